@@ -1,0 +1,101 @@
+#include "app/program.hpp"
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/startup.hpp"
+#include "platform/machine.hpp"
+#include "platform/script_backend.hpp"
+#include "platform/terminal_backend.hpp"
+
+namespace korvane {
+namespace {
+
+struct Options {
+  std::optional<std::string> keys;
+  bool attrs = false;
+  std::optional<unsigned> seed;
+};
+
+void printUsage(std::ostream& out) {
+  out << "usage: korvane [--keys 'KEYS' | --keys-file FILE] [--attrs] [--seed N]\n";
+}
+
+// Returns false (after a message) when the command line is not usable.
+bool parseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--keys" && hasValue) {
+      options.keys = argv[++i];
+    } else if (arg == "--keys-file" && hasValue) {
+      std::ifstream file(argv[++i], std::ios::binary);
+      if (!file) {
+        std::cerr << "korvane: cannot read the key script " << argv[i] << "\n";
+        return false;
+      }
+      std::ostringstream text;
+      text << file.rdbuf();
+      options.keys = text.str();
+    } else if (arg == "--attrs") {
+      options.attrs = true;
+    } else if (arg == "--seed" && hasValue) {
+      options.seed = static_cast<unsigned>(std::stoul(argv[++i]));
+    } else {
+      std::cerr << "korvane: unknown option " << arg << "\n";
+      printUsage(std::cerr);
+      return false;
+    }
+  }
+  return true;
+}
+
+int runWith(Backend& machine, const std::optional<unsigned>& seed) {
+  installBackend(&machine);
+  if (seed) {
+    seedRandom(*seed);
+  }
+  try {
+    startProgram();
+  } catch (const ProgramExit& exit) {
+    installBackend(nullptr);
+    if (!exit.message.empty()) {
+      std::cerr << exit.message << "\n";
+    }
+    return exit.status;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int runProgram(int argc, char** argv) {
+  Options options;
+  if (!parseOptions(argc, argv, options)) {
+    return 2;
+  }
+  if (options.keys) {
+    std::vector<ScriptItem> items;
+    std::string error;
+    if (!parseKeyScript(*options.keys, items, error)) {
+      std::cerr << error << "\n";
+      return 2;
+    }
+    ScriptBackend machine(std::move(items), std::cout, options.attrs);
+    if (options.seed) {
+      machine.setClockStart(*options.seed);
+    }
+    return runWith(machine, options.seed);
+  }
+  std::unique_ptr<Backend> terminal = makeTerminalBackend();
+  const int status = runWith(*terminal, options.seed);
+  terminal.reset();
+  return status;
+}
+
+}  // namespace korvane

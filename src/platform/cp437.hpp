@@ -1,0 +1,21 @@
+// Code page 437, the character set of the screens and the data file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korvane {
+
+// The Unicode character that code page 437 byte `byte` shows.
+char32_t cp437ToUnicode(unsigned char byte);
+
+// UTF-8 text (the program's literals) to code page 437 bytes; characters
+// that code page 437 lacks become '?'.
+std::string cp437(std::string_view utf8);
+
+// Code page 437 bytes to UTF-8 (snapshots, terminal, command-line output).
+std::string utf8FromCp437(std::string_view bytes);
+
+void appendUtf8(std::string& out, char32_t c);
+
+}  // namespace korvane

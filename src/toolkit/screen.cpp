@@ -1,0 +1,246 @@
+#include "toolkit/screen.hpp"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/cp437.hpp"
+#include "platform/machine.hpp"
+
+namespace korvane {
+namespace {
+
+// Rows 1 to 23 of the main screen: frame, menu bar and the P-T sketch.
+constexpr std::array<const char*, 23> mainScreenRows = {
+    "╒══════════════════════════════════════════════════════════════════════════════╕",
+    "│       System         Geothermometers       Geobarometers      Activities     │",
+    "╞══════════════════════════════════════════════════════════════════════════════╡",
+    "│  .   .         .      .        .              .        .                  .  │",
+    "│ .         .         .              .       .                 .      .        │",
+    "│                          P                                                   │",
+    "│          .             │                                         .           │",
+    "│                   kbar ┤-----> ┌────────┐ <------------                      │",
+    "│.         .             ┤       │        │    ┌────┐                          │",
+    "│                        ┤       │      ┌─┴────┤░░░░│                    .     │",
+    "│      .                 ┤       └──────┤      │░░░░│                       .  │",
+    "│.               .       ┤            ┌─┤   ┌──┴──┐░│            .             │",
+    "│                        ┤            │ │   │     ├─┘                          │",
+    "│                        ┤            │ └───┤     │                     .      │",
+    "│ .          .           ┤            │     └─┬───┘                    .       │",
+    "│       .                ┤----------> └───────┘ <---------                 .   │",
+    "│             .          ┤                                                     │",
+    "│.                       └──────────────────────────────── T                   │",
+    "│           .                                          ºC                      │",
+    "│  .                                       .                .        .         │",
+    "│        .            .            .            .                           .  │",
+    "│   .             .                         .           .              .       │",
+    "╘╤════════════════════════════════════════════════════════════════════════════╤╛",
+};
+
+constexpr const char* statusText =
+    "KORVANE v.2.0 (c) 1993, KORVANE authors.  Program for THERMOBAROMETRIC calc.";
+
+ScreenImage menuSlot{};
+ScreenImage popupSlot{};
+
+std::string repeated(std::string_view utf8Char, int count) {
+  std::string s;
+  for (int i = 0; i < count; ++i) {
+    s += utf8Char;
+  }
+  return s;
+}
+
+std::string framed(std::string_view left, std::string_view middle, std::string_view right,
+                   int width) {
+  return cp437(std::string(left) + repeated(middle, width - 2) + std::string(right));
+}
+
+// Adds one unit in the last place of a digit string such as "12.99".
+void incrementDigits(std::string& digits) {
+  for (auto i = digits.rbegin(); i != digits.rend(); ++i) {
+    if (*i == '.') {
+      continue;
+    }
+    if (*i != '9') {
+      ++*i;
+      return;
+    }
+    *i = '0';
+  }
+  digits.insert(digits.begin(), '1');
+}
+
+// The digits of a magnitude rounded half away from zero to `decimals` places.
+std::string roundedDigits(double magnitude, int decimals) {
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals + 25, magnitude);
+  const std::string text = buffer;
+  const std::size_t point = text.find('.');
+  const std::size_t firstDropped = point + 1 + static_cast<std::size_t>(decimals);
+  std::string kept = text.substr(0, decimals == 0 ? point : firstDropped);
+  if (text[firstDropped] >= '5') {
+    incrementDigits(kept);
+  }
+  return kept;
+}
+
+}  // namespace
+
+void put(int row, int col, std::string_view cp437Text) {
+  console().writeAt(row, col, cp437Text);
+}
+
+void putText(int row, int col, std::string_view utf8) {
+  console().writeAt(row, col, cp437(utf8));
+}
+
+void parkCursor() {
+  console().locate(1, 1);
+}
+
+void clearScreen() {
+  console().clear();
+}
+
+int centredColumn(int length) {
+  return static_cast<int>(std::nearbyint(40.0 - length / 2.0));
+}
+
+std::string numberText(double value) {
+  if (value == 0.0) {
+    return "0";
+  }
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.15e", std::fabs(value));
+  // buffer holds d.ddddddddddddddde±XX: 16 significant digits.
+  std::string digits(1, buffer[0]);
+  digits.append(buffer + 2, buffer + 17);
+  const int exponent = std::atoi(buffer + 18);
+  while (digits.size() > 1 && digits.back() == '0') {
+    digits.pop_back();
+  }
+  const int significant = static_cast<int>(digits.size());
+  const int beforePoint = exponent + 1;
+  const int afterPoint =
+      exponent >= 0 ? std::max(0, significant - beforePoint) : -exponent - 1 + significant;
+  std::string out = value < 0 ? "-" : "";
+  if (beforePoint > 17 || afterPoint > 16) {
+    out += digits[0];
+    if (significant > 1) {
+      out += '.';
+      out += digits.substr(1);
+    }
+    char exponentText[16];
+    std::snprintf(exponentText, sizeof exponentText, "E%c%02d", exponent < 0 ? '-' : '+',
+                  std::abs(exponent));
+    return out + exponentText;
+  }
+  if (exponent < 0) {
+    return out + "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  }
+  if (significant <= beforePoint) {
+    return out + digits + std::string(static_cast<std::size_t>(beforePoint - significant), '0');
+  }
+  return out + digits.substr(0, static_cast<std::size_t>(beforePoint)) + "." +
+         digits.substr(static_cast<std::size_t>(beforePoint));
+}
+
+std::string printedNumber(double value) {
+  return (value < 0 ? "-" : " ") + numberText(std::fabs(value)) + " ";
+}
+
+std::string formatted(double value, std::string_view picture) {
+  const std::size_t point = picture.find('.');
+  const int width = static_cast<int>(picture.size());
+  const int decimals =
+      point == std::string_view::npos ? 0 : width - static_cast<int>(point) - 1;
+  std::string text = roundedDigits(std::fabs(value), decimals);
+  if (value < 0) {
+    text.insert(text.begin(), '-');
+  }
+  if (static_cast<int>(text.size()) > width) {
+    return "%" + numberText(value);
+  }
+  return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
+}
+
+std::string frameTopLine(int width) {
+  return framed("┌", "─", "┐", width);
+}
+std::string frameSeparatorLine(int width) {
+  return framed("╞", "═", "╡", width);
+}
+std::string frameBodyLine(int width) {
+  return framed("│", " ", "│", width);
+}
+std::string frameBottomLine(int width) {
+  return framed("└", "─", "┘", width);
+}
+std::string sectionRule() {
+  return framed("├", "-", "┤", 80);
+}
+
+std::string messageBoxTop() {
+  return frameTopLine(66);
+}
+std::string messageBoxBottom() {
+  return frameBottomLine(66);
+}
+std::string messageBoxBody() {
+  return frameBodyLine(66);
+}
+
+void drawMainScreen() {
+  use(colors.normalColors);
+  for (int row = 1; row <= 23; ++row) {
+    putText(row, 1, mainScreenRows[static_cast<std::size_t>(row - 1)]);
+  }
+  put(24, 1, cp437(" │") + std::string(76, ' ') + cp437("│"));
+  put(25, 1, cp437(" ╘" + repeated("═", 76) + "╛"));
+  use(colors.statusColors);
+  const std::string status = cp437(statusText);
+  put(24, static_cast<int>(std::nearbyint(41.0 - static_cast<double>(status.size()) / 2.0)),
+      status);
+  parkCursor();
+}
+
+void drawResultFrame() {
+  use(colors.normalColors);
+  int row = frameTop;
+  put(row++, 1, frameTopLine(80));
+  put(row++, 1, frameBodyLine(80));
+  put(row++, 1, frameSeparatorLine(80));
+  for (int i = 0; i < frameBodyRows; ++i) {
+    put(row++, 1, frameBodyLine(80));
+  }
+  put(row, 1, frameBottomLine(80));
+  parkCursor();
+}
+
+void drawMessageBox(int firstRow, std::initializer_list<std::string_view> utf8Lines) {
+  use(colors.messageColors);
+  int row = firstRow;
+  put(row++, 8, messageBoxTop());
+  for (std::string_view line : utf8Lines) {
+    put(row++, 8, line.empty() ? messageBoxBody() : cp437(line));
+  }
+  put(row, 8, messageBoxBottom());
+  parkCursor();
+}
+
+void saveMenuScreen() {
+  menuSlot = console().copy();
+}
+void restoreMenuScreen() {
+  console().restore(menuSlot);
+}
+void savePopupScreen() {
+  popupSlot = console().copy();
+}
+void restorePopupScreen() {
+  console().restore(popupSlot);
+}
+
+}  // namespace korvane
