@@ -38,6 +38,8 @@ struct WorkingState {
 
   // Whether this run's spinel step ran (spinel Al or Cr non-zero in the form).
   bool spinelSupplied = false;
+  // Which pyroxene the pyroxene screens name: the one the Activities flow ran.
+  bool pyroxeneIsOrtho = false;
 };
 
 struct PointNames {
@@ -139,6 +141,7 @@ inline Single& opxXNaM2 = working.opxXNaM2;
 inline Single& opxXCaM2 = working.opxXCaM2;
 inline Single& opxAlM1Pct = working.opxAlM1Pct;
 inline bool& spinelSupplied = working.spinelSupplied;
+inline bool& pyroxeneIsOrtho = working.pyroxeneIsOrtho;
 
 inline std::string& grtPointName = pointNames.grtPointName;
 inline std::string& ampPointName = pointNames.ampPointName;

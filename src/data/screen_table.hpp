@@ -1,0 +1,78 @@
+// The screen-description table: the pull-down menus, the choice lists, the
+// editor's mineral list and the 41 forms, as one ordered sequence of text
+// items read from named starting positions.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace korvane {
+
+// The 23 methods of the Geothermometers and Geobarometers lists, named by
+// their form titles.
+enum class Method {
+  grtAmpThermometer,          // "Grt-Amp GEOTHERMOMETER"
+  ampPlThermometer,           // "Amp-Pl GEOTHERMOMETER"
+  ampEpPlChlThermobarometer,  // "Amp-Ep-Pl-Chl GEOTHERMOBAROMETER"
+  grtCpxThermometer,          // "Grt-Cpx GEOTHERMOMETER"
+  grtOpxThermometer,          // "Grt-Opx GEOTHERMOMETER"
+  grtIlmThermometer,          // "Grt-Ilm GEOTHERMOMETER"
+  grtMsThermometer,           // "Grt-Ms GEOTHERMOMETER"
+  cpxOpxThermometer,          // "Cpx-Opx GEOTHERMOMETER"
+  cpxOlSplThermometer,        // "Cpx-Ol±Spl GEOTHERMOMETER"
+  opxOlSplThermometer,        // "Opx-Ol±Spl GEOTHERMOMETER"
+  olSplThermometer,           // "Ol+Spl GEOTHERMOMETER"
+  opxThermometer,             // "Opx GEOTHERMOMETER"
+  alInAmpBarometer,           // "Al-in-Amp GEOBAROMETER"
+  grtAmpPlBarometer,          // "Grt-Amp-Pl GEOBAROMETER"
+  grtOpxPlQtzBarometer,       // "Grt-Opx-Pl-Qtz GEOBAROMETER"
+  grtCpxPlQtzBarometer,       // "Grt-Cpx-Pl-Qtz GEOBAROMETER"
+  grtCpxOpxPlQtzBarometer,    // "Grt-Cpx-Opx-Pl-Qtz GEOBAROMETER"
+  grtOlPlBarometer,           // "Grt-Ol-Pl GEOBAROMETER"
+  grtRtIlmPlBarometer,        // "Grt-Rt-Ilm-Pl GEOBAROMETER"
+  cpxPlQtzBarometer,          // "Cpx-Pl-Qtz GEOBAROMETER"
+  grtOpxBarometer,            // "Grt-Opx GEOBAROMETER"
+  jadeiteBarometer,           // "Jadeite-content in Cpx GEOBAROMETER"
+  phengiteBarometer,          // "Phg GEOBAROMETER"
+};
+inline constexpr int methodCount = 23;
+
+// The eight entries of the Activities pull-down, in menu order.
+enum class ActivityFlow { amphibole, clinopyroxene, ilmenite, garnet, olivine, orthopyroxene,
+                          plagioclase, spinel };
+
+// The table's sections that readers start from.
+enum class TableSection {
+  pulldownBoxStrings,
+  choiceListBoxStrings,
+  systemPulldown,
+  editorMineralList,
+  geothermometersPulldown,
+  thermoAmphiboleList,
+  thermoClinopyroxeneList,
+  thermoGarnetList,
+  thermoOlivineList,
+  thermoOrthopyroxeneList,
+  thermoPlagioclaseList,
+  geobarometersPulldown,
+  baroAmphiboleList,
+  baroGarnetList,
+  baroPyroxenesList,
+  baroPlagioclaseList,
+  baroOthersList,
+  activitiesPulldown,
+};
+
+// The items, in table order (code page 437 text).
+const std::vector<std::string>& screenTable();
+
+// Starting positions (indexes into screenTable()).
+std::size_t sectionStart(TableSection section);
+// Editor form of the mineral at `listIndex` 1..10 of the editor's mineral
+// list (alphabetical: Amphibole, Clinopyroxene, Epidote, ...).
+std::size_t editorFormStart(int mineralListIndex);
+std::size_t activityFormStart(ActivityFlow flow);
+std::size_t methodFormStart(Method method);
+
+}  // namespace korvane
