@@ -1,0 +1,1 @@
+// Stands in for a subsystem library whose sources are not yet written.
