@@ -1,0 +1,116 @@
+// Test support: runs the built korvane binary in a scratch directory and
+// collects what it printed and its exit status.
+#pragma once
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace korvane::testing {
+
+struct RunResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+  // The snapshots of standard output, each 25 (or 75) lines without "--".
+  std::vector<std::vector<std::string>> snapshots() const {
+    std::vector<std::vector<std::string>> all(1);
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+      if (line == "--") {
+        all.emplace_back();
+      } else {
+        all.back().push_back(line);
+      }
+    }
+    all.pop_back();
+    return all;
+  }
+};
+
+// A fresh directory for one run; removed afterwards.
+class ScratchDir {
+ public:
+  ScratchDir() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "korvane-test-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+  }
+  ~ScratchDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  void copyIn(const std::filesystem::path& file, const std::string& name) const {
+    std::filesystem::copy_file(file, path_ / name,
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  void write(const std::string& name, const std::string& content) const {
+    std::ofstream(path_ / name, std::ios::binary) << content;
+  }
+  std::string read(const std::string& name) const {
+    std::ifstream in(path_ / name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline std::string shellQuoted(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) {
+    q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  }
+  return q + "'";
+}
+
+// Runs `korvane ARGS` in `dir`.
+inline RunResult runKorvane(const ScratchDir& dir, const std::vector<std::string>& args) {
+  const std::filesystem::path errFile = dir.path() / ".stderr";
+  std::string command = "cd " + shellQuoted(dir.path().string()) + " && " +
+                        shellQuoted(KORVANE_BINARY);
+  for (const std::string& arg : args) {
+    command += " " + shellQuoted(arg);
+  }
+  command += " 2>" + shellQuoted(errFile.string()) + " </dev/null";
+  RunResult result;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) {
+    return result;
+  }
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+    result.out.append(buffer, n);
+  }
+  const int raw = pclose(pipe);
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  result.err = dir.read(".stderr");
+  std::filesystem::remove(errFile);
+  return result;
+}
+
+// Runs `korvane --keys KEYS` in a scratch directory holding the sample library.
+inline RunResult runKeys(const std::string& keys, std::vector<std::string> extra = {}) {
+  ScratchDir dir;
+  const auto sample = std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg";
+  if (std::filesystem::exists(sample)) {
+    dir.copyIn(sample, "korvane.cfg");
+  }
+  std::vector<std::string> args{"--keys", keys};
+  args.insert(args.end(), extra.begin(), extra.end());
+  return runKorvane(dir, args);
+}
+
+}  // namespace korvane::testing
