@@ -1,6 +1,7 @@
 #include "toolkit/screen.hpp"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -74,12 +75,14 @@ void incrementDigits(std::string& digits) {
 
 // The digits of a magnitude rounded half away from zero to `decimals` places.
 std::string roundedDigits(double magnitude, int decimals) {
-  char buffer[512];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals + 25, magnitude);
-  const std::string text = buffer;
+  char buffer[400];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                 std::chars_format::fixed, decimals + 25)
+                       .ptr;
+  const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
   const std::size_t point = text.find('.');
   const std::size_t firstDropped = point + 1 + static_cast<std::size_t>(decimals);
-  std::string kept = text.substr(0, decimals == 0 ? point : firstDropped);
+  std::string kept(text.substr(0, decimals == 0 ? point : firstDropped));
   if (text[firstDropped] >= '5') {
     incrementDigits(kept);
   }

@@ -81,6 +81,8 @@ bool trappedCall(const std::function<void()>& routine, std::source_location wher
 }
 
 bool trapped(void (*routine)(), std::source_location where) {
+  trappedRoutine = routine;
+  calibrationTrail.reset();
   return trappedCall(routine, where);
 }
 
