@@ -1,15 +1,20 @@
 // The main menu: the menu bar with its four pull-downs; never returns.
 #pragma once
 
-#include <array>
+#include <string>
+#include <vector>
+
+// `currentMenu` and `menuSelection`, the menu bar's position, live with the
+// choice list that hangs from it.
+#include "editor/pickers.hpp"
 
 namespace korvane {
 
-// The open pull-down: 1 System, 2 Geothermometers, 3 Geobarometers,
-// 4 Activities.
-inline int currentMenu = 1;
-// The remembered item of each pull-down (index 1..4; entry 0 unused).
-inline std::array<int, 5> menuSelection{0, 1, 1, 1, 1};
+// The open pull-down as read from the screen table: entry 0 the header,
+// entries 1..pulldownCount the items; all of them at pulldownColumn.
+inline std::vector<std::string> pulldownItems;
+inline int pulldownCount = 0;
+inline int pulldownColumn = 0;
 
 void mainMenuLoop();
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/startup.hpp"
+#include "cli/command_line.hpp"
 #include "platform/machine.hpp"
 #include "platform/script_backend.hpp"
 #include "platform/terminal_backend.hpp"
@@ -75,6 +76,9 @@ int runWith(Backend& machine, const std::optional<unsigned>& seed) {
 }  // namespace
 
 int runProgram(int argc, char** argv) {
+  if (const auto status = runCommandLine(argc, argv)) {
+    return *status;
+  }
   Options options;
   if (!parseOptions(argc, argv, options)) {
     return 2;

@@ -39,10 +39,19 @@ enum class Method {
 inline constexpr int methodCount = 23;
 
 // The eight entries of the Activities pull-down, in menu order.
-enum class ActivityFlow { amphibole, clinopyroxene, ilmenite, garnet, olivine, orthopyroxene,
-                          plagioclase, spinel };
+enum class ActivityFlow {
+  amphibole,
+  clinopyroxene,
+  ilmenite,
+  garnet,
+  olivine,
+  orthopyroxene,
+  plagioclase,
+  spinel
+};
+inline constexpr int activityFlowCount = 8;
 
-// The table's sections that readers start from.
+// The table's sections that readers start from, in table order.
 enum class TableSection {
   pulldownBoxStrings,
   choiceListBoxStrings,
@@ -63,6 +72,7 @@ enum class TableSection {
   baroOthersList,
   activitiesPulldown,
 };
+inline constexpr int tableSectionCount = 18;
 
 // The items, in table order (code page 437 text).
 const std::vector<std::string>& screenTable();
@@ -74,5 +84,34 @@ std::size_t sectionStart(TableSection section);
 std::size_t editorFormStart(int mineralListIndex);
 std::size_t activityFormStart(ActivityFlow flow);
 std::size_t methodFormStart(Method method);
+
+// Number of items of a section: the entries of a choice list, the items of
+// a pull-down without its header, the strings of a box.
+int sectionItemCount(TableSection section);
+
+// The pull-down of menu 1..4 (System, Geothermometers, Geobarometers,
+// Activities).
+TableSection pulldownSection(int menu);
+// The choice list opened by item `item` of menu 2 (Geothermometers) or
+// menu 3 (Geobarometers).
+TableSection choiceListSection(int menu, int item);
+// The method started by entry 1..n of a Geothermometers or Geobarometers
+// choice list.
+Method choiceMethod(TableSection list, int entry);
+// The flow started by item 1..8 of the Activities pull-down.
+ActivityFlow activityFlowOfItem(int item);
+
+// Takes items one after the other from a starting position; a number item
+// is read from its decimal text.
+class TableReader {
+ public:
+  explicit TableReader(std::size_t position) : position_(position) {}
+  const std::string& text();
+  int number();
+  std::size_t position() const { return position_; }
+
+ private:
+  std::size_t position_;
+};
 
 }  // namespace korvane

@@ -1,0 +1,58 @@
+#include "app/system_commands.hpp"
+
+#include "platform/backend.hpp"
+#include "platform/machine.hpp"
+#include "store/data_file.hpp"
+#include "toolkit/colors.hpp"
+#include "toolkit/real.hpp"
+#include "toolkit/screen.hpp"
+
+namespace korvane {
+namespace {
+
+bool isYes(Key key) {
+  return isChar(key, 'y') || isChar(key, 'Y');
+}
+
+}  // namespace
+
+void monoScreenCommand() {
+  selectMonoScheme();
+}
+
+void colorScreenCommand() {
+  selectColourScheme();
+}
+
+void shellCommand() {
+  use(colors.normalColors);
+  clearScreen();
+  drawMessageBox(12, {"│  KORVANE v.2.0. (1993).  Written by the KORVANE authors.       │",
+                      "",
+                      "│  You have realized a SHELL to the Operating System. When you   │",
+                      "│  want to return to KORVANE, please type 'EXIT'...              │"});
+  waitKey();
+  if (!runCommandShell()) {
+    fail(fileNotFound);
+  }
+}
+
+// A failing save throws out of here: the trap around the command reports it
+// and the main menu comes back with the tables as they were.
+void quitCommand() {
+  beep();
+  drawMessageBox(15, {"│        ¿ Do you want to QUIT this program ?   ( Y - N ).       │"});
+  if (!isYes(waitKey())) {
+    return;
+  }
+  beep();
+  use(colors.messageColors);
+  putText(16, 8, "│  ¿ Do you want to SAVE the latest modifications ?  ( Y - N )   │");
+  parkCursor();
+  if (isYes(waitKey())) {
+    saveDataFile();
+  }
+  throw ProgramExit{0, ""};
+}
+
+}  // namespace korvane

@@ -1,0 +1,64 @@
+#include "cli/csv.hpp"
+
+namespace korvane {
+
+bool splitCsvLine(std::string_view line, std::vector<std::string>& fields) {
+  fields.clear();
+  if (!line.empty() && line.back() == '\r') {
+    line.remove_suffix(1);
+  }
+  std::string field;
+  std::size_t i = 0;
+  for (;;) {
+    field.clear();
+    if (i < line.size() && line[i] == '"') {
+      ++i;
+      for (;;) {
+        if (i >= line.size()) {
+          return false;
+        }
+        if (line[i] == '"') {
+          if (i + 1 < line.size() && line[i + 1] == '"') {
+            field += '"';
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        field += line[i++];
+      }
+      while (i < line.size() && line[i] != ',') {
+        field += line[i++];  // text after the closing quote belongs to the field
+      }
+    } else {
+      while (i < line.size() && line[i] != ',') {
+        field += line[i++];
+      }
+    }
+    fields.push_back(field);
+    if (i >= line.size()) {
+      return true;
+    }
+    ++i;  // the comma
+  }
+}
+
+void appendCsvField(std::string& out, std::string_view field) {
+  const bool quote = field.find_first_of(",\"\n\r") != std::string_view::npos ||
+                     (!field.empty() && (field.front() == ' ' || field.back() == ' '));
+  if (!quote) {
+    out += field;
+    return;
+  }
+  out += '"';
+  for (char c : field) {
+    if (c == '"') {
+      out += '"';
+    }
+    out += c;
+  }
+  out += '"';
+}
+
+}  // namespace korvane

@@ -1,0 +1,85 @@
+#include "cli/outputs.hpp"
+
+#include <cmath>
+#include <limits>
+#include <set>
+#include <utility>
+
+#include "toolkit/screen.hpp"
+
+namespace korvane {
+namespace {
+
+std::string trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) {
+    return "";
+  }
+  const auto last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+// "T (ºC)   = " -> "T (ºC)"
+std::string labelQuantity(std::string_view text) {
+  std::string label = trimmed(text);
+  while (!label.empty() && (label.back() == '=' || label.back() == ':' || label.back() == ' ')) {
+    label.pop_back();
+  }
+  return label;
+}
+
+bool isHeading(const ResultLine& line) {
+  return line.heading || (!line.value && !line.dynamicText && line.col == 7);
+}
+
+}  // namespace
+
+std::vector<OutputColumn> outputColumns(const ResultPages& pages) {
+  std::vector<OutputColumn> columns;
+  std::set<std::pair<std::string, std::string>> seen;
+  for (const ResultPage& page : pages) {
+    std::string heading;
+    for (const ResultLine& line : page.lines) {
+      if (isHeading(line)) {
+        heading = trimmed(line.text);
+        continue;
+      }
+      if (!line.value) {
+        continue;
+      }
+      std::string quantity = *line.quantity ? std::string(line.quantity) : labelQuantity(line.text);
+      if (!seen.insert({heading, quantity}).second) {
+        continue;
+      }
+      columns.push_back({heading, std::move(quantity), line.unit, &line});
+    }
+  }
+  return columns;
+}
+
+std::string shownValue(const OutputColumn& column) {
+  const ResultLine& line = *column.line;
+  if (line.shown && !line.shown()) {
+    return "";
+  }
+  double value = line.value();
+  if (!line.wide && std::fabs(value) <= std::numeric_limits<float>::max()) {
+    value = static_cast<double>(static_cast<float>(value));
+  }
+  std::string text = trimmed(formatted(value, line.format));
+  if (!text.empty() && text.front() == '%') {
+    text.erase(text.begin());
+  }
+  return text;
+}
+
+std::string columnTitle(const OutputColumn& column) {
+  std::string title = column.calibration.empty() ? column.quantity
+                                                 : column.calibration + ": " + column.quantity;
+  if (!column.unit.empty()) {
+    title += " [" + column.unit + "]";
+  }
+  return title;
+}
+
+}  // namespace korvane

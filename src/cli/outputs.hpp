@@ -1,0 +1,29 @@
+// The values of a computation as the command line prints them: one column
+// per value line of its result pages, named by calibration and quantity.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "toolkit/result_page.hpp"
+
+namespace korvane {
+
+struct OutputColumn {
+  std::string calibration;  // the heading the value stands under (UTF-8)
+  std::string quantity;     // "T", "P", "Ln Kd", ...
+  std::string unit;
+  const ResultLine* line;
+};
+
+// Each value once: a value repeated under the same heading is listed once.
+std::vector<OutputColumn> outputColumns(const ResultPages& pages);
+
+// The value as the screen shows it, without padding; empty when the screen
+// does not show it.
+std::string shownValue(const OutputColumn& column);
+
+// A header for a CSV column: "Ellis & Green (1979): T [°C]".
+std::string columnTitle(const OutputColumn& column);
+
+}  // namespace korvane

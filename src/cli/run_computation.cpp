@@ -1,0 +1,156 @@
+#include "cli/run_computation.hpp"
+
+#include <set>
+#include <string_view>
+#include <utility>
+
+#include "dispatch/state.hpp"
+#include "dispatch/working.hpp"
+#include "models/amphibole.hpp"
+#include "models/garnet.hpp"
+#include "models/ilmenite.hpp"
+#include "models/olivine.hpp"
+#include "models/plagioclase.hpp"
+#include "models/pyroxene.hpp"
+#include "models/spinel.hpp"
+#include "thermobaro/amp_ep_pl_chl_thermobarometer.hpp"
+#include "thermobaro/grt_ms_thermometer.hpp"
+#include "toolkit/form.hpp"
+#include "toolkit/trap.hpp"
+
+namespace korvane {
+namespace {
+
+std::vector<ComputationFailure> recordedFailures;
+
+std::string routineName(void (*routine)()) {
+  static const std::pair<void (*)(), const char*> names[] = {
+      {computeGarnetActivities, "garnet activity model"},
+      {computePlagioclaseActivities, "plagioclase activity model"},
+      {computeOlivineActivities, "olivine activity model"},
+      {computeIlmeniteActivities, "ilmenite activity model"},
+      {computeSpinelActivities, "spinel activity model"},
+      {computePyroxeneActivities, "pyroxene activity model"},
+      {allocateAmphiboleSites, "amphibole site allocation"},
+      {computeAmphiboleActivities, "amphibole activity model"},
+      {computeMuscoviteSites, "muscovite site calculation"},
+      {computeEpidotePistacite, "epidote pistacite calculation"},
+  };
+  for (const auto& [candidate, name] : names) {
+    if (candidate == routine) {
+      return name;
+    }
+  }
+  return "a mineral model";
+}
+
+void recordFailure(const Failure& failure, int) {
+  recordedFailures.push_back({routineName(trappedRoutine), failure.code});
+}
+
+std::string& pointNameOf(MineralCode mineral) {
+  switch (mineral) {
+    case MineralCode::AMP: return ampPointName;
+    case MineralCode::CPX: return cpxPointName;
+    case MineralCode::OPX: return opxPointName;
+    case MineralCode::GRT: return grtPointName;
+    case MineralCode::OL: return olPointName;
+    case MineralCode::PL: return plPointName;
+    case MineralCode::SPL: return splPointName;
+    case MineralCode::ILM: return ilmPointName;
+    case MineralCode::EP: return epPointName;
+    case MineralCode::MS: return msPointName;
+  }
+  return grtPointName;
+}
+
+// As the pickers would: each mineral's whole analysis from its first field,
+// a later block overwriting what an earlier one wrote beyond its own.
+void fillForm(const Computation& computation, const ComputationInput& input) {
+  for (std::size_t m = 0; m < computation.minerals.size(); ++m) {
+    const Picker& picker = computation.minerals[m];
+    const int count = elementCount(picker.mineral);
+    for (int k = 0; k < count; ++k) {
+      formValues[static_cast<std::size_t>(picker.firstField + k)] =
+          Real(input.minerals[m].values[static_cast<std::size_t>(k)]);
+    }
+    pointNameOf(picker.mineral) = input.minerals[m].name;
+  }
+  if (computation.temperatureField > 0) {
+    formValues[static_cast<std::size_t>(computation.temperatureField)] = Real(input.temperature);
+  }
+  if (computation.pressureField > 0) {
+    formValues[static_cast<std::size_t>(computation.pressureField)] = Real(input.pressure);
+  }
+  if (computation.chlField > 0) {
+    formValues[static_cast<std::size_t>(computation.chlField)] = Real(input.chl);
+  }
+}
+
+// The calibrations the calculation completed before it failed.
+std::set<std::string_view> completedCalibrations() {
+  std::set<std::string_view> done;
+  for (int i = 0; i + 1 < calibrationTrail.count; ++i) {
+    done.insert(calibrationTrail.labels[static_cast<std::size_t>(i)]);
+  }
+  return done;
+}
+
+// A value whose display itself fails (an overflowing exponential) is left empty.
+std::string shownValueOrEmpty(const OutputColumn& column) {
+  try {
+    return shownValue(column);
+  } catch (const Failure&) {
+    return "";
+  }
+}
+
+}  // namespace
+
+std::string failureText(int code) {
+  switch (code) {
+    case divisionByZero: return "division by zero";
+    case invalidArgument: return "logarithm or root of a number out of range";
+    case overflowError: return "overflow";
+    default: return "error " + std::to_string(code);
+  }
+}
+
+std::string ComputationFailure::message() const {
+  return what + ": " + failureText(code);
+}
+
+ComputationResult runComputation(const Computation& computation, const ComputationInput& input,
+                                 const std::vector<OutputColumn>& columns) {
+  resetCalculationState();
+  fillForm(computation, input);
+  recordedFailures.clear();
+  setFailureHandler(recordFailure);
+  ComputationResult result;
+  computation.prepare();
+  result.modelFailures = recordedFailures;
+  if (computation.evaluate) {
+    calibrationTrail.reset();
+    try {
+      computation.evaluate();
+    } catch (const Failure& failure) {
+      const char* where = calibrationTrail.current();
+      result.failure = ComputationFailure{*where ? where : computation.title, failure.code};
+    }
+  } else if (!result.modelFailures.empty()) {
+    result.failure = result.modelFailures.back();
+  }
+  setFailureHandler(nullptr);
+  const std::set<std::string_view> done = completedCalibrations();
+  result.values.reserve(columns.size());
+  for (const OutputColumn& column : columns) {
+    const bool computed =
+        !result.failure ||
+        (computation.evaluate && (done.count(column.calibration) > 0 ||
+                                  (column.calibration.empty() && calibrationTrail.count >= 1)));
+    result.values.push_back(computed ? shownValueOrEmpty(column) : "");
+  }
+  return result;
+}
+
+}  // namespace korvane

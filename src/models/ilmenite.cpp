@@ -1,0 +1,77 @@
+// Ilmenite divalent-cation fractions and the FeTiO3 activity.
+#include "models/ilmenite.hpp"
+
+#include <string>
+
+#include "dispatch/working.hpp"
+
+namespace korvane {
+namespace {
+
+void computeMoleFractions() {
+  const Single S = ilmMg + ilmFe2 + ilmMn + ilmCa;
+  xFeIlm = ilmFe2 / S;
+  xMnIlm = ilmMn / S;
+  xCaIlm = ilmCa / S;
+  xMgIlm = ilmMg / S;
+}
+
+// The ilmenite activity as the fourth power of the Fe2+ fraction.
+void ilmeniteActivity() {
+  aIlm = pow(xFeIlm, 4);
+}
+
+std::string ilmenitePoint() {
+  return ilmPointName;
+}
+
+ResultLine valueLine(int row, int col, const char* text, double (*value)(), const char* quantity) {
+  return {.row = row, .col = col, .text = text, .value = value, .quantity = quantity};
+}
+
+ResultPage ilmenitePage() {
+  return {.frameTop = 2,
+          .frameBodyRows = 13,
+          .title = "ILMENITE ACTIVITIES",
+          .lines = {
+              {.row = 6, .col = 5, .text = "Ilmenite Pt: ", .dynamicText = ilmenitePoint},
+              {.row = 8, .col = 7, .text = "Molar Fractions"},
+              ruleLine(9),
+              valueLine(
+                  11, 5, "X Fe (2) = ", [] { return Real(xFeIlm).value(); }, "X Fe (2)"),
+              valueLine(
+                  11, 30, "X Mg     = ", [] { return Real(xMgIlm).value(); }, "X Mg"),
+              valueLine(
+                  12, 5, "X Mn     = ", [] { return Real(xMnIlm).value(); }, "X Mn"),
+              valueLine(
+                  12, 30, "X Ca     = ", [] { return Real(xCaIlm).value(); }, "X Ca"),
+              {.row = 14, .col = 7, .text = "Activities"},
+              ruleLine(15),
+              valueLine(
+                  16, 5, "a Fe-Ilm = ", [] { return Real(aIlm).value(); }, "a Fe-Ilm"),
+          }};
+}
+
+}  // namespace
+
+void computeIlmeniteActivities() {
+  computeMoleFractions();
+  ilmeniteActivity();
+  if (showActivities == 1) {
+    showIlmeniteActivities();
+  }
+}
+
+void showIlmeniteActivities() {
+  if (showActivities != 1) {
+    return;
+  }
+  showResultPages(ilmeniteActivityPages());
+}
+
+const ResultPages& ilmeniteActivityPages() {
+  static const ResultPages pages{ilmenitePage()};
+  return pages;
+}
+
+}  // namespace korvane

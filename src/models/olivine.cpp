@@ -1,0 +1,154 @@
+// Olivine fayalite and forsterite fractions and the activities of three
+// published models.
+#include "models/olivine.hpp"
+
+#include <string>
+
+#include "dispatch/working.hpp"
+
+namespace korvane {
+namespace {
+
+void computeMoleFractions() {
+  const Single S = olMg + olFe2;
+  xFeOl = olFe2 / S;
+  xMgOl = olMg / S;
+}
+
+// Engi (1980): ideal two-site mixing.
+void engi1980() {
+  aFaE80 = sq(xFeOl);
+  aFoE80 = sq(xMgOl);
+}
+
+// Wood & Kleppa (1981) with the asymmetric terms of Ghiorso et al. (1983).
+void woodKleppaGhiorso() {
+  const Real T = tempK;
+  const Real R = gasR;
+  gamFoWK = exp(2000 * (1 - xMgOl) * sq(1 - xMgOl) / (T * R));
+  gamFaWK = exp(1000 * (2 * xFeOl + 1) * sq(1 - xFeOl) / (T * R));
+  aFaWK = sq(gamFaWK * xFeOl);
+  aFoWK = sq(gamFoWK * xMgOl);
+}
+
+void clearWoodKleppaGhiorso() {
+  gamFoWK = 0;
+  gamFaWK = 0;
+  aFaWK = 0;
+  aFoWK = 0;
+}
+
+// O'Neill & Wood (1979): the parameter of 990 is in calories.
+void oNeillWood1979() {
+  gasR = 8.3143;
+  const Real T = tempK;
+  const Real R = gasR;
+  gamFoOW = exp(990 * sq(xMgOl) / (T * R / 4.184));
+  gamFaOW = exp(990 * sq(xFeOl) / (T * R / 4.184));
+  aFaOW = sq(gamFaOW * xFeOl);
+  aFoOW = sq(gamFoOW * xMgOl);
+}
+
+void clearONeillWood1979() {
+  gamFoOW = 0;
+  gamFaOW = 0;
+  aFaOW = 0;
+  aFoOW = 0;
+}
+
+std::string olivinePoint() {
+  return olPointName;
+}
+
+ResultLine heading(int row, const char* text) {
+  return {.row = row, .col = 7, .text = text, .heading = true};
+}
+
+ResultLine label(int row, const char* text) {
+  return {.row = row, .col = 7, .text = text};
+}
+
+ResultLine valueLine(int row, int col, const char* text, double (*value)(), const char* quantity) {
+  return {.row = row, .col = col, .text = text, .value = value, .quantity = quantity};
+}
+
+ResultPage olivinePage() {
+  return {.frameTop = 2,
+          .frameBodyRows = 17,
+          .title = "OLIVINE ACTIVITIES",
+          .lines = {
+              {.row = 5, .col = 5, .text = "Olivine Pt: ", .dynamicText = olivinePoint},
+              {.row = 6,
+               .col = 7,
+               .text = "Temperature (ºC) :",
+               .value = [] { return Real(tempC).value(); },
+               .format = "######.##",
+               .quantity = "T",
+               .unit = "°C"},
+              label(8, "Molar Fractions"),
+              ruleLine(9),
+              valueLine(
+                  10, 5, "X Fe (2) = ", [] { return Real(xFeOl).value(); }, "X Fe (2)"),
+              valueLine(
+                  10, 30, "X Mg     = ", [] { return Real(xMgOl).value(); }, "X Mg"),
+              label(12, "Activities"),
+              ruleLine(13),
+              heading(14, "O'Neill & Wood's model (1979)"),
+              valueLine(
+                  15, 5, "a Fa     = ", [] { return Real(aFaOW).value(); }, "a Fa"),
+              valueLine(
+                  15, 30, "τ Fa     = ", [] { return Real(gamFaOW).value(); }, "τ Fa"),
+              valueLine(
+                  16, 5, "a Fo     = ", [] { return Real(aFoOW).value(); }, "a Fo"),
+              valueLine(
+                  16, 30, "τ Fo     = ", [] { return Real(gamFoOW).value(); }, "τ Fo"),
+              heading(17, "Engi's model (1980)"),
+              valueLine(
+                  18, 5, "a Fa     = ", [] { return Real(aFaE80).value(); }, "a Fa"),
+              valueLine(
+                  18, 30, "a Fo     = ", [] { return Real(aFoE80).value(); }, "a Fo"),
+              heading(19, "Wood & Kleppa's model (1981), modif. Ghiorso et al. (1983)"),
+              valueLine(
+                  20, 5, "a Fa     = ", [] { return Real(aFaWK).value(); }, "a Fa"),
+              valueLine(
+                  20, 30, "τ Fa     = ", [] { return Real(gamFaWK).value(); }, "τ Fa"),
+              valueLine(
+                  21, 5, "a Fo     = ", [] { return Real(aFoWK).value(); }, "a Fo"),
+              valueLine(
+                  21, 30, "τ Fo     = ", [] { return Real(gamFoWK).value(); }, "τ Fo"),
+          }};
+}
+
+}  // namespace
+
+void computeOlivineActivities() {
+  computeMoleFractions();
+  engi1980();
+  if (tempC > 0) {
+    woodKleppaGhiorso();
+  } else {
+    clearWoodKleppaGhiorso();
+  }
+  if (tempC > 0) {
+    oNeillWood1979();
+  } else {
+    clearONeillWood1979();
+  }
+  if (showActivities == 1) {
+    showOlivineActivities();
+  }
+}
+
+void showOlivineActivities() {
+  if (showActivities != 1) {
+    return;
+  }
+  showResultPages(olivineActivityPages());
+}
+
+const ResultPages& olivineActivityPages() {
+  static const ResultPages pages{olivinePage()};
+  return pages;
+}
+
+}  // namespace korvane

@@ -1,0 +1,64 @@
+#include "thermobaro/al_in_amp_barometer.hpp"
+
+#include <string>
+
+#include "dispatch/working.hpp"
+#include "models/amphibole.hpp"
+
+namespace korvane {
+namespace {
+
+std::string pointName() {
+  return ampPointName;
+}
+
+ResultLine pressureLine(int row, const char* text, double (*get)()) {
+  return {.row = row,
+          .col = 10,
+          .text = text,
+          .value = get,
+          .format = "#####.##",
+          .quantity = "P",
+          .unit = "kbar"};
+}
+
+ResultLine heading(int row, const char* text) {
+  return {.row = row, .col = 7, .text = text, .heading = true};
+}
+
+}  // namespace
+
+void evaluateAlInAmpBarometer() {
+  const Single alTotal = ampAlVI + ampAlIV;
+  pHZ86 = -3.92 + 5.03 * alTotal;
+  pH87 = -4.76 + 5.64 * alTotal;
+  // Johnson & Rutherford (1989): slope ± 0.13 and intercept ± 0.24.
+  pJR89 = -3.46 + 4.23 * alTotal;
+  pJR89Max = alTotal * (0.13 + 4.23) + (-3.46 + 0.24);
+  pJR89Min = alTotal * (4.23 - 0.13) + (-3.46 - 0.24);
+}
+
+const ResultPages& alInAmpBarometerPages() {
+  static const ResultPages pages{
+      {.frameTop = 4,
+       .frameBodyRows = 14,
+       .title = "Al-content AMP GEOBAROMETER",
+       .lines = {{.row = 8, .col = 5, .text = "Amphibole Pt: ", .dynamicText = pointName},
+                 heading(10, "Hammarstrom & Zen (1986)"),
+                 pressureLine(11, "P  ±3 kbar   = ", [] { return double{pHZ86.value()}; }),
+                 heading(13, "Hollister et al. (1987)"),
+                 pressureLine(14, "P  ±1 kbar   = ", [] { return double{pH87.value()}; }),
+                 heading(16, "Johnson & Rutherford (1989)"),
+                 pressureLine(17, "P  av.  kbar = ", [] { return double{pJR89.value()}; }),
+                 pressureLine(18, "P  max  kbar = ", [] { return double{pJR89Max.value()}; }),
+                 pressureLine(19, "P  min  kbar = ", [] { return double{pJR89Min.value()}; })},
+       .waitChars = 2}};
+  return pages;
+}
+
+void alInAmpBarometer() {
+  evaluateAlInAmpBarometer();
+  showResultPages(alInAmpBarometerPages());
+}
+
+}  // namespace korvane

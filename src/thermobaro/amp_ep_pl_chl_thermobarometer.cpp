@@ -1,0 +1,54 @@
+#include "thermobaro/amp_ep_pl_chl_thermobarometer.hpp"
+
+#include <string>
+
+#include "dispatch/working.hpp"
+#include "models/amphibole.hpp"
+#include "platform/cp437.hpp"
+
+namespace korvane {
+namespace {
+
+std::string pointLine() {
+  return ampPointName + cp437("  Epidote Pt: ") + epPointName;
+}
+
+ResultLine ratioLine(int row, const char* text, const char* quantity, double (*get)()) {
+  return {.row = row,
+          .col = 10,
+          .text = text,
+          .value = get,
+          .format = "#####.###",
+          .quantity = quantity,
+          .unit = ""};
+}
+
+}  // namespace
+
+void computeEpidotePistacite() {
+  xPistEp = epFe3 / epAl;
+}
+
+void evaluateAmpEpPlChlThermobarometer() {
+  xGlnAmp = ampFe3M2 / ampAlVI;
+}
+
+const ResultPages& ampEpPlChlThermobarometerPages() {
+  static const ResultPages pages{
+      {.frameTop = 8,
+       .frameBodyRows = 7,
+       .title = "AMP-EP-PL-CHL GEOTHERMOBAROMETER",
+       .lines = {{.row = 12, .col = 5, .text = "Amphibole Pt: ", .dynamicText = pointLine},
+                 {.row = 14, .col = 7, .text = "Maruyama et al. (1986)", .heading = true},
+                 ratioLine(15, "XGln  Amp  = ", "XGln", [] { return double{xGlnAmp.value()}; }),
+                 ratioLine(16, "XPist Ep   = ", "XPist", [] { return double{xPistEp.value()}; })},
+       .waitChars = 2}};
+  return pages;
+}
+
+void ampEpPlChlThermobarometer() {
+  evaluateAmpEpPlChlThermobarometer();
+  showResultPages(ampEpPlChlThermobarometerPages());
+}
+
+}  // namespace korvane

@@ -1,0 +1,111 @@
+#include "thermobaro/cpx_ol_spl_thermometer.hpp"
+
+#include <string>
+
+#include "dispatch/working.hpp"
+#include "models/olivine.hpp"
+#include "models/pyroxene.hpp"
+#include "models/spinel.hpp"
+#include "platform/cp437.hpp"
+
+namespace korvane {
+namespace {
+
+std::string pointLine() {
+  return cpxPointName + cp437("  Ol Pt: ") + olPointName + cp437("  Spl Pt: ") + splPointName;
+}
+
+bool spinelRowsShown() {
+  return cpxOlSpinelPart;
+}
+
+ResultLine valueLine(int row,
+                     const char* text,
+                     double (*get)(),
+                     const char* format,
+                     const char* quantity,
+                     const char* unit,
+                     bool (*shown)() = nullptr) {
+  return {.row = row,
+          .col = 10,
+          .text = text,
+          .value = get,
+          .format = format,
+          .shown = shown,
+          .quantity = quantity,
+          .unit = unit};
+}
+
+// Powell & Powell (1974): the clinopyroxene term uses the M1 site, the
+// olivine term the raw cations; calibrated in calories.
+void powellPowell() {
+  const Real P = pressKbar;
+  const Real Rc = gasR / 4.184;
+  const Real X = xNonMgM1;
+  lnKdCpxOl = ln(pxFe2M1 / pxMgM1) + ln(olMg / olFe2);
+  const Single N = -2 * X * (3.6 * P + 920000) - 0.0435 * (P - 1) + 10100;
+  const Single D = lnKdCpxOl * Rc + 8 - 2 * 714.3 * X;
+  tPP74 = N / D - 273.15;
+}
+
+// Herzberg & Chapman (1976), forsterite + Ca-Tschermak = diopside + spinel.
+void herzbergChapman() {
+  lnKHC76 = ln(aFoE80) + ln(aCaTs) - ln(aDi) - ln(aSplHC76);
+  tHC76At12 = -8540 / (lnKHC76 - 4.06) - 273.15;
+  tHC76At16 = -9231 / (lnKHC76 - 4.43) - 273.15;
+}
+
+}  // namespace
+
+void evaluateCpxOlSplThermometer() {
+  powellPowell();
+  // The spinel model ran in this calculation only when the form had spinel Al or Cr.
+  cpxOlSpinelPart = spinelSupplied && splAl > 0;
+  lnKHC76 = Real(0);
+  tHC76At12 = Real(0);
+  tHC76At16 = Real(0);
+  if (cpxOlSpinelPart) {
+    herzbergChapman();
+  }
+}
+
+const ResultPages& cpxOlSplThermometerPages() {
+  static const ResultPages pages{
+      {.frameTop = 3,
+       .frameBodyRows = 13,
+       .title = "CPX-OL±SPL GEOTHERMOMETER",
+       .lines = {{.row = 7, .col = 5, .text = "Cpx Pt: ", .dynamicText = pointLine},
+                 valueLine(
+                     8, "P (kbar)          = ", [] { return double{pressKbar.value()}; },
+                     "#####.##", "P", "kbar"),
+                 {.row = 10, .col = 7, .text = "Powell & Powell (1974)  Cpx-Ol", .heading = true},
+                 valueLine(
+                     11, "Ln Kd             = ", [] { return double{lnKdCpxOl.value()}; },
+                     "#####.###", "lnKd", ""),
+                 valueLine(
+                     12, "T (ºC)            = ", [] { return double{tPP74.value()}; }, "#######.##",
+                     "T", "°C"),
+                 {.row = 14,
+                  .col = 7,
+                  .text = "Herzberg & Chapman (1976)  Cpx-Ol-Spl",
+                  .shown = spinelRowsShown,
+                  .heading = true},
+                 valueLine(
+                     15, "Ln Kd             = ", [] { return double{lnKHC76.value()}; },
+                     "#####.###", "lnKd", "", spinelRowsShown),
+                 valueLine(
+                     16, "T (ºC) at 12 kbar = ", [] { return double{tHC76At12.value()}; },
+                     "#######.##", "T", "°C", spinelRowsShown),
+                 valueLine(
+                     17, "T (ºC) at 16 kbar = ", [] { return double{tHC76At16.value()}; },
+                     "#######.##", "T", "°C", spinelRowsShown)},
+       .waitChars = 2}};
+  return pages;
+}
+
+void cpxOlSplThermometer() {
+  evaluateCpxOlSplThermometer();
+  showResultPages(cpxOlSplThermometerPages());
+}
+
+}  // namespace korvane

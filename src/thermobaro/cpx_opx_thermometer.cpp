@@ -1,0 +1,205 @@
+#include "thermobaro/cpx_opx_thermometer.hpp"
+
+#include <string>
+
+#include "dispatch/working.hpp"
+#include "platform/cp437.hpp"
+
+namespace korvane {
+namespace {
+
+Real celsius(Real kelvin) {
+  return kelvin - 273.15;
+}
+
+// Fe2+/(Mg + Fe2+) of each pyroxene.
+struct FeFractions {
+  Single cpx, opx;
+};
+
+// Wood & Banno (1973), Nehru & Wyllie (1974) at 30 kbar and Herzberg &
+// Chapman (1976) at 12 and 16 kbar, all from the enstatite partitioning.
+void evaluateEnstatitePartitioning(const FeFractions& xFe) {
+  const Real lnKd = lnKdEnCpxOpx;
+  tWB73CpxOpx = celsius(-10202 / ((lnKd - 7.65 * xFe.opx + 3.88 * sq(xFe.opx)) - 4.6));
+  tNW74CpxOpx30kbar = celsius(-5006 / (lnKd - 1.72));
+  tHC76CpxOpx12kbar = celsius(-8392 / (lnKd - 3.64));
+  tHC76CpxOpx16kbar = celsius(-8494 / (lnKd - 3.58));
+}
+
+// Bertrand & Mercier (1985/86): the single-clinopyroxene temperature, then
+// the two-pyroxene temperature from the Ca numbers. When the Fe correction
+// pushes the clinopyroxene Ca number to 1 or above it is dropped.
+void evaluateBertrandMercier(const FeFractions& xFe) {
+  const Real p = pressKbar;
+  tBM85SingleCpx = celsius((33696 + 45.45 * p) /
+                           (17.61 - 8.314 * ln((1 - cpxXCaM2) / 0.95) - 12.13 * sq(cpxXCaM2)));
+  caNumberCpxBM85 = xFe.cpx * (-0.77 + tBM85SingleCpx / 1000) + cpxXCaM2 / (1 - cpxXNaM2);
+  caNumberOpxBM85 = opxXCaM2 / (1 - opxXNaM2);
+  if (!(caNumberCpxBM85 < 1)) {
+    caNumberCpxBM85 = cpxXCaM2 / (1 - cpxXNaM2);
+  }
+  const Single caRatio = ln(1 - caNumberCpxBM85) - ln(1 - caNumberOpxBM85);
+  tBM85CpxOpx =
+      celsius((36273 + 39.9 * p) / (19.31 - 8.314 * caRatio - 12.15 * sq(caNumberCpxBM85)));
+}
+
+// Wells (1977): T = 7341/(3.355 + 2.44·XFe(Opx) − ln K), K the enstatite
+// partitioning.
+void evaluateWells(const FeFractions& xFe) {
+  tWells77CpxOpx = celsius(7341 / (3.355 + 2.44 * xFe.opx - lnKdEnCpxOpx));
+}
+
+// Brey & Köhler (1990): Ca partitioning with Ca/(1 − Na) of each pyroxene,
+// and Na partitioning when both pyroxenes carry Na.
+void evaluateBreyKohler(const FeFractions& xFe) {
+  const Real p = pressKbar;
+  Single caCpx = cpxCa;
+  dNaBK90CpxOpx = Real(0);
+  if (cpxNa > 0) {
+    caCpx = cpxCa / (1 - cpxXNaM2);
+    dNaBK90CpxOpx = opxNa / cpxNa;
+  }
+  Single caOpx = opxCa;
+  if (opxNa > 0) {
+    caOpx = opxCa / (1 - opxXNaM2);
+  }
+  lnKdBK90CpxOpx = ln(1 - caCpx) - ln(1 - caOpx);
+  tBK90CaCpxOpx = celsius(((126.3 * xFe.cpx + 24.9) * p + 23664) /
+                          (sq(lnKdBK90CpxOpx) + 13.38 + 11.59 * xFe.opx));
+  tBK90NaCpxOpx = Real(0);
+  if (dNaBK90CpxOpx > 0) {
+    tBK90NaCpxOpx = celsius((35000 + 61.5 * p) / (19.8 + sq(ln(dNaBK90CpxOpx))));
+  }
+}
+
+std::string cpxOpxPointNames() {
+  return cpxPointName + cp437("  Orthopyroxene Pt: ") + opxPointName;
+}
+
+double pressure() {
+  return pressKbar.value();
+}
+
+ResultLine pointLine() {
+  return {.row = 5, .col = 5, .text = "Clinopyroxene Pt: ", .dynamicText = cpxOpxPointNames};
+}
+
+ResultLine pressureLine() {
+  return {.row = 6,
+          .col = 10,
+          .text = "P (kbar)          = ",
+          .value = pressure,
+          .format = "#####.##",
+          .quantity = "P",
+          .unit = "kbar"};
+}
+
+ResultLine heading(int row, const char* text) {
+  return {.row = row, .col = 7, .text = text, .heading = true};
+}
+
+ResultLine note(int row, const char* text) {
+  return {.row = row, .col = 45, .text = text};
+}
+
+ResultLine value(int row,
+                 const char* text,
+                 double (*get)(),
+                 const char* format,
+                 const char* quantity,
+                 const char* unit) {
+  return {.row = row,
+          .col = 10,
+          .text = text,
+          .value = get,
+          .format = format,
+          .quantity = quantity,
+          .unit = unit};
+}
+
+ResultLine temperature(int row, const char* text, double (*get)()) {
+  return value(row, text, get, "#######.##", "T", "°C");
+}
+
+ResultLine lnKdLine(int row, double (*get)()) {
+  return value(row, "Ln Kd             = ", get, "#####.###", "lnKd", "");
+}
+
+double lnKdEn() {
+  return lnKdEnCpxOpx.value();
+}
+
+ResultPage enstatitePage() {
+  return {
+      .frameTop = 2,
+      .frameBodyRows = 15,
+      .title = "CPX-OPX GEOTHERMOMETER (1)",
+      .lines = {pointLine(), pressureLine(), heading(8, "Wood & Banno (1973)"), lnKdLine(9, lnKdEn),
+                temperature(10, "T (ºC)            = ", [] { return double{tWB73CpxOpx.value()}; }),
+                heading(11, "Nehru & Wyllie (1974)"), lnKdLine(12, lnKdEn),
+                temperature(
+                    13, "T (ºC) at 30 kbar = ", [] { return double{tNW74CpxOpx30kbar.value()}; }),
+                heading(14, "Herzberg & Chapman (1976)"), lnKdLine(15, lnKdEn),
+                temperature(
+                    16, "T (ºC) at 12 kbar = ", [] { return double{tHC76CpxOpx12kbar.value()}; }),
+                temperature(
+                    17, "T (ºC) at 16 kbar = ", [] { return double{tHC76CpxOpx16kbar.value()}; }),
+                heading(18, "Wells (1977)"),
+                temperature(19,
+                            "T (ºC) for Opx    = ", [] { return double{tWells77CpxOpx.value()}; })},
+      .waitChars = 2};
+}
+
+ResultPage calciumSodiumPage() {
+  return {
+      .frameTop = 2,
+      .frameBodyRows = 14,
+      .title = "CPX-OPX GEOTHERMOMETER (& 2)",
+      .lines =
+          {pointLine(), pressureLine(), heading(8, "Bertrand & Mercier (1985/86)"),
+           temperature(9, "T (ºC)            = ", [] { return double{tBM85SingleCpx.value()}; }),
+           note(9, "Single Cpx Geothermometer"),
+           value(
+               10, "Ca# Cpx           = ", [] { return double{caNumberCpxBM85.value()}; },
+               "#######.##", "Ca# Cpx", ""),
+           value(
+               11, "Ca# Opx           = ", [] { return double{caNumberOpxBM85.value()}; },
+               "#######.##", "Ca# Opx", ""),
+           temperature(12, "T (ºC)            = ", [] { return double{tBM85CpxOpx.value()}; }),
+           heading(14, "Brey & Köhler (1990)"),
+           value(
+               15, "Ln Kd             = ", [] { return double{lnKdBK90CpxOpx.value()}; },
+               "######.###", "lnKd", ""),
+           temperature(16, "T (ºC) ± 15ºC     = ", [] { return double{tBK90CaCpxOpx.value()}; }),
+           note(16, "Ca partitioning"),
+           value(
+               17, "D Na              = ", [] { return double{dNaBK90CpxOpx.value()}; },
+               "#######.##", "D Na", ""),
+           temperature(18, "T (ºC) ± 56ºC     = ", [] { return double{tBK90NaCpxOpx.value()}; }),
+           note(18, "Na partitioning")},
+      .waitChars = 2};
+}
+
+}  // namespace
+
+void evaluateCpxOpxThermometer() {
+  lnKdEnCpxOpx = ln(cpxAEn) - ln(opxAEn);
+  const FeFractions xFe{.cpx = cpxFe2 / (cpxMg + cpxFe2), .opx = opxFe2 / (opxMg + opxFe2)};
+  evaluateEnstatitePartitioning(xFe);
+  evaluateBertrandMercier(xFe);
+  evaluateWells(xFe);
+  evaluateBreyKohler(xFe);
+}
+
+const ResultPages& cpxOpxThermometerPages() {
+  static const ResultPages pages{enstatitePage(), calciumSodiumPage()};
+  return pages;
+}
+
+void cpxOpxThermometer() {
+  evaluateCpxOpxThermometer();
+  showResultPages(cpxOpxThermometerPages());
+}
+
+}  // namespace korvane

@@ -1,0 +1,64 @@
+#include "thermobaro/cpx_pl_qtz_barometer.hpp"
+
+#include <string>
+
+#include "dispatch/working.hpp"
+#include "models/plagioclase.hpp"
+#include "models/pyroxene.hpp"
+#include "platform/cp437.hpp"
+
+namespace korvane {
+namespace {
+
+std::string cpxPlPointNames() {
+  return cpxPointName + cp437("  Plagioclase Pt: ") + plPointName;
+}
+
+}  // namespace
+
+// Ellis (1980): CaTs + qtz = an, with the clinopyroxene and plagioclase
+// non-ideal terms; the pressure comes out in bar.
+void evaluateCpxPlQtzBarometer() {
+  const Real t = tempK;
+  lnKE80CpxPl = Real(0);
+  if (aCaTs > 0) {
+    lnKE80CpxPl = ln(aCaTs) - ln(aAnN80);
+  }
+  const Single a = (1.9872 * lnKE80CpxPl + 2.9876) * t + 5360 + 12.864 * xCaM2 * (1 - xCaM2);
+  const Single b = 26.885 * sq((1 - xCaM2) * xCaM2) - xAn * xAb * (715 * (xAb - xAn) + 967);
+  const Single pBar = a / 0.349 - b / 0.349;
+  pE80CpxPl = pBar / 1000;
+}
+
+const ResultPages& cpxPlQtzBarometerPages() {
+  static const ResultPages pages{
+      {.frameTop = 7,
+       .frameBodyRows = 7,
+       .title = "CPX-PL-QTZ GEOBAROMETER",
+       .lines =
+           {{.row = 11, .col = 5, .text = "Clinopyroxene Pt: ", .dynamicText = cpxPlPointNames},
+            {.row = 13, .col = 7, .text = "Ellis (1980)", .heading = true},
+            {.row = 14,
+             .col = 10,
+             .text = "Ln Kd    = ",
+             .value = [] { return double{lnKE80CpxPl.value()}; },
+             .format = "#####.###",
+             .quantity = "lnKd",
+             .unit = ""},
+            {.row = 15,
+             .col = 10,
+             .text = "P (kbar) = ",
+             .value = [] { return double{pE80CpxPl.value()}; },
+             .format = "#####.##",
+             .quantity = "P",
+             .unit = "kbar"}},
+       .waitChars = 2}};
+  return pages;
+}
+
+void cpxPlQtzBarometer() {
+  evaluateCpxPlQtzBarometer();
+  showResultPages(cpxPlQtzBarometerPages());
+}
+
+}  // namespace korvane

@@ -1,0 +1,34 @@
+// Garnet-amphibole Fe-Mg exchange thermometry: Graham & Powell (1984) and
+// Perchuk et al. (1985).
+#pragma once
+
+#include "toolkit/real.hpp"
+#include "toolkit/result_page.hpp"
+
+namespace korvane {
+
+// Temperatures in °C as shown.
+struct GrtAmpThermometerResults {
+  // (Fe/Mg) of the garnet over (Fe/Mg) of the amphibole, and its logarithm
+  Single kdGrtAmp, lnKdGrtAmp;
+  // Graham & Powell (1984)
+  Single tGP84;
+  // Perchuk et al. (1985)
+  Single tP85;
+};
+
+inline GrtAmpThermometerResults grtAmpThermometerResults;
+
+inline Single& kdGrtAmp = grtAmpThermometerResults.kdGrtAmp;
+inline Single& lnKdGrtAmp = grtAmpThermometerResults.lnKdGrtAmp;
+inline Single& tGP84 = grtAmpThermometerResults.tGP84;
+inline Single& tP85 = grtAmpThermometerResults.tP85;
+
+// KD and both temperatures from the garnet mole fractions and the
+// amphibole's Fe and Mg fractions.
+void evaluateGrtAmpThermometer();
+const ResultPages& grtAmpThermometerPages();
+// Evaluates, then shows the page.
+void grtAmpThermometer();
+
+}  // namespace korvane

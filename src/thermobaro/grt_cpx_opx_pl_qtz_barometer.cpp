@@ -1,0 +1,117 @@
+#include "thermobaro/grt_cpx_opx_pl_qtz_barometer.hpp"
+
+#include <string>
+
+#include "dispatch/working.hpp"
+#include "models/garnet.hpp"
+#include "models/plagioclase.hpp"
+#include "platform/cp437.hpp"
+
+namespace korvane {
+namespace {
+
+// The heat-capacity terms of both equilibria, referred to 848 K.
+struct ReferenceTerms {
+  Real q;  // (T - 848) - T·ln(T/848)
+  Real s;  // (T - 848)²/T
+};
+
+ReferenceTerms referenceTerms(Real t) {
+  return {(t - 848) - t * ln(t / 848), sq(t - 848) / t};
+}
+
+Real ferrousLnK() {
+  if (!(opxAFs > 0)) {
+    return 0;
+  }
+  return 2 * ln(opxAFs) + ln(aAnP88) - lnAAlmSE83 - ln(cpxAHd);
+}
+
+Real magnesianLnK() {
+  if (!(opxAEn > 0)) {
+    return 0;
+  }
+  return 2 * ln(opxAEn) + ln(aAnP88) - lnAPrpSE83 - ln(cpxADi);
+}
+
+std::string garnetCpxNames() {
+  return grtPointName + cp437("  Clinopyroxene Pt: ") + cpxPointName;
+}
+
+std::string opxPlNames() {
+  return opxPointName + cp437("  Plagioclase Pt: ") + plPointName;
+}
+
+}  // namespace
+
+void evaluateGrtCpxOpxPlQtzBarometer() {
+  const Real t = tempK;
+  const ReferenceTerms r = referenceTerms(t);
+  lnKFeP88GrtCpxOpxPl = ferrousLnK();
+  pFeP88GrtCpxOpxPl =
+      ((32.097 * t - 26385) - 22.79 * r.q - r.s * (0.0138 * t + 3.655) -
+       3.123 * lnKFeP88GrtCpxOpxPl * t) /
+      1000;
+  lnKMgP88GrtCpxOpxPl = magnesianLnK();
+  pMgP88GrtCpxOpxPl =
+      ((4006 + 9.27 * t) - 0.9305 * r.q - r.s * (1.1963 - 0.0060128 * t) -
+       3.489 * lnKMgP88GrtCpxOpxPl * t) /
+      1000;
+}
+
+const ResultPages& grtCpxOpxPlQtzBarometerPages() {
+  static const ResultPages pages{ResultPage{
+      .frameTop = 7,
+      .frameBodyRows = 11,
+      .title = "GRT-CPX-OPX-PL-QTZ GEOBAROMETER",
+      .lines =
+          {
+              {.row = 11, .col = 5, .text = "Garnet Pt: ", .dynamicText = garnetCpxNames},
+              {.row = 12, .col = 5, .text = "Orthopyroxene Pt: ", .dynamicText = opxPlNames},
+              // One place wider than on the other barometer pages.
+              {.row = 13,
+               .col = 10,
+               .text = "T (ºC)       = ",
+               .value = [] { return double{tempC.value()}; },
+               .format = "######.##",
+               .quantity = "T",
+               .unit = "°C"},
+              {.row = 15, .col = 7, .text = "Paria et al. (1988)", .heading = true},
+              {.row = 16,
+               .col = 10,
+               .text = "Ln Kd -Fe    = ",
+               .value = [] { return double{lnKFeP88GrtCpxOpxPl.value()}; },
+               .format = "#####.###",
+               .quantity = "lnKd Fe"},
+              {.row = 17,
+               .col = 10,
+               .text = "P (kbar) -Fe = ",
+               .value = [] { return double{pFeP88GrtCpxOpxPl.value()}; },
+               .format = "#####.##",
+               .quantity = "P Fe",
+               .unit = "kbar"},
+              {.row = 18,
+               .col = 10,
+               .text = "Ln Kd -Mg    = ",
+               .value = [] { return double{lnKMgP88GrtCpxOpxPl.value()}; },
+               .format = "#####.###",
+               .quantity = "lnKd Mg"},
+              {.row = 19,
+               .col = 10,
+               .text = "P (kbar) -Mg = ",
+               .value = [] { return double{pMgP88GrtCpxOpxPl.value()}; },
+               .format = "#####.##",
+               .quantity = "P Mg",
+               .unit = "kbar"},
+          },
+      .waitChars = 2,
+  }};
+  return pages;
+}
+
+void grtCpxOpxPlQtzBarometer() {
+  evaluateGrtCpxOpxPlQtzBarometer();
+  showResultPages(grtCpxOpxPlQtzBarometerPages());
+}
+
+}  // namespace korvane

@@ -1,0 +1,28 @@
+// Garnet-clinopyroxene-orthopyroxene-plagioclase-quartz barometer of Paria
+// et al. (1988): the ferrous and the magnesian equilibrium.
+#pragma once
+
+#include "toolkit/real.hpp"
+#include "toolkit/result_page.hpp"
+
+namespace korvane {
+
+// Every value the page shows; pressures in kbar. An lnK whose
+// orthopyroxene end member is absent is 0.
+struct GrtCpxOpxPlQtzBarometerResults {
+  Single lnKFeP88GrtCpxOpxPl, pFeP88GrtCpxOpxPl, lnKMgP88GrtCpxOpxPl, pMgP88GrtCpxOpxPl;
+};
+
+inline GrtCpxOpxPlQtzBarometerResults grtCpxOpxPlQtzBarometerResults;
+
+inline Single& lnKFeP88GrtCpxOpxPl = grtCpxOpxPlQtzBarometerResults.lnKFeP88GrtCpxOpxPl;
+inline Single& pFeP88GrtCpxOpxPl = grtCpxOpxPlQtzBarometerResults.pFeP88GrtCpxOpxPl;
+inline Single& lnKMgP88GrtCpxOpxPl = grtCpxOpxPlQtzBarometerResults.lnKMgP88GrtCpxOpxPl;
+inline Single& pMgP88GrtCpxOpxPl = grtCpxOpxPlQtzBarometerResults.pMgP88GrtCpxOpxPl;
+
+// Reads the pyroxene copies saved after each pyroxene pass.
+void evaluateGrtCpxOpxPlQtzBarometer();
+const ResultPages& grtCpxOpxPlQtzBarometerPages();
+void grtCpxOpxPlQtzBarometer();
+
+}  // namespace korvane

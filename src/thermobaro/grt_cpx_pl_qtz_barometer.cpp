@@ -1,0 +1,140 @@
+#include "thermobaro/grt_cpx_pl_qtz_barometer.hpp"
+
+#include <string>
+
+#include "dispatch/working.hpp"
+#include "models/garnet.hpp"
+#include "models/plagioclase.hpp"
+#include "models/pyroxene.hpp"
+#include "platform/cp437.hpp"
+
+namespace korvane {
+namespace {
+
+// Each equilibrium is evaluated only when its clinopyroxene end member is
+// present; otherwise its lnK is 0 and the pressure still follows.
+Real perkinsNewtonLnK() {
+  if (!(aDi > 0)) {
+    return 0;
+  }
+  return ln(aPrpNP82) + 2 * ln(aGrsNP82) - ln(aAnN80) - ln(aDi);
+}
+
+Real moecherHedenbergiteLnK() {
+  if (!(aHd > 0)) {
+    return 0;
+  }
+  return lnAAlmGSMo + 2 * lnAGrsGSMo - 3 * ln(aHd) - 3 * ln(aAnN80);
+}
+
+// The diopside equilibrium takes the diopside activity twice, not three
+// times as in the hedenbergite one.
+Real moecherDiopsideLnK() {
+  if (!(aDi > 0)) {
+    return 0;
+  }
+  return lnAPrpGSMo + 2 * lnAGrsGSMo - 2 * ln(aDi) - 3 * ln(aAnN80);
+}
+
+Real powellHollandLnK() {
+  if (!(aDi > 0)) {
+    return 0;
+  }
+  return 3 * ln(aDi) + 3 * ln(aAnN80) - lnAPrpGSMo - 2 * lnAGrsGSMo;
+}
+
+Real eckertLnK() {
+  if (!(aDi > 0)) {
+    return 0;
+  }
+  return 2 * ln(aGrsNP82) + ln(aPrpNP82) - ln(aDi) - ln(aAnKD75);
+}
+
+std::string pointNamesLine() {
+  return grtPointName + cp437("  Cpx Pt: ") + cpxPointName + cp437("  Pl Pt: ") + plPointName;
+}
+
+ResultLine heading(int row, const char* label) {
+  return {.row = row, .col = 7, .text = label, .heading = true};
+}
+
+ResultLine lnKLine(int row, const char* label, const char* quantity, double (*value)()) {
+  return {.row = row,
+          .col = 10,
+          .text = label,
+          .value = value,
+          .format = "#####.###",
+          .quantity = quantity};
+}
+
+ResultLine pressureLine(int row, const char* label, double (*value)()) {
+  return {.row = row,
+          .col = 10,
+          .text = label,
+          .value = value,
+          .format = "#####.##",
+          .quantity = "P",
+          .unit = "kbar"};
+}
+
+}  // namespace
+
+void evaluateGrtCpxPlQtzBarometer() {
+  const Real t = tempK;
+  lnKPN81GrtCpxPl = perkinsNewtonLnK();
+  pPN81GrtCpxPl = (675 + 17.179 * t + 3.5962 * t * lnKPN81GrtCpxPl) / 1000;
+  lnKFeMo88GrtCpxPl = moecherHedenbergiteLnK();
+  lnKMgMo88GrtCpxPl = moecherDiopsideLnK();
+  lnKPH88GrtCpxPl = powellHollandLnK();
+  pPH88GrtCpxPl = (1440 + 17.89 * t - 1.27 * t * lnKPH88GrtCpxPl) / 1000;
+  lnKE91GrtCpxPl = eckertLnK();
+  pE91GrtCpxPl = 2.6 + 0.01718 * t + 0.003596 * t * lnKE91GrtCpxPl;
+}
+
+const ResultPages& grtCpxPlQtzBarometerPages() {
+  static const ResultPages pages{ResultPage{
+      .frameTop = 2,
+      .frameBodyRows = 17,
+      .title = "GRT-CPX-PL-QTZ GEOBAROMETER",
+      .lines =
+          {
+              {.row = 6, .col = 5, .text = "Grt Pt: ", .dynamicText = pointNamesLine},
+              {.row = 7,
+               .col = 10,
+               .text = "T (ºC)                   = ",
+               .value = [] { return double{tempC.value()}; },
+               .format = "#####.##",
+               .quantity = "T",
+               .unit = "°C"},
+              heading(9, "Perkins & Newton (1981); Newton & Perkins (1982)"),
+              lnKLine(10, "Ln Kd                    = ", "lnKd",
+                      [] { return double{lnKPN81GrtCpxPl.value()}; }),
+              pressureLine(11, "P (kbar)                 = ",
+                           [] { return double{pPN81GrtCpxPl.value()}; }),
+              heading(12, "Moecher et al. (1988)"),
+              lnKLine(13, "Ln Kd -Fe (Hedenbergite) = ", "lnKd Fe",
+                      [] { return double{lnKFeMo88GrtCpxPl.value()}; }),
+              lnKLine(14, "Ln Kd -Mg (Diopside)     = ", "lnKd Mg",
+                      [] { return double{lnKMgMo88GrtCpxPl.value()}; }),
+              heading(15, "Powell & Holland (1988)"),
+              lnKLine(16, "Ln Kd (Diopside)         = ", "lnKd",
+                      [] { return double{lnKPH88GrtCpxPl.value()}; }),
+              pressureLine(17, "P (kbar)                 = ",
+                           [] { return double{pPH88GrtCpxPl.value()}; }),
+              heading(18, "Eckert et al. (1991)"),
+              lnKLine(19, "Ln Kd                    = ", "lnKd",
+                      [] { return double{lnKE91GrtCpxPl.value()}; }),
+              pressureLine(20, "P  ±1.9 kbar             = ",
+                           [] { return double{pE91GrtCpxPl.value()}; }),
+          },
+      .waitChars = 2,
+  }};
+  return pages;
+}
+
+void grtCpxPlQtzBarometer() {
+  evaluateGrtCpxPlQtzBarometer();
+  showResultPages(grtCpxPlQtzBarometerPages());
+}
+
+}  // namespace korvane

@@ -1,0 +1,255 @@
+#include "thermobaro/grt_cpx_thermometer.hpp"
+
+#include <array>
+#include <string>
+
+#include "dispatch/working.hpp"
+#include "models/garnet.hpp"
+#include "models/pyroxene.hpp"
+#include "platform/cp437.hpp"
+
+namespace korvane {
+namespace {
+
+Real celsius(Real kelvin) {
+  return kelvin - 273.15;
+}
+
+// The exchange quantities shared by the calibrations.
+struct Exchange {
+  Real p;         // kbar
+  Real lnKd;      // from the garnet cations and the pyroxene site sums
+  Real lnKdMole;  // from the mole fractions of both minerals
+  Real xMgGrt;    // Mg/(Mg + Fe2+) of the garnet
+  Real xFe, xMg, xCa, xMn;
+};
+
+Exchange exchange() {
+  // Clinopyroxene Fe2+ and Mg as the sums of their M1 and M2 occupancies.
+  const Single feCpx = pxFe2M1 + pxFe2M2;
+  const Single mgCpx = pxMgM1 + pxMgM2;
+  const Single xFeCpx = feCpx / (feCpx + mgCpx);
+  const Single xMgCpx = mgCpx / (feCpx + mgCpx);
+  const Single kd = (grtFe2 / grtMg) / (feCpx / mgCpx);
+  const Single lnKd = ln(kd);
+  const Single kdMole = (xMgCpx * xAlm) / (xFeCpx * xPrp);
+  const Single lnKdMole = ln(kdMole);
+  const Single xMgGrt = grtMgNumber / 100;
+  return {pressKbar, lnKd, lnKdMole, xMgGrt, xAlm, xPrp, xGrs, xSps};
+}
+
+Real mysenHeier72(const Exchange& e) {
+  return 2475 / (e.lnKd + 0.781);
+}
+
+Real raheimGreen74(const Exchange& e) {
+  return (3686 + 28.35 * e.p) / (e.lnKd + 2.33);
+}
+
+Real moriGreen78(const Exchange& e) {
+  return 2800 / (e.lnKd + 1.19);
+}
+
+Real ellisGreen79(const Exchange& e) {
+  return (3030 + 3104 * e.xCa + 10.86 * e.p) / (e.lnKdMole + 1.9034);
+}
+
+Real ganguly79(const Exchange& e) {
+  return (4801 + 11.07 * e.p + 1586 * e.xCa + 1308 * e.xMn) / (e.lnKd + 2.93);
+}
+
+// Dahl (1980) works with the pressure in bar.
+Real dahl80(const Exchange& e) {
+  return (2324 + 0.022 * (1000 * e.p) + 1509 * (e.xFe - e.xMg) + 2810 * e.xCa + 2855 * e.xMn) /
+         (1.987 * e.lnKdMole);
+}
+
+Real powell85(const Exchange& e) {
+  return (2790 + 10 * e.p + 3140 * e.xCa) / (e.lnKd + 1.735);
+}
+
+Real krogh88(const Exchange& e) {
+  return (6731 * e.xCa - 6173 * sq(e.xCa) + 1879 + 10 * e.p) / (e.lnKd + 1.393);
+}
+
+// Pattison & Newton (1989) coefficients for one grossular band, closed at
+// the top.
+struct PattisonNewtonBand {
+  double xCaTop;
+  double a, b, c, d, e, f, g, h;
+};
+
+constexpr std::array<PattisonNewtonBand, 4> pattisonNewtonBands{{
+    {0.25, 3.606, -5.172, 2.137, 0.1742, 26370, -32460, 11050, 1012},
+    {0.35, 15.87, -20.3, 7.468, -0.1479, 43210, -53230, 18120, 776},
+    {0.45, 14.64, -18.72, 6.94, -0.2583, 44900, -55250, 18820, 712},
+    {1e30, 9.408, -12.37, 4.775, -0.2331, 38840, -47880, 16300, 859},
+}};
+
+const PattisonNewtonBand& pattisonNewtonBand(Real xCa) {
+  for (const PattisonNewtonBand& band : pattisonNewtonBands) {
+    if (xCa <= band.xCaTop) {
+      return band;
+    }
+  }
+  return pattisonNewtonBands.back();
+}
+
+// The pressure term is added in kelvin to the quotient and vanishes at
+// 15 kbar.
+Real pattisonNewton89(const Exchange& e) {
+  const PattisonNewtonBand& k = pattisonNewtonBand(e.xCa);
+  const Real x = e.xMgGrt;
+  const Real numerator = k.f * sq(x) + k.e * cube(x) + k.g * x + k.h;
+  const Real denominator = k.a * cube(x) + e.lnKd + k.b * sq(x) + k.c * x + k.d;
+  return (e.p - 15) * 5.5 + numerator / denominator;
+}
+
+// Sengupta et al. (1989) garnet activity coefficients: dimensionless
+// polynomials in the mole fractions.
+Real lnTauFe(const Exchange& e) {
+  return (1.52 - 5.17 * e.xFe) * sq(e.xCa) + (2.26 * e.xFe + 0.1) * sq(e.xMg) +
+         (3.01 - 6.67 * e.xFe + 1.05 * e.xCa - 1.5 * e.xMg) * e.xMg * e.xCa +
+         (0.98 - 4.08 * e.xFe) * e.xMn * e.xCa + (3.71 * e.xFe + 0.02) * e.xMn * e.xMg;
+}
+
+Real lnTauMg(const Exchange& e) {
+  return (1.23 - 2.26 * e.xMg) * sq(e.xFe) + (-0.26 + 3 * e.xMg) * sq(e.xCa) +
+         (3.53 - 4.85 * e.xMg + 2.58 * e.xFe - 2.58 * e.xCa) * e.xFe * e.xCa + 0.78 * sq(e.xMn) +
+         (1.3 - 2.75 * e.xMg) * e.xMn * e.xFe + (3 * e.xMg + 1.27) * e.xMn * e.xCa;
+}
+
+Real sengupta89(const Exchange& e, Real lnTauFe, Real lnTauMg) {
+  return (10.86 * e.p + 3030) / ((1.9034 + e.lnKd) + lnTauFe - lnTauMg);
+}
+
+std::string pointNamesLine() {
+  return grtPointName + cp437("  Clinopyroxene Pt: ") + cpxPointName;
+}
+
+ResultLine pointLine() {
+  return {.row = 5, .col = 5, .text = "Garnet Pt: ", .dynamicText = pointNamesLine};
+}
+
+ResultLine pressureLine() {
+  return {.row = 6,
+          .col = 10,
+          .text = "P (kbar) = ",
+          .value = [] { return double{pressKbar.value()}; },
+          .format = "#####.##",
+          .quantity = "P",
+          .unit = "kbar"};
+}
+
+ResultLine lnKdLine() {
+  return {.row = 7,
+          .col = 10,
+          .text = "Ln Kd    = ",
+          .value = [] { return double{lnKdGrtCpx.value()}; },
+          .format = "#####.###",
+          .quantity = "lnKd"};
+}
+
+ResultLine heading(int row, const char* label) {
+  return {.row = row, .col = 7, .text = label, .heading = true};
+}
+
+ResultLine temperatureLine(int row, double (*value)()) {
+  return {.row = row,
+          .col = 10,
+          .text = "T (ºC)   = ",
+          .value = value,
+          .format = "#####.##",
+          .quantity = "T",
+          .unit = "°C"};
+}
+
+}  // namespace
+
+void evaluateGrtCpxThermometer() {
+  const Exchange e = exchange();
+  lnKdGrtCpx = e.lnKd;
+  tMH72GrtCpx = celsius(mysenHeier72(e));
+  tRG74GrtCpx = celsius(raheimGreen74(e));
+  tMG78GrtCpx = celsius(moriGreen78(e));
+  tEG79GrtCpx = celsius(ellisGreen79(e));
+  tG79GrtCpx = celsius(ganguly79(e));
+  tD80GrtCpx = celsius(dahl80(e));
+  tP85GrtCpx = celsius(powell85(e));
+  tK88GrtCpx = celsius(krogh88(e));
+  tPN89GrtCpx = celsius(pattisonNewton89(e));
+  const Single lnTauFeS89 = lnTauFe(e);
+  const Single lnTauMgS89 = lnTauMg(e);
+  tS89GrtCpx = celsius(sengupta89(e, lnTauFeS89, lnTauMgS89));
+  tauFeGrtCpx = exp(lnTauFeS89);
+  tauMgGrtCpx = exp(lnTauMgS89);
+}
+
+const ResultPages& grtCpxThermometerPages() {
+  static const ResultPages pages{
+      ResultPage{
+          .frameTop = 2,
+          .frameBodyRows = 16,
+          .title = "GRT-CPX GEOTHERMOMETER  (1)",
+          .lines =
+              {
+                  pointLine(),
+                  pressureLine(),
+                  lnKdLine(),
+                  heading(9, "Mysen & Heier (1972)"),
+                  temperatureLine(10, [] { return double{tMH72GrtCpx.value()}; }),
+                  heading(11, "Råheim & Green (1974)"),
+                  temperatureLine(12, [] { return double{tRG74GrtCpx.value()}; }),
+                  heading(13, "Mori & Green (1978)"),
+                  temperatureLine(14, [] { return double{tMG78GrtCpx.value()}; }),
+                  heading(15, "Ellis & Green (1979)"),
+                  temperatureLine(16, [] { return double{tEG79GrtCpx.value()}; }),
+                  heading(17, "Ganguly (1979)"),
+                  temperatureLine(18, [] { return double{tG79GrtCpx.value()}; }),
+                  heading(19, "Dahl (1980)"),
+                  temperatureLine(20, [] { return double{tD80GrtCpx.value()}; }),
+              },
+          .waitChars = 1,
+      },
+      ResultPage{
+          .frameTop = 2,
+          .frameBodyRows = 14,
+          .title = "GRT-CPX GEOTHERMOMETER  (& 2)",
+          .lines =
+              {
+                  pointLine(),
+                  pressureLine(),
+                  lnKdLine(),
+                  heading(9, "Powell (1985)"),
+                  temperatureLine(10, [] { return double{tP85GrtCpx.value()}; }),
+                  heading(11, "Krogh (1988)"),
+                  temperatureLine(12, [] { return double{tK88GrtCpx.value()}; }),
+                  heading(13, "Pattison & Newton (1989)"),
+                  temperatureLine(14, [] { return double{tPN89GrtCpx.value()}; }),
+                  heading(15, "Sengupta et al. (1989)"),
+                  temperatureLine(16, [] { return double{tS89GrtCpx.value()}; }),
+                  {.row = 17,
+                   .col = 10,
+                   .text = "τFe      = ",
+                   .value = [] { return double{tauFeGrtCpx.value()}; },
+                   .format = "#####.###",
+                   .quantity = "τFe"},
+                  {.row = 18,
+                   .col = 10,
+                   .text = "τMg      = ",
+                   .value = [] { return double{tauMgGrtCpx.value()}; },
+                   .format = "#####.###",
+                   .quantity = "τMg"},
+              },
+          .waitChars = 2,
+      },
+  };
+  return pages;
+}
+
+void grtCpxThermometer() {
+  evaluateGrtCpxThermometer();
+  showResultPages(grtCpxThermometerPages());
+}
+
+}  // namespace korvane

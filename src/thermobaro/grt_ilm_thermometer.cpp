@@ -1,0 +1,85 @@
+#include "thermobaro/grt_ilm_thermometer.hpp"
+
+#include <string>
+
+#include "dispatch/working.hpp"
+#include "models/garnet.hpp"
+#include "models/ilmenite.hpp"
+#include "platform/cp437.hpp"
+
+namespace korvane {
+namespace {
+
+Real celsius(Real kelvin) {
+  return kelvin - 273.15;
+}
+
+// Pownceby et al. (1987), with the gas constant in calories.
+Real pownceby87(Real lnKd) {
+  const Single numerator = -4089 + 420 * (2 * xMnIlm - 1) - 77 * (2 * xSps - 1);
+  const Single denominator = lnKd * (-gasR / 4.184) - 1.44;
+  return numerator / denominator;
+}
+
+// Pownceby et al. (1991), with the gas constant in joules.
+Real pownceby91(Real lnKd) {
+  const Single numerator =
+      14918 - 2200 * (2 * xMnIlm - 1) + 620 * (xSps - xAlm) - 972 * xGrs;
+  const Single denominator = 4.38 + lnKd * gasR;
+  return numerator / denominator;
+}
+
+std::string pointNamesLine() {
+  return grtPointName + cp437("  Ilmenite Pt: ") + ilmPointName;
+}
+
+ResultLine temperatureLine(int row, double (*value)()) {
+  return {.row = row,
+          .col = 10,
+          .text = "T (ºC) = ",
+          .value = value,
+          .format = "#####.##",
+          .quantity = "T",
+          .unit = "°C"};
+}
+
+}  // namespace
+
+void evaluateGrtIlmThermometer() {
+  // (Fe/Mn in ilmenite)/(Fe/Mn in garnet)
+  lnKdGrtIlm = ln((xFeIlm * xSps) / (xMnIlm * xAlm));
+  tP87GrtIlm = celsius(pownceby87(lnKdGrtIlm));
+  tP91GrtIlm = celsius(pownceby91(lnKdGrtIlm));
+}
+
+const ResultPages& grtIlmThermometerPages() {
+  static const ResultPages pages{ResultPage{
+      .frameTop = 5,
+      .frameBodyRows = 12,
+      .title = "GRT-ILM GEOTHERMOMETER",
+      .lines =
+          {
+              {.row = 9, .col = 5, .text = "Garnet Pt: ", .dynamicText = pointNamesLine},
+              {.row = 11,
+               .col = 10,
+               .text = "Ln Kd  = ",
+               .value = [] { return double{lnKdGrtIlm.value()}; },
+               .format = "#####.###",
+               .quantity = "lnKd"},
+              {.row = 13, .col = 7, .text = "Pownceby et al. (1987)", .heading = true},
+              temperatureLine(14, [] { return double{tP87GrtIlm.value()}; }),
+              {.row = 16, .col = 7, .text = "Pownceby et al. (1991)", .heading = true},
+              temperatureLine(17, [] { return double{tP91GrtIlm.value()}; }),
+              {.row = 18, .col = 7, .text = "cf. also graphical solution by Kress et al. (1985)"},
+          },
+      .waitChars = 2,
+  }};
+  return pages;
+}
+
+void grtIlmThermometer() {
+  evaluateGrtIlmThermometer();
+  showResultPages(grtIlmThermometerPages());
+}
+
+}  // namespace korvane

@@ -1,0 +1,193 @@
+#include "thermobaro/grt_ms_thermometer.hpp"
+
+#include <string>
+
+#include "dispatch/working.hpp"
+#include "models/garnet.hpp"
+#include "platform/cp437.hpp"
+
+namespace korvane {
+namespace {
+
+std::string pointLine() {
+  return grtPointName + cp437("  Muscovite Pt: ") + msPointName;
+}
+
+ResultLine headingLine(int row, const char* text) {
+  return {.row = row, .col = 7, .text = text, .heading = true};
+}
+
+ResultLine noteLine(int row, const char* text, bool (*shown)() = nullptr) {
+  return {.row = row, .col = 48, .text = text, .shown = shown};
+}
+
+ResultLine lnKLine(int row, const char* text, const char* quantity, double (*get)()) {
+  return {.row = row,
+          .col = 10,
+          .text = text,
+          .value = get,
+          .format = "#####.###",
+          .quantity = quantity,
+          .unit = ""};
+}
+
+ResultLine temperatureLine(int row, const char* text, double (*get)()) {
+  return {.row = row,
+          .col = 10,
+          .text = text,
+          .value = get,
+          .format = "#####.##",
+          .quantity = "T",
+          .unit = "°C"};
+}
+
+constexpr const char* lnKdLabel = "Ln Kd                = ";
+constexpr const char* lnKLabel = "Ln K                 = ";
+constexpr const char* temperatureLabel = "T (ºC)               = ";
+
+// The screen shows the first Hoinkes root when it is above 0 °C.
+bool firstHoinkesRootShown() {
+  return tHoinkes1 > 0;
+}
+
+// Krogh & Råheim (1978) and Green & Hellman (1982), on the cation KD.
+void cationRatioTemperatures(Real P) {
+  const Real garnetFeMg = (grtFe2 / grtFeMg) / (grtMg / grtFeMg);
+  const Real micaFeMg = (msFe2 / msFeMg) / (msMg / msFeMg);
+  kdGrtMs = garnetFeMg / micaFeMg;
+  lnKdGrtMs = ln(kdGrtMs);
+  tKR78 = (77.1 * P + 3685) / (3.52 + lnKdGrtMs) - 273.15;
+  kdGrtMsX = (xAlm * xMgMs) / (xPrp * xFeMs);
+  lnKdGrtMsX = ln(kdGrtMsX);
+  if (msMgNumber < 60) {
+    tGH82Pel = (36 * P + 5680) / (4.48 + lnKdGrtMs) - 273.15;
+  } else {
+    tGH82Pel = (36 * P + 5560) / (4.65 + lnKdGrtMs) - 273.15;
+  }
+  tGH82Bas = (36 * P + 5170) / (4.17 + lnKdGrtMs) - 273.15;
+}
+
+// Hynes & Forest (1988) with an ideal garnet and with the Hodges & Spear
+// (1982) and Ganguly & Saxena (1984) garnets.
+void hynesForestTemperatures(Real R) {
+  tHF88 = 4090 / (3.23 + lnKdGrtMsX) - 273.15;
+
+  const Single c = xPrp * xGrs + xGrs * xGrs + xAlm * xGrs + xSps * xGrs;
+  tHF88HS = (4.27 * 1e3 - 3300 * c / R) / ((3.35 + lnKdGrtMsX) - 1.5 * c / R) - 273.15;
+  const Real tHS = 273.15 + tHF88HS;
+  lnKHF88HS = (4.27 * 1e3 - 3.35 * tHS) / tHS;
+
+  wGrtGS = 0.8 * grtW - (xAlm - xPrp) * grtW - 3000 * xGrs - 3000 * xSps;
+  tHF88GS = (5.41 * 1e3 - wGrtGS / R) / (4.82 + lnKdGrtMsX) - 273.15;
+  const Real tGS = 273.15 + tHF88GS;
+  lnKHF88GS = (5.41 * 1e3 - 4.82 * tGS) / tGS;
+}
+
+// Hoinkes (1986) garnet: a quadratic in T, both roots kept.
+void hoinkesRoots(Real R) {
+  const Single a = 4.13 + lnKdGrtMsX;
+  const Single b = (3000 * xGrs + wGrtGS) / R - 844 * 2.978 * xGrs - 4.79 * 1e3;
+  const Single c = sq(844) * 5.906 * sq(xGrs);
+  const Single s = sqrt(sq(b) - 4 * c * a);
+  tHoinkes1 = 2 * c / (-b + s) - 273.15;
+  tHoinkes2 = 2 * c / (-b - s) - 273.15;
+  const Real t1 = 273.15 + tHoinkes1;
+  lnKHoinkes1 = (4.79 * 1e3 - 4.13 * t1) / t1;
+  const Real t2 = 273.15 + tHoinkes2;
+  lnKHoinkes2 = (4.79 * 1e3 - 4.13 * t2) / t2;
+}
+
+// Pressure correction from the Hoinkes ln K; the second root wins when both
+// qualify, and neither gives 0.
+void pressureCorrection(Real P) {
+  tPressCorr = Real(0);
+  if (lnKHoinkes1 > 1) {
+    tPressCorr = (17 * P + 4726) / (4.16 + lnKHoinkes1) - 273.15;
+  }
+  if (lnKHoinkes2 > 1) {
+    tPressCorr = (17 * P + 4726) / (4.16 + lnKHoinkes2) - 273.15;
+  }
+}
+
+}  // namespace
+
+void computeMuscoviteSites() {
+  // Si above 4 marks a 22-oxygen formula.
+  if (msSi > 4) {
+    msAl = msAl - (8 - msSi);
+  } else {
+    msAl = msAl - (4 - msSi);
+  }
+  msSumOct = msFe2 + msAl + msMg + msMn;
+  msFeMg = msMg + msFe2;
+  xMgMs = msMg / msSumOct;
+  xFeMs = msFe2 / msSumOct;
+  msMgNumber = 100 * msMg / msFeMg;
+}
+
+void evaluateGrtMsThermometer() {
+  const Real P = pressKbar;
+  const Real R = gasR;
+  cationRatioTemperatures(P);
+  hynesForestTemperatures(R);
+  hoinkesRoots(R);
+  pressureCorrection(P);
+}
+
+const ResultPages& grtMsThermometerPages() {
+  static const ResultPages pages{
+      {.frameTop = 1,
+       .frameBodyRows = 19,
+       .title = "GRT-MS GEOTHERMOMETER",
+       .lines = {{.row = 4, .col = 5, .text = "Garnet Pt: ", .dynamicText = pointLine},
+                 {.row = 5,
+                  .col = 10,
+                  .text = "P (kbar)             = ",
+                  .value = [] { return double{pressKbar.value()}; },
+                  .format = "#####.##",
+                  .quantity = "P",
+                  .unit = "kbar"},
+                 headingLine(6, "Krogh & Råheim (1978)"),
+                 lnKLine(7, lnKdLabel, "lnKd", [] { return double{lnKdGrtMs.value()}; }),
+                 temperatureLine(8, temperatureLabel, [] { return double{tKR78.value()}; }),
+                 headingLine(9, "Green & Hellman (1982)"),
+                 lnKLine(10, lnKdLabel, "lnKd", [] { return double{lnKdGrtMs.value()}; }),
+                 temperatureLine(
+                     11, "Pelitic comp. T (ºC) = ", [] { return double{tGH82Pel.value()}; }),
+                 noteLine(11, "low Ca-systems", [] { return msMgNumber > 60; }),
+                 noteLine(11, "high Ca-systems", [] { return !(msMgNumber > 60); }),
+                 temperatureLine(
+                     12, "Basaltic comp.T (ºC) = ", [] { return double{tGH82Bas.value()}; }),
+                 headingLine(13, "Hynes & Forest (1988)"),
+                 lnKLine(14, lnKdLabel, "lnKd", [] { return double{lnKdGrtMsX.value()}; }),
+                 noteLine(14, "Ideal mixing model"),
+                 temperatureLine(15, temperatureLabel, [] { return double{tHF88.value()}; }),
+                 lnKLine(16, lnKLabel, "lnK", [] { return double{lnKHF88HS.value()}; }),
+                 noteLine(16, "Grt (Hodges & Spear,1982)"),
+                 temperatureLine(17, temperatureLabel, [] { return double{tHF88HS.value()}; }),
+                 lnKLine(18, lnKLabel, "lnK", [] { return double{lnKHF88GS.value()}; }),
+                 noteLine(18, "Grt (Ganguly & Saxena,1984)"),
+                 temperatureLine(19, temperatureLabel, [] { return double{tHF88GS.value()}; }),
+                 lnKLine(20, lnKLabel, "lnK",
+                         [] {
+                           return double{firstHoinkesRootShown() ? lnKHoinkes1.value()
+                                                                 : lnKHoinkes2.value()};
+                         }),
+                 noteLine(20, "Grt (Hoinkes,1986)"),
+                 temperatureLine(21, temperatureLabel,
+                                 [] {
+                                   return double{firstHoinkesRootShown() ? tHoinkes1.value()
+                                                                         : tHoinkes2.value()};
+                                 }),
+                 temperatureLine(22, temperatureLabel, [] { return double{tPressCorr.value()}; }),
+                 noteLine(22, "Pressure correction cal.")},
+       .waitChars = 2}};
+  return pages;
+}
+
+void grtMsThermometer() {
+  evaluateGrtMsThermometer();
+  showResultPages(grtMsThermometerPages());
+}
+
+}  // namespace korvane

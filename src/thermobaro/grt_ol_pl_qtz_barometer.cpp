@@ -1,0 +1,60 @@
+#include "thermobaro/grt_ol_pl_qtz_barometer.hpp"
+
+#include <string>
+
+#include "dispatch/working.hpp"
+#include "models/garnet.hpp"
+#include "models/olivine.hpp"
+#include "models/plagioclase.hpp"
+#include "platform/cp437.hpp"
+
+namespace korvane {
+namespace {
+
+std::string pointNamesLine() {
+  return grtPointName + cp437("  Ol Pt: ") + olPointName + cp437("  Pl Pt: ") + plPointName;
+}
+
+}  // namespace
+
+void evaluateGrtOlPlQtzBarometer() {
+  lnKB83GrtOlPl = 3 * ln(aFaE80) + 3 * ln(aAnO72) - lnAGrsP79 - 2 * lnAAlmP79;
+}
+
+const ResultPages& grtOlPlQtzBarometerPages() {
+  static const ResultPages pages{ResultPage{
+      .frameTop = 7,
+      .frameBodyRows = 8,
+      .title = "GRT-OL-PL-QTZ GEOBAROMETER",
+      .lines =
+          {
+              {.row = 11, .col = 5, .text = "Grt Pt: ", .dynamicText = pointNamesLine},
+              {.row = 12,
+               .col = 10,
+               .text = "T (ºC) = ",
+               .value = [] { return double{tempC.value()}; },
+               .format = "#####.##",
+               .quantity = "T",
+               .unit = "°C"},
+              {.row = 14, .col = 7, .text = "Bohlen et al. (1983)", .heading = true},
+              {.row = 15,
+               .col = 10,
+               .text = "Ln Kd  = ",
+               .value = [] { return double{lnKB83GrtOlPl.value()}; },
+               .format = "#####.###",
+               .quantity = "lnKd"},
+              {.row = 16,
+               .col = 7,
+               .text = "cf. also graphical solution by Green & Hibberson (1970)"},
+          },
+      .waitChars = 2,
+  }};
+  return pages;
+}
+
+void grtOlPlQtzBarometer() {
+  evaluateGrtOlPlQtzBarometer();
+  showResultPages(grtOlPlQtzBarometerPages());
+}
+
+}  // namespace korvane

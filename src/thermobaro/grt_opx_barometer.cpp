@@ -1,0 +1,160 @@
+#include "thermobaro/grt_opx_barometer.hpp"
+
+#include <string>
+
+#include "dispatch/working.hpp"
+#include "models/garnet.hpp"
+#include "models/pyroxene.hpp"
+#include "platform/cp437.hpp"
+
+namespace korvane {
+namespace {
+
+// Al and Cr fractions of the garnet Y site.
+struct GarnetYSite {
+  Single xAl, xCr;
+};
+
+GarnetYSite garnetYSite() {
+  return {.xAl = grtAlVI / (grtCr + grtAlVI), .xCr = grtCr / (grtCr + grtAlVI)};
+}
+
+// Orthopyroxene site terms: Al on M1, Fe + Mg on M1 and M2, and the Mg and
+// Fe on M1 in the proportion of the whole analysis.
+struct OpxSites {
+  Single alM1, feMgM1, feMgM2, mgM1, feM1;
+};
+
+// Nickel & Green (1985) allocation: octahedral Fe3+ only.
+OpxSites nickelGreenSites(Real alTotal) {
+  OpxSites s;
+  s.alM1 = (alTotal - pxCr - pxFe3 - 2 * pxTi + pxNa) / 2;
+  s.feMgM1 = 1 - s.alM1 - pxCr - pxTi - pxFe3;
+  s.feMgM2 = 1 - pxCa - pxNa - pxMn;
+  s.mgM1 = s.feMgM1 * pctMg / 100;
+  s.feM1 = s.feMgM1 * pctFe / 100;
+  return s;
+}
+
+// Nickel & Green (1985): MgTs-in-opx equilibrium with garnet; G in cal,
+// V its volume term, P in kbar.
+void evaluateNickelGreen(const GarnetYSite& y, const OpxSites& s) {
+  const Real t = tempK;
+  const Real r = gasR;
+  const Real xCa = xGrs;
+  const Real xFe = xAlm;
+  const Single v = 1 / (-(178.98 * s.alM1 * (1 - s.alM1) + 183.3));
+  const Single k = sq(y.xAl) * cube(1 - xCa) / (sq(s.feMgM2) * s.feMgM1 * s.alM1);
+  const Single g = t * (-r / 4.184) * ln(k) - 9000 * sq(xCa) -
+                   (2 * sq(y.xCr) - pxCr * s.mgM1) * 3400 - y.xCr * xCa * (90853 - 52.1 * t) +
+                   5157 * s.mgM1 * s.feM1 - 7590 * xFe * xCa + 6047 - 3.23 * t;
+  pNG85 = g * v;
+}
+
+// Brey et al. (1986): total Al and Ca of the orthopyroxene.
+void evaluateBreyEtAl(Real alTotal) {
+  pB86 = 34.4 - 19.715 * ln(alTotal / 2) + 17.702 * ln(pxCa);
+}
+
+// Brey & Köhler (1990): tetrahedral and octahedral Fe3+ together; the
+// pressure is the root of a P² + b P + c = 0 (c in J, scaled to kbar).
+void evaluateBreyKohler(const GarnetYSite& y, Real feMgM2, Real alTotal) {
+  const Real t = tempK;
+  const Real r = gasR;
+  const Real xCa = xGrs;
+  const Real xFe = xAlm;
+  const Single fe3 = pxFe3T + pxFe3;
+  const Single alM1 = (alTotal - pxCr - 2 * pxTi - fe3 + pxNa) / 2;
+  const Single feMgM1 = 1 - alM1 - pxCr - pxTi - fe3;
+  const Single j = pxNa - pxCr - fe3 - 2 * pxTi;
+  const Single mgM1 = feMgM1 * pctMg / 100;
+  const Single feM1 = feMgM1 * pctFe / 100;
+  const Single alM = j < 0 ? (j + alTotal) / 2 : (alTotal - j) / 2;
+  const Real a = 0.00166;
+  const Single b = -0.832 - (t - 298) * 8.78e-05 + 3 * sq(xCa) * 3.305 - 13.45 * y.xCr * xCa +
+                   10.5 * y.xCr * xFe;
+  lnKBK90GrtOpx = 2 * ln(y.xAl) + 3 * ln(1 - xCa) - ln(feMgM1) - 2 * ln(feMgM2) - ln(alM);
+  const Single c1 =
+      -r * t * lnKBK90GrtOpx - 5510 + 88.91 * t - 19 * pow(t, 1.2) + 3 * sq(xCa) * 82458;
+  const Single c2 = feM1 * mgM1 * (80942 - 46.7 * t) - 3 * xFe * xCa * 17793;
+  const Single c3 = -y.xCr * xCa * (1164000 - 420.4 * t) - y.xCr * xFe * (-1250000 + 565 * t);
+  const Single c = c2 + c1 + c3;
+  pBK90GrtOpx = (-b - sqrt(4 * a * c / 1000 + sq(b))) / (2 * a);
+}
+
+std::string grtOpxPointNames() {
+  return grtPointName + cp437("   Orthopyroxene Pt: ") + opxPointName;
+}
+
+ResultLine pressureLine(int row, double (*get)()) {
+  return {.row = row,
+          .col = 10,
+          .text = "P  (kbar)  = ",
+          .value = get,
+          .format = "#####.##",
+          .quantity = "P",
+          .unit = "kbar"};
+}
+
+ResultLine heading(int row, const char* text) {
+  return {.row = row, .col = 7, .text = text, .heading = true};
+}
+
+}  // namespace
+
+void evaluateGrtOpxBarometer() {
+  const GarnetYSite y = garnetYSite();
+  if (pxAl <= 0) {
+    // No octahedral Al in the orthopyroxene: nothing to calibrate against.
+    fail(divisionByZero);
+  }
+  const Real alTotal = pxAlT + pxAl;
+  const OpxSites sites = nickelGreenSites(alTotal);
+  if (xAlM1 <= 0) {
+    pNG85 = Real(0);
+    pB86 = Real(0);
+    lnKBK90GrtOpx = Real(0);
+    pBK90GrtOpx = Real(0);
+    return;
+  }
+  evaluateNickelGreen(y, sites);
+  evaluateBreyEtAl(alTotal);
+  evaluateBreyKohler(y, sites.feMgM2, alTotal);
+}
+
+const ResultPages& grtOpxBarometerPages() {
+  static const ResultPages pages{
+      {.frameTop = 3,
+       .frameBodyRows = 12,
+       .title = "Grt-Opx GEOBAROMETER",
+       .lines = {{.row = 7, .col = 5, .text = "Garnet Pt: ", .dynamicText = grtOpxPointNames},
+                 {.row = 8,
+                  .col = 7,
+                  .text = "Temperature (ºC) :",
+                  .value = [] { return double{tempC.value()}; },
+                  .format = "#####.##",
+                  .quantity = "T",
+                  .unit = "°C"},
+                 heading(10, "Nickel & Green (1985)"),
+                 pressureLine(11, [] { return double{pNG85.value()}; }),
+                 heading(12, "Brey et al. (1986)"),
+                 pressureLine(13, [] { return double{pB86.value()}; }),
+                 heading(14, "Brey & Köhler (1990)"),
+                 {.row = 15,
+                  .col = 10,
+                  .text = "Ln Kd      = ",
+                  .value = [] { return double{lnKBK90GrtOpx.value()}; },
+                  .format = "#####.###",
+                  .quantity = "lnKd",
+                  .unit = ""},
+                 pressureLine(16, [] { return double{pBK90GrtOpx.value()}; })},
+       .waitChars = 2}};
+  return pages;
+}
+
+void grtOpxBarometer() {
+  evaluateGrtOpxBarometer();
+  showResultPages(grtOpxBarometerPages());
+}
+
+}  // namespace korvane

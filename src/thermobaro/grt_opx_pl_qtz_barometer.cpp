@@ -1,0 +1,169 @@
+#include "thermobaro/grt_opx_pl_qtz_barometer.hpp"
+
+#include <string>
+
+#include "dispatch/working.hpp"
+#include "models/garnet.hpp"
+#include "models/plagioclase.hpp"
+#include "models/pyroxene.hpp"
+#include "platform/cp437.hpp"
+
+namespace korvane {
+namespace {
+
+// Each equilibrium is evaluated only when its orthopyroxene end member is
+// present; otherwise its lnK is 0 and the pressure still follows.
+Real perkinsNewtonLnK() {
+  if (!(aEn > 0)) {
+    return 0;
+  }
+  return 2 * ln(aPrpNP82) + ln(aGrsNP82) - ln(aAnN80) - ln(aEn);
+}
+
+Real bohlenLnK() {
+  if (!(aFs > 0)) {
+    return 0;
+  }
+  return 3 * ln(aFs) + 3 * ln(aAnO72) - lnAGrsP79 - 2 * lnAAlmP79;
+}
+
+Real perkinsChiperaMgLnK() {
+  if (!(aEn > 0)) {
+    return 0;
+  }
+  return 3 * ln(aAnN83) + 3 * ln(aEn) - lnAGrsGSPC - 2 * lnAPrpGSPC;
+}
+
+Real perkinsChiperaFeLnK() {
+  if (!(aFs > 0)) {
+    return 0;
+  }
+  return 3 * ln(aAnN83) + 3 * ln(aFs) - lnAGrsGSPC - 2 * lnAAlmGSPC;
+}
+
+Real moecherLnK() {
+  if (!(aFs > 0)) {
+    return 0;
+  }
+  return 2 * lnAAlmGSMo + lnAGrsGSMo - 6 * ln(aFs) - 3 * ln(aAnN80);
+}
+
+Real eckertLnK() {
+  if (!(aEn > 0)) {
+    return 0;
+  }
+  return 2 * ln(aPrpNP82) + ln(aGrsNP82) - ln(aEn) - ln(aAnKD75);
+}
+
+std::string garnetOpxNames() {
+  return grtPointName + cp437("  Orthopyroxene Pt: ") + opxPointName;
+}
+
+std::string plagioclaseName() {
+  return plPointName;
+}
+
+ResultLine heading(int row, const char* label) {
+  return {.row = row, .col = 7, .text = label, .heading = true};
+}
+
+ResultLine lnKLine(int row, int col, const char* label, const char* quantity, double (*value)()) {
+  return {.row = row,
+          .col = col,
+          .text = label,
+          .value = value,
+          .format = "#####.###",
+          .quantity = quantity};
+}
+
+ResultLine pressureLine(int row, int col, const char* label, const char* quantity,
+                        double (*value)()) {
+  return {.row = row,
+          .col = col,
+          .text = label,
+          .value = value,
+          .format = "#####.##",
+          .quantity = quantity,
+          .unit = "kbar"};
+}
+
+}  // namespace
+
+// Perkins & Chipera (1985) work with the Celsius temperature, all others
+// with kelvin.
+void evaluateGrtOpxPlQtzBarometer() {
+  const Real t = tempK;
+  const Real tc = tempC;
+  lnKPN81GrtOpxPl = perkinsNewtonLnK();
+  pPN81GrtOpxPl = (3944 + 13.07 * t + 3.5038 * t * lnKPN81GrtOpxPl) / 1000;
+  lnKB83GrtOpxPl = bohlenLnK();
+  lnKMgPC85GrtOpxPl = perkinsChiperaMgLnK();
+  lnKFePC85GrtOpxPl = perkinsChiperaFeLnK();
+  pMgPC85GrtOpxPl =
+      6.1346 - 0.3471 * lnKMgPC85GrtOpxPl + 0.0136 * tc - 0.00114 * tc * lnKMgPC85GrtOpxPl;
+  pFePC85GrtOpxPl =
+      0.063 - 0.3482 * lnKFePC85GrtOpxPl + 0.0143 * tc - 0.000997 * tc * lnKFePC85GrtOpxPl;
+  lnKMo88GrtOpxPl = moecherLnK();
+  pPH88GrtOpxPl = (4140 + 12.99 * t - 1.247 * t * lnKPN81GrtOpxPl) / 1000;
+  lnKE91GrtOpxPl = eckertLnK();
+  pE91GrtOpxPl = 3.47 + 0.01307 * t + 0.003504 * t * lnKE91GrtOpxPl;
+}
+
+const ResultPages& grtOpxPlQtzBarometerPages() {
+  static const ResultPages pages{ResultPage{
+      .frameTop = 1,
+      .frameBodyRows = 19,
+      .title = "GRT-OPX-PL-QTZ GEOBAROMETER",
+      .lines =
+          {
+              {.row = 4, .col = 5, .text = "Garnet Pt: ", .dynamicText = garnetOpxNames},
+              {.row = 5, .col = 5, .text = "Plagioclase Pt: ", .dynamicText = plagioclaseName},
+              {.row = 6,
+               .col = 10,
+               .text = "T (ºC)       = ",
+               .value = [] { return double{tempC.value()}; },
+               .format = "#####.##",
+               .quantity = "T",
+               .unit = "°C"},
+              heading(7, "Perkins & Newton (1981); Newton & Perkins (1982)"),
+              lnKLine(8, 10, "Ln Kd        = ", "lnKd",
+                      [] { return double{lnKPN81GrtOpxPl.value()}; }),
+              pressureLine(9, 10, "P (kbar)     = ", "P",
+                           [] { return double{pPN81GrtOpxPl.value()}; }),
+              heading(10, "Bohlen et al. (1983)"),
+              lnKLine(11, 10, "Ln Kd        = ", "lnKd",
+                      [] { return double{lnKB83GrtOpxPl.value()}; }),
+              heading(12, "Perkins & Chipera (1985)"),
+              lnKLine(13, 10, "Ln Kd -Mg    = ", "lnKd Mg",
+                      [] { return double{lnKMgPC85GrtOpxPl.value()}; }),
+              pressureLine(13, 40, "P ±0.05 kbar = ", "P Mg",
+                           [] { return double{pMgPC85GrtOpxPl.value()}; }),
+              lnKLine(14, 10, "Ln Kd -Fe    = ", "lnKd Fe",
+                      [] { return double{lnKFePC85GrtOpxPl.value()}; }),
+              pressureLine(14, 40, "P ±0.05 kbar = ", "P Fe",
+                           [] { return double{pFePC85GrtOpxPl.value()}; }),
+              heading(15, "Moecher et al. (1988)"),
+              lnKLine(16, 10, "Ln Kd        = ", "lnKd",
+                      [] { return double{lnKMo88GrtOpxPl.value()}; }),
+              heading(17, "Powell & Holland (1988)"),
+              lnKLine(18, 10, "Ln Kd        = ", "lnKd",
+                      [] { return double{lnKPN81GrtOpxPl.value()}; }),
+              pressureLine(19, 10, "P (kbar)     = ", "P",
+                           [] { return double{pPH88GrtOpxPl.value()}; }),
+              heading(20, "Eckert et al. (1991)"),
+              lnKLine(21, 10, "Ln Kd        = ", "lnKd",
+                      [] { return double{lnKE91GrtOpxPl.value()}; }),
+              pressureLine(22, 10, "P ±1.55 kbar = ", "P",
+                           [] { return double{pE91GrtOpxPl.value()}; }),
+          },
+      .waitChars = 2,
+  }};
+  return pages;
+}
+
+void grtOpxPlQtzBarometer() {
+  evaluateGrtOpxPlQtzBarometer();
+  showResultPages(grtOpxPlQtzBarometerPages());
+}
+
+}  // namespace korvane

@@ -1,0 +1,45 @@
+// Garnet-orthopyroxene-plagioclase-quartz barometer: six calibrations of the
+// magnesian and ferrous equilibria at a given temperature.
+#pragma once
+
+#include "toolkit/real.hpp"
+#include "toolkit/result_page.hpp"
+
+namespace korvane {
+
+// Every value the page shows; pressures in kbar. An lnK whose pyroxene
+// end member is absent is 0.
+struct GrtOpxPlQtzBarometerResults {
+  // Perkins & Newton (1981); Newton & Perkins (1982)
+  Single lnKPN81GrtOpxPl, pPN81GrtOpxPl;
+  // Bohlen et al. (1983)
+  Single lnKB83GrtOpxPl;
+  // Perkins & Chipera (1985), magnesian and ferrous equilibria
+  Single lnKMgPC85GrtOpxPl, pMgPC85GrtOpxPl, lnKFePC85GrtOpxPl, pFePC85GrtOpxPl;
+  // Moecher et al. (1988)
+  Single lnKMo88GrtOpxPl;
+  // Powell & Holland (1988), on the Perkins & Newton lnK
+  Single pPH88GrtOpxPl;
+  // Eckert et al. (1991)
+  Single lnKE91GrtOpxPl, pE91GrtOpxPl;
+};
+
+inline GrtOpxPlQtzBarometerResults grtOpxPlQtzBarometerResults;
+
+inline Single& lnKPN81GrtOpxPl = grtOpxPlQtzBarometerResults.lnKPN81GrtOpxPl;
+inline Single& pPN81GrtOpxPl = grtOpxPlQtzBarometerResults.pPN81GrtOpxPl;
+inline Single& lnKB83GrtOpxPl = grtOpxPlQtzBarometerResults.lnKB83GrtOpxPl;
+inline Single& lnKMgPC85GrtOpxPl = grtOpxPlQtzBarometerResults.lnKMgPC85GrtOpxPl;
+inline Single& pMgPC85GrtOpxPl = grtOpxPlQtzBarometerResults.pMgPC85GrtOpxPl;
+inline Single& lnKFePC85GrtOpxPl = grtOpxPlQtzBarometerResults.lnKFePC85GrtOpxPl;
+inline Single& pFePC85GrtOpxPl = grtOpxPlQtzBarometerResults.pFePC85GrtOpxPl;
+inline Single& lnKMo88GrtOpxPl = grtOpxPlQtzBarometerResults.lnKMo88GrtOpxPl;
+inline Single& pPH88GrtOpxPl = grtOpxPlQtzBarometerResults.pPH88GrtOpxPl;
+inline Single& lnKE91GrtOpxPl = grtOpxPlQtzBarometerResults.lnKE91GrtOpxPl;
+inline Single& pE91GrtOpxPl = grtOpxPlQtzBarometerResults.pE91GrtOpxPl;
+
+void evaluateGrtOpxPlQtzBarometer();
+const ResultPages& grtOpxPlQtzBarometerPages();
+void grtOpxPlQtzBarometer();
+
+}  // namespace korvane

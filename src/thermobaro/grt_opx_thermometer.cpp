@@ -1,0 +1,157 @@
+#include "thermobaro/grt_opx_thermometer.hpp"
+
+#include <array>
+#include <string>
+
+#include "dispatch/working.hpp"
+#include "models/garnet.hpp"
+#include "models/pyroxene.hpp"
+#include "platform/cp437.hpp"
+
+namespace korvane {
+namespace {
+
+Real celsius(Real kelvin) {
+  return kelvin - 273.15;
+}
+
+// The exchange quantities shared by the calibrations.
+struct Exchange {
+  Real p;         // kbar
+  Real rc;        // gas constant in calories
+  Real lnKd;      // from the garnet mole fractions
+  Real lnKdIons;  // from the raw garnet cations
+};
+
+Exchange exchange() {
+  const Single feOpx = pxFe2M1 + pxFe2M2;
+  const Single mgOpx = pxMgM1 + pxMgM2;
+  const Single xFeOpx = feOpx / (feOpx + mgOpx);
+  const Single xMgOpx = mgOpx / (feOpx + mgOpx);
+  const Single kd = (xAlm / xPrp) / (xFeOpx / xMgOpx);
+  const Single lnKd = ln(kd);
+  const Single kdIons = (grtFe2 / grtMg) / (feOpx / mgOpx);
+  const Single lnKdIons = ln(kdIons);
+  const Single rc = gasR / 4.184;
+  return {pressKbar, rc, lnKd, lnKdIons};
+}
+
+// Wood & Banno (1973) volume change by the Al share of M1 (per cent), each
+// band closed at the top.
+struct VolumeBand {
+  double alM1PctTop;
+  double deltaV;  // cm³
+};
+
+constexpr std::array<VolumeBand, 6> woodBannoVolumes{{
+    {3.5, -7.9},
+    {7.5, -8.05},
+    {12.5, -8.33},
+    {17.5, -8.57},
+    {25, -8.8},
+    {1e30, -9.15},
+}};
+
+Real woodBannoVolume(Real alM1Pct) {
+  for (const VolumeBand& band : woodBannoVolumes) {
+    if (alM1Pct <= band.alM1PctTop) {
+      return band.deltaV;
+    }
+  }
+  return woodBannoVolumes.back().deltaV;
+}
+
+// Wood & Banno (1973): the pressure is taken from kbar to bar and the
+// volume term from cm³·bar to calories (41.84 cm³·bar per cal), the unit of
+// the other terms.
+Real woodBanno73(const Exchange& e) {
+  const Single deltaV = woodBannoVolume(pxAlM1Pct);
+  const Single k = xAlM1 * xMgM1 * sq(xMgM2) / cube(xPrp);
+  return ((1000 * e.p - 1) * deltaV / 41.84 - 4207) / (ln(k) * e.rc - 2.69);
+}
+
+Real dahl80(const Exchange& e) {
+  return (1509 * (xAlm - xPrp) + 1391 + 2810 * xGrs + 2255 * xSps) / (e.lnKd * e.rc);
+}
+
+// Harley (1984): the calcium fraction over Ca, Mg and Fe2+ only.
+Real harley84(const Exchange& e) {
+  const Single xCaT = grtCa / (grtMg + grtFe2 + grtCa);
+  return (1400 * xCaT + 3740 + 22.86 * e.p) / (1.96 + e.lnKdIons * e.rc);
+}
+
+Real senBhattacharya84(const Exchange& e) {
+  return (2713 + (0.022 * e.p) * 1000 + 3300 * xGrs + 195 * (xAlm - xPrp)) /
+         (0.787 + 1.9872 * e.lnKdIons + 1.5 * xGrs);
+}
+
+std::string pointNamesLine() {
+  return grtPointName + cp437("  Orthopyroxene Pt: ") + opxPointName;
+}
+
+ResultLine heading(int row, const char* label) {
+  return {.row = row, .col = 7, .text = label, .heading = true};
+}
+
+ResultLine temperatureLine(int row, const char* label, double (*value)()) {
+  return {.row = row,
+          .col = 10,
+          .text = label,
+          .value = value,
+          .format = "#####.##",
+          .quantity = "T",
+          .unit = "°C"};
+}
+
+}  // namespace
+
+void evaluateGrtOpxThermometer() {
+  const Exchange e = exchange();
+  lnKdGrtOpx = e.lnKd;
+  tWB73GrtOpx = pxAl > 0 ? celsius(woodBanno73(e)) : Real(0);
+  tD80GrtOpx = celsius(dahl80(e));
+  tH84GrtOpx = celsius(harley84(e));
+  tSB84GrtOpx = celsius(senBhattacharya84(e));
+}
+
+const ResultPages& grtOpxThermometerPages() {
+  static const ResultPages pages{ResultPage{
+      .frameTop = 3,
+      .frameBodyRows = 15,
+      .title = "GRT-OPX GEOTHERMOMETER",
+      .lines =
+          {
+              {.row = 7, .col = 5, .text = "Garnet Pt: ", .dynamicText = pointNamesLine},
+              {.row = 9,
+               .col = 10,
+               .text = "P (kbar) = ",
+               .value = [] { return double{pressKbar.value()}; },
+               .format = "#####.##",
+               .quantity = "P",
+               .unit = "kbar"},
+              {.row = 10,
+               .col = 10,
+               .text = "Ln Kd    = ",
+               .value = [] { return double{lnKdGrtOpx.value()}; },
+               .format = "#####.###",
+               .quantity = "lnKd"},
+              heading(12, "Wood & Banno (1973)"),
+              temperatureLine(13, "T (ºC)   = ", [] { return double{tWB73GrtOpx.value()}; }),
+              heading(14, "Dahl (1980)"),
+              temperatureLine(15, "T (ºC)   = ", [] { return double{tD80GrtOpx.value()}; }),
+              heading(16, "Harley (1984)"),
+              temperatureLine(17, "T (ºC)   = ", [] { return double{tH84GrtOpx.value()}; }),
+              heading(18, "Sen & Bhattacharya (1984)"),
+              temperatureLine(19, "T ± 60ºC = ", [] { return double{tSB84GrtOpx.value()}; }),
+          },
+      .waitChars = 2,
+  }};
+  return pages;
+}
+
+void grtOpxThermometer() {
+  evaluateGrtOpxThermometer();
+  showResultPages(grtOpxThermometerPages());
+}
+
+}  // namespace korvane

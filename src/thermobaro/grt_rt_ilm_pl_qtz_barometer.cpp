@@ -1,0 +1,55 @@
+#include "thermobaro/grt_rt_ilm_pl_qtz_barometer.hpp"
+
+#include <string>
+
+#include "dispatch/working.hpp"
+#include "models/garnet.hpp"
+#include "models/ilmenite.hpp"
+#include "models/plagioclase.hpp"
+#include "platform/cp437.hpp"
+
+namespace korvane {
+namespace {
+
+std::string garnetIlmeniteNames() {
+  return grtPointName + cp437("  Ilmenite Pt: ") + ilmPointName;
+}
+
+std::string plagioclaseName() {
+  return plPointName;
+}
+
+}  // namespace
+
+// 3 an + 6 ilm = grs + 2 alm + 6 rt + 3 qtz, rutile and quartz pure; the
+// garnet activities are Ganguly & Saxena (1984) as modified by Moecher et
+// al. (1988), already three-site logarithms.
+void evaluateGrtRtIlmPlQtzBarometer() {
+  lnKBL86 = 3 * ln(aAnN80) + 6 * ln(aIlm) - lnAGrsGSMo - 2 * lnAAlmGSMo;
+}
+
+const ResultPages& grtRtIlmPlQtzBarometerPages() {
+  static const ResultPages pages{
+      {.frameTop = 7,
+       .frameBodyRows = 7,
+       .title = "GRT-RT-ILM-PL-QTZ GEOBAROMETER",
+       .lines = {{.row = 11, .col = 5, .text = "Garnet Pt: ", .dynamicText = garnetIlmeniteNames},
+                 {.row = 12, .col = 5, .text = "Plagioclase Pt: ", .dynamicText = plagioclaseName},
+                 {.row = 14, .col = 7, .text = "Bohlen & Liotta (1986)", .heading = true},
+                 {.row = 15,
+                  .col = 10,
+                  .text = "Ln Kd = ",
+                  .value = [] { return double{lnKBL86.value()}; },
+                  .format = "#####.###",
+                  .quantity = "lnKd",
+                  .unit = ""}},
+       .waitChars = 2}};
+  return pages;
+}
+
+void grtRtIlmPlQtzBarometer() {
+  evaluateGrtRtIlmPlQtzBarometer();
+  showResultPages(grtRtIlmPlQtzBarometerPages());
+}
+
+}  // namespace korvane

@@ -1,0 +1,73 @@
+#include "thermobaro/jd_in_cpx_barometer.hpp"
+
+#include <string>
+
+#include "dispatch/working.hpp"
+#include "models/pyroxene.hpp"
+
+namespace korvane {
+namespace {
+
+std::string pointName() {
+  return cpxPointName;
+}
+
+ResultLine pressureLine(int row, double (*get)()) {
+  return {.row = row,
+          .col = 10,
+          .text = "P  (kbar)  = ",
+          .value = get,
+          .format = "#####.##",
+          .quantity = "P",
+          .unit = "kbar"};
+}
+
+ResultLine heading(int row, const char* text) {
+  return {.row = row, .col = 7, .text = text, .heading = true};
+}
+
+}  // namespace
+
+// Pure jadeite: P0 = 0.35 + 0.0265 t (kbar, t in °C). For a clinopyroxene
+// the activity term R·T·ln a/ΔV is added, T in kelvin, ΔV = 1.734 J/bar,
+// converted from bar to kbar.
+void evaluateJdInCpxBarometer() {
+  gasR = Real(8.3143);
+  const Real r = gasR;
+  const Real t = tempC;
+  const Real activityScale = tempK * r / 1.734;
+  pJd100H80 = 0.35 + 0.0265 * t;
+  pJdOrderedH80 = pJd100H80 + ln(xAlM1) * activityScale / 1000;
+  pJdDisorderedH80 = pJd100H80 + ln(aJdH) * activityScale / 1000;
+}
+
+const ResultPages& jdInCpxBarometerPages() {
+  static const ResultPages pages{
+      {.frameTop = 3,
+       .frameBodyRows = 13,
+       .title = "Jd-content in Cpx GEOBAROMETER",
+       .lines = {{.row = 7, .col = 5, .text = "Clinopyroxene Pt: ", .dynamicText = pointName},
+                 {.row = 8,
+                  .col = 7,
+                  .text = "Temperature (ºC) :",
+                  .value = [] { return double{tempC.value()}; },
+                  .format = "#####.##",
+                  .quantity = "T",
+                  .unit = "°C"},
+                 heading(10, "Holland (1979, 1980, 1983)"),
+                 heading(12, "100% Jadeite"),
+                 pressureLine(13, [] { return double{pJd100H80.value()}; }),
+                 heading(14, "Ordered Clinopyroxene"),
+                 pressureLine(15, [] { return double{pJdOrderedH80.value()}; }),
+                 heading(16, "Disordered two-site solution Clinopyroxene"),
+                 pressureLine(17, [] { return double{pJdDisorderedH80.value()}; })},
+       .waitChars = 2}};
+  return pages;
+}
+
+void jdInCpxBarometer() {
+  evaluateJdInCpxBarometer();
+  showResultPages(jdInCpxBarometerPages());
+}
+
+}  // namespace korvane

@@ -1,0 +1,37 @@
+// Olivine-spinel Fe-Mg exchange thermometry: Fabriès (1979), Roeder et al.
+// (1979) and Ballhaus et al. (1991).
+#pragma once
+
+#include "toolkit/real.hpp"
+#include "toolkit/result_page.hpp"
+
+namespace korvane {
+
+// Temperatures in °C as shown.
+struct OlSplThermometerResults {
+  // ln of (Fe/Mg in spinel)/(Fe/Mg in olivine)
+  Single lnKdOlSpl;
+  // Fabriès (1979): KD corrected for the spinel's Fe³⁺
+  Single lnKdStarF79, tF79;
+  // Roeder et al. (1979)
+  Single tR79;
+  // Ballhaus et al. (1991)
+  Single tB91;
+};
+
+inline OlSplThermometerResults olSplThermometerResults;
+
+inline Single& lnKdOlSpl = olSplThermometerResults.lnKdOlSpl;
+inline Single& lnKdStarF79 = olSplThermometerResults.lnKdStarF79;
+inline Single& tF79 = olSplThermometerResults.tF79;
+inline Single& tR79 = olSplThermometerResults.tR79;
+inline Single& tB91 = olSplThermometerResults.tB91;
+
+// The three temperatures. The Ballhaus et al. step works in GPa and stores
+// pressKbar back as single(single(P/10)·10) once it has completed.
+void evaluateOlSplThermometer();
+const ResultPages& olSplThermometerPages();
+// Evaluates, then shows the page.
+void olSplThermometer();
+
+}  // namespace korvane

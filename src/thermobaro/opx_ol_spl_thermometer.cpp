@@ -1,0 +1,179 @@
+#include "thermobaro/opx_ol_spl_thermometer.hpp"
+
+#include <string>
+
+#include "dispatch/working.hpp"
+#include "models/olivine.hpp"
+#include "models/pyroxene.hpp"
+#include "models/spinel.hpp"
+#include "platform/cp437.hpp"
+
+namespace korvane {
+namespace {
+
+std::string pointLine() {
+  return opxPointName + cp437("  Ol Pt: ") + olPointName + cp437("  Spl Pt: ") + splPointName;
+}
+
+bool spinelRowsShown() {
+  return opxOlSpinelPart;
+}
+
+ResultLine lnKLine(int row, double (*get)(), bool (*shown)() = nullptr) {
+  return {.row = row,
+          .col = 10,
+          .text = "Ln Kd       = ",
+          .value = get,
+          .format = "######.###",
+          .shown = shown,
+          .quantity = "lnKd",
+          .unit = ""};
+}
+
+ResultLine temperatureLine(int row,
+                           int col,
+                           const char* text,
+                           double (*get)(),
+                           bool (*shown)() = nullptr) {
+  return {.row = row,
+          .col = col,
+          .text = text,
+          .value = get,
+          .format = "######.##",
+          .shown = shown,
+          .quantity = "T",
+          .unit = "°C"};
+}
+
+ResultLine headingLine(int row, const char* text, bool (*shown)() = nullptr) {
+  return {.row = row, .col = 7, .text = text, .shown = shown, .heading = true};
+}
+
+// Berger & Vannier (1978) and Povdin (1988): Ni between olivine and orthopyroxene.
+void nickelPartitioning() {
+  lnKdNiOpxOl = Real(0);
+  tBV78 = Real(0);
+  tPov88Av = Real(0);
+  tPov88Max = Real(0);
+  tPov88Min = Real(0);
+  if (!(pxNi > 0 && olNi > 0)) {
+    return;
+  }
+  lnKdNiOpxOl = ln(olNi / olMg) - ln(pxNi / pxMg);
+  tBV78 = 3820 / (1.822 + lnKdNiOpxOl) - 273.15;
+  tPov88Av = 3801 / (1.815 + lnKdNiOpxOl) - 273.15;
+  tPov88Max = (222 + 3801) / ((1.815 + lnKdNiOpxOl) - 0.157) - 273.15;
+  tPov88Min = (-222 + 3801) / ((1.815 + lnKdNiOpxOl) + 0.157) - 273.15;
+}
+
+// Gasparik & Newton (1984): the constant itself, not its logarithm, gives °C.
+void gasparikNewton(Real P) {
+  Single K;
+  if (aEn == Real(0) || aMgAlSplCT == Real(0)) {
+    K = Real(0);
+    lnKGN84 = Real(0);
+  } else {
+    K = (aMgTs * aFoE80) / (aMgAlSplCT * aEn);
+    lnKGN84 = ln(K);
+  }
+  tGN84 = 443 + 3857 * K + P;
+}
+
+// Fujii (1976). Its Al term falls back to the M1 fraction when Na balances
+// the Ti, Cr and Fe³⁺ of the orthopyroxene.
+void fujii(Real P, Real R) {
+  lnKFu76 = ln(xAlM1) + 2 * ln(xMgOl) - 2 * ln(xAlSpl) - ln(xMgSpl) - ln(xMgM1);
+  Single Y;
+  if (pxTi + pxCr + pxFe3 > pxNa) {
+    Y = (pxAl - pxCr - 2 * pxTi + pxNa) * 0.5;
+  } else {
+    Y = xAlM1;
+  }
+  tFu76 = (-10400 - (0.18 * Y - 0.005) * (P - 1)) / (lnKFu76 * R - 4.3) - 273.15;
+}
+
+// Witt-Eickschen & Seck (1991), in °C. The calibration's spinel term is the
+// Cr/(Cr + Al + Fe³⁺) ratio of the spinel. A Cr-free spinel (no MgAl-spinel
+// non-ideality) gives 0.
+void wittEickschenSeck() {
+  lnKWES91 = Real(0);
+  tWES91 = Real(0);
+  if (!(lnGamMgAlSpl > 0)) {
+    return;
+  }
+  lnKWES91 = ln(xAlM1) + 2 * ln(xMgOl) + lnGamMgTsCT - 2 * ln(xAlSpl) - ln(xMgSpl) - ln(xMgM1) -
+             lnGamMgAlSpl - lnGamEnCT;
+  const Real G = yCrSpl;
+  tWES91 = 2248.5 + 991.58 * lnKWES91 + 153.32 * sq(lnKWES91) + 539.05 * G - 2005.74 * sq(G);
+}
+
+void clearSpinelPart() {
+  lnKGN84 = Real(0);
+  tGN84 = Real(0);
+  lnKFu76 = Real(0);
+  tFu76 = Real(0);
+  lnKWES91 = Real(0);
+  tWES91 = Real(0);
+}
+
+}  // namespace
+
+void evaluateOpxOlSplThermometer() {
+  nickelPartitioning();
+  // The spinel model ran in this calculation only when the form had spinel Al or Cr.
+  opxOlSpinelPart = spinelSupplied && splAl > 0;
+  clearSpinelPart();
+  if (opxOlSpinelPart) {
+    gasparikNewton(pressKbar);
+    fujii(pressKbar, gasR);
+    wittEickschenSeck();
+  }
+}
+
+const ResultPages& opxOlSplThermometerPages() {
+  static const ResultPages pages{
+      {.frameTop = 2,
+       .frameBodyRows = 16,
+       .title = "OPX-OL±SPL GEOTHERMOMETER",
+       .lines =
+           {{.row = 6, .col = 5, .text = "Opx Pt: ", .dynamicText = pointLine},
+            {.row = 7,
+             .col = 10,
+             .text = "P (kbar)    = ",
+             .value = [] { return double{pressKbar.value()}; },
+             .format = "#####.##",
+             .quantity = "P",
+             .unit = "kbar"},
+            headingLine(9, "Berger & Vannier (1978)  Ni Opx-Ol"),
+            lnKLine(10, [] { return double{lnKdNiOpxOl.value()}; }),
+            temperatureLine(10, 40, "T (ºC)      = ", [] { return double{tBV78.value()}; }),
+            headingLine(11, "Povdin (1988)  Ni Opx-Ol"),
+            lnKLine(12, [] { return double{lnKdNiOpxOl.value()}; }),
+            temperatureLine(12, 40, "T (ºC)  av. = ", [] { return double{tPov88Av.value()}; }),
+            temperatureLine(13, 10, "T (ºC)  min = ", [] { return double{tPov88Min.value()}; }),
+            temperatureLine(13, 40, "T (ºC)  max = ", [] { return double{tPov88Max.value()}; }),
+            headingLine(14, "Fujii (1976)  Opx-Ol-Spl", spinelRowsShown),
+            lnKLine(
+                15, [] { return double{lnKFu76.value()}; }, spinelRowsShown),
+            temperatureLine(
+                15, 40, "T (ºC)      = ", [] { return double{tFu76.value()}; }, spinelRowsShown),
+            headingLine(16, "Gasparik & Newton (1984)  Opx-Ol-Spl", spinelRowsShown),
+            lnKLine(
+                17, [] { return double{lnKGN84.value()}; }, spinelRowsShown),
+            temperatureLine(
+                17, 40, "T (ºC)      = ", [] { return double{tGN84.value()}; }, spinelRowsShown),
+            headingLine(18, "Witt-Eickschen & Seck (1991)  Opx-Ol-Spl", spinelRowsShown),
+            lnKLine(
+                19, [] { return double{lnKWES91.value()}; }, spinelRowsShown),
+            temperatureLine(
+                19, 40, "T (ºC)      = ", [] { return double{tWES91.value()}; }, spinelRowsShown)},
+       .waitChars = 2}};
+  return pages;
+}
+
+void opxOlSplThermometer() {
+  evaluateOpxOlSplThermometer();
+  showResultPages(opxOlSplThermometerPages());
+}
+
+}  // namespace korvane

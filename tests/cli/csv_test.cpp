@@ -1,0 +1,33 @@
+#include "cli/csv.hpp"
+
+#include <gtest/gtest.h>
+
+namespace korvane {
+namespace {
+
+TEST(Csv, SplitsQuotedAndPlainFields) {
+  std::vector<std::string> fields;
+  ASSERT_TRUE(splitCsvLine("GRT,3,\"Grt, rim\",2.0,,\"say \"\"hi\"\"\"\r", fields));
+  EXPECT_EQ(fields, (std::vector<std::string>{"GRT", "3", "Grt, rim", "2.0", "", "say \"hi\""}));
+  EXPECT_FALSE(splitCsvLine("a,\"open", fields));
+  ASSERT_TRUE(splitCsvLine("", fields));
+  EXPECT_EQ(fields, (std::vector<std::string>{""}));
+}
+
+TEST(Csv, QuotesOnlyWhenNeeded) {
+  std::string out;
+  appendCsvField(out, "plain");
+  out += ',';
+  appendCsvField(out, "a,b");
+  out += ',';
+  appendCsvField(out, "q\"q");
+  out += ',';
+  appendCsvField(out, " pad");
+  EXPECT_EQ(out, "plain,\"a,b\",\"q\"\"q\",\" pad\"");
+  std::vector<std::string> back;
+  ASSERT_TRUE(splitCsvLine(out, back));
+  EXPECT_EQ(back, (std::vector<std::string>{"plain", "a,b", "q\"q", " pad"}));
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,122 @@
+#include "models/ilmenite.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "dispatch/working.hpp"
+#include "platform/backend.hpp"
+#include "support/scripted_screen.hpp"
+#include "toolkit/screen.hpp"
+
+namespace korvane {
+namespace {
+
+int failureCode(void (*routine)()) {
+  try {
+    routine();
+  } catch (const Failure& failure) {
+    return failure.code;
+  }
+  return 0;
+}
+
+std::vector<std::string> goldenRows(const std::string& file) {
+  std::ifstream in(std::string(KORVANE_SOURCE_DIR) + "/tests/golden/models/" + file);
+  std::vector<std::string> rows;
+  for (std::string line; std::getline(in, line);) {
+    rows.push_back(line);
+  }
+  return rows;
+}
+
+class IlmeniteModel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    working = WorkingState{};
+    pointNames = PointNames{};
+    ilmeniteResults = IlmeniteResults{};
+  }
+
+  static void setIlmenite(double fe2, double mg, double mn, double ca) {
+    ilmTi = 1.0;
+    ilmFe2 = fe2;
+    ilmMg = mg;
+    ilmMn = mn;
+    ilmCa = ca;
+  }
+};
+
+// Worked out with python3 as a calculator: the fractions over
+// Mg + Fe2+ + Mn + Ca and aIlm = XFe^4, with XFe stored in single precision
+// (0.9 becomes 0.89999998, whose fourth power is 0.65609992).
+TEST_F(IlmeniteModel, FractionsAndFourthPowerActivity) {
+  struct Case {
+    double fe2, mg, mn, ca;
+    double xFe, xMg, xMn, xCa, aIlm;
+  };
+  for (const Case& c : {
+           Case{1.8, 0.12, 0.05, 0.03, 0.9, 0.06, 0.025, 0.015, 0.6560999155044556},
+           Case{1.0, 0.6, 0.3, 0.1, 0.5, 0.3, 0.15, 0.05, 0.0625},
+           Case{2.0, 0, 0, 0, 1, 0, 0, 0, 1},
+       }) {
+    SCOPED_TRACE(c.xFe);
+    setIlmenite(c.fe2, c.mg, c.mn, c.ca);
+    computeIlmeniteActivities();
+    EXPECT_FLOAT_EQ(xFeIlm.value(), static_cast<float>(c.xFe));
+    EXPECT_FLOAT_EQ(xMgIlm.value(), static_cast<float>(c.xMg));
+    EXPECT_FLOAT_EQ(xMnIlm.value(), static_cast<float>(c.xMn));
+    EXPECT_FLOAT_EQ(xCaIlm.value(), static_cast<float>(c.xCa));
+    EXPECT_FLOAT_EQ(aIlm.value(), static_cast<float>(c.aIlm));
+  }
+}
+
+TEST_F(IlmeniteModel, AllZeroAnalysisFailsAndKeepsEveryResult) {
+  setIlmenite(1.8, 0.12, 0.05, 0.03);
+  computeIlmeniteActivities();
+  const IlmeniteResults before = ilmeniteResults;
+  setIlmenite(0, 0, 0, 0);
+  showActivities = 1;
+  testing::ScriptedScreen screen;
+  clearScreen();
+  EXPECT_EQ(failureCode(computeIlmeniteActivities), divisionByZero);
+  EXPECT_EQ(xFeIlm.value(), before.xFeIlm.value());
+  EXPECT_EQ(xMgIlm.value(), before.xMgIlm.value());
+  EXPECT_EQ(aIlm.value(), before.aIlm.value());
+  EXPECT_FALSE(screen.shows("ILMENITE"));
+}
+
+TEST_F(IlmeniteModel, PageMatchesItsGoldenScreen) {
+  setIlmenite(1.8, 0.12, 0.05, 0.03);
+  ilmPointName = "ILM-1";
+  showActivities = 1;
+  testing::ScriptedScreen screen;
+  EXPECT_THROW(computeIlmeniteActivities(), ProgramExit);
+  EXPECT_EQ(screen.text(3, 30, 19), "ILMENITE ACTIVITIES");
+  EXPECT_EQ(screen.text(6, 5, 18), "Ilmenite Pt: ILM-1");
+  EXPECT_EQ(screen.text(12, 5, 44), "X Mn     =    0.025      X Ca     =    0.015");
+  EXPECT_EQ(screen.text(16, 5, 19), "a Fe-Ilm =    0.656");
+  const std::vector<std::string> golden = goldenRows("ilmenite_page1.txt");
+  ASSERT_EQ(golden.size(), 25u);
+  for (int r = 1; r <= 25; ++r) {
+    EXPECT_EQ(screen.row(r), golden[static_cast<std::size_t>(r - 1)]) << "row " << r;
+  }
+}
+
+TEST_F(IlmeniteModel, ScreenIsDrawnOnlyFromTheActivitiesFlow) {
+  setIlmenite(1.8, 0.12, 0.05, 0.03);
+  {
+    testing::ScriptedScreen screen;
+    clearScreen();
+    computeIlmeniteActivities();
+    EXPECT_FALSE(screen.shows("ILMENITE"));
+  }
+  showActivities = 1;
+  testing::ScriptedScreen screen("ab");
+  EXPECT_NO_THROW(computeIlmeniteActivities());
+}
+
+}  // namespace
+}  // namespace korvane

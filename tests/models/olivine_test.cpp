@@ -1,0 +1,176 @@
+#include "models/olivine.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "dispatch/working.hpp"
+#include "platform/backend.hpp"
+#include "support/scripted_screen.hpp"
+#include "toolkit/screen.hpp"
+
+namespace korvane {
+namespace {
+
+// Expected values below were worked out from the published formulas with
+// python3 used as a calculator, every stored value rounded to single
+// precision as the program stores it.
+
+struct Expected {
+  const char* name;
+  const Single& actual;
+  double value;
+};
+
+void expectValues(std::initializer_list<Expected> cases) {
+  for (const Expected& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FLOAT_EQ(c.actual.value(), static_cast<float>(c.value));
+  }
+}
+
+int failureCode(void (*routine)()) {
+  try {
+    routine();
+  } catch (const Failure& failure) {
+    return failure.code;
+  }
+  return 0;
+}
+
+std::vector<std::string> goldenRows(const std::string& file) {
+  std::ifstream in(std::string(KORVANE_SOURCE_DIR) + "/tests/golden/models/" + file);
+  std::vector<std::string> rows;
+  for (std::string line; std::getline(in, line);) {
+    rows.push_back(line);
+  }
+  return rows;
+}
+
+class OlivineModel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    working = WorkingState{};
+    pointNames = PointNames{};
+    olivineResults = OlivineResults{};
+  }
+
+  static void setOlivine(double fe2, double mg, double celsius, double kelvin) {
+    olFe2 = fe2;
+    olMg = mg;
+    olNi = 0.01;
+    tempC = celsius;
+    tempK = kelvin;
+    gasR = 8.3143;
+  }
+  static void setOlivine(double fe2, double mg, double celsius) {
+    setOlivine(fe2, mg, celsius, 273.15 + celsius);
+  }
+};
+
+TEST_F(OlivineModel, ReferenceAnalysisAt900C) {
+  setOlivine(0.2, 1.8, 900);
+  computeOlivineActivities();
+  expectValues({
+      {"xFeOl", xFeOl, 0.1},
+      {"xMgOl", xMgOl, 0.9},
+      {"aFaE80", aFaE80, 0.010000000707805157},
+      {"aFoE80", aFoE80, 0.809999942779541},
+      {"gamFoWK", gamFoWK, 1.0002050399780273},
+      {"gamFaWK", gamFaWK, 1.1047866344451904},
+      {"aFaWK", aFaWK, 0.012205535545945168},
+      {"aFoWK", aFoWK, 0.810332179069519},
+      {"gamFoOW", gamFoOW, 1.4105497598648071},
+      {"gamFaOW", gamFaOW, 1.0042556524276733},
+      {"aFaOW", aFaOW, 0.010085294023156166},
+      {"aFoOW", aFoOW, 1.6116169691085815},
+  });
+}
+
+// The test is on the Celsius temperature: at or below 0 °C both non-ideal
+// models are 0, whatever tempK holds.
+TEST_F(OlivineModel, NoTemperatureGivesZeroNonIdealActivities) {
+  for (const double celsius : {0.0, -10.0}) {
+    SCOPED_TRACE(celsius);
+    setOlivine(1.0, 1.0, 800);
+    computeOlivineActivities();
+    setOlivine(0.2, 1.8, celsius, celsius == 0 ? 0 : 273.15 + celsius);
+    computeOlivineActivities();
+    expectValues({{"aFaE80", aFaE80, 0.010000000707805157}, {"aFoE80", aFoE80, 0.809999942779541}});
+    for (const Single* s :
+         {&gamFaWK, &gamFoWK, &aFaWK, &aFoWK, &gamFaOW, &gamFoOW, &aFaOW, &aFoOW}) {
+      EXPECT_EQ(s->value(), 0.0f);
+    }
+  }
+}
+
+TEST_F(OlivineModel, PureForsterite) {
+  setOlivine(0, 2, 900);
+  computeOlivineActivities();
+  EXPECT_FLOAT_EQ(gamFoWK.value(), 1.0f);
+  EXPECT_FLOAT_EQ(aFoWK.value(), 1.0f);
+  EXPECT_FLOAT_EQ(gamFaOW.value(), 1.0f);
+  // exp(990·4.184/(8.3143·T)) at T = 1173.15 K
+  EXPECT_FLOAT_EQ(gamFoOW.value(), 1.529079854855742f);
+}
+
+// xFe = xMg = 0.5 at 1000 K: exp(500/(T·R)) and exp(250/(T·R)).
+TEST_F(OlivineModel, EquimolarOlivineAt1000K) {
+  setOlivine(1, 1, 726.85, 1000);
+  computeOlivineActivities();
+  EXPECT_FLOAT_EQ(gamFaWK.value(), 1.0619824069572474f);
+  EXPECT_FLOAT_EQ(gamFoWK.value(), 1.0305253063157873f);
+}
+
+TEST_F(OlivineModel, AllZeroAnalysisFailsAndKeepsEveryResult) {
+  setOlivine(0.2, 1.8, 900);
+  computeOlivineActivities();
+  const OlivineResults before = olivineResults;
+  setOlivine(0, 0, 900);
+  showActivities = 1;
+  testing::ScriptedScreen screen;
+  clearScreen();
+  EXPECT_EQ(failureCode(computeOlivineActivities), divisionByZero);
+  for (Single OlivineResults::*member :
+       {&OlivineResults::xFeOl, &OlivineResults::xMgOl, &OlivineResults::aFaE80,
+        &OlivineResults::gamFoWK, &OlivineResults::aFoOW}) {
+    EXPECT_EQ((olivineResults.*member).value(), (before.*member).value());
+  }
+  EXPECT_FALSE(screen.shows("OLIVINE"));
+}
+
+TEST_F(OlivineModel, PageMatchesItsGoldenScreen) {
+  setOlivine(0.2, 1.8, 900);
+  olPointName = "OL-04";
+  showActivities = 1;
+  testing::ScriptedScreen screen;
+  EXPECT_THROW(computeOlivineActivities(), ProgramExit);
+  EXPECT_EQ(screen.text(3, 31, 18), "OLIVINE ACTIVITIES");
+  EXPECT_EQ(screen.text(5, 5, 17), "Olivine Pt: OL-04");
+  EXPECT_EQ(screen.text(6, 7, 27), "Temperature (ºC) :   900.00");
+  EXPECT_EQ(screen.text(16, 5, 44), "a Fo     =    1.612      τ Fo     =    1.411");
+  EXPECT_EQ(screen.text(20, 30, 19), "τ Fa     =    1.105");
+  const std::vector<std::string> golden = goldenRows("olivine_page1.txt");
+  ASSERT_EQ(golden.size(), 25u);
+  for (int r = 1; r <= 25; ++r) {
+    EXPECT_EQ(screen.row(r), golden[static_cast<std::size_t>(r - 1)]) << "row " << r;
+  }
+}
+
+TEST_F(OlivineModel, ScreenIsDrawnOnlyFromTheActivitiesFlow) {
+  setOlivine(0.2, 1.8, 900);
+  {
+    testing::ScriptedScreen screen;
+    clearScreen();
+    computeOlivineActivities();
+    EXPECT_FALSE(screen.shows("OLIVINE"));
+  }
+  showActivities = 1;
+  testing::ScriptedScreen screen("{F1}");
+  EXPECT_NO_THROW(computeOlivineActivities());
+}
+
+}  // namespace
+}  // namespace korvane

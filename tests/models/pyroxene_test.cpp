@@ -1,0 +1,359 @@
+#include "models/pyroxene.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+
+#include "dispatch/working.hpp"
+#include "platform/backend.hpp"
+#include "support/scripted_screen.hpp"
+#include "toolkit/screen.hpp"
+
+namespace korvane {
+namespace {
+
+// Expected values were worked out from the published formulas with python3
+// used as a calculator, every stored value rounded to single precision as
+// the program stores it.
+
+struct Expected {
+  const char* name;
+  const Single& actual;
+  double value;
+};
+
+void expectValues(std::initializer_list<Expected> cases) {
+  for (const Expected& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NEAR(c.actual.value(), c.value, 2e-6 * std::fabs(c.value) + 1e-9);
+  }
+}
+
+struct Pyroxene {
+  double si, al, cr, ti, fe2, fe3, mg, mn, ca, na;
+};
+
+// The reference clinopyroxene.
+constexpr Pyroxene referenceCpx{1.90, 0.15, 0.01, 0.01, 0.15, 0.05, 0.85, 0.005, 0.85, 0.03};
+
+int failureCode(void (*routine)()) {
+  try {
+    routine();
+  } catch (const Failure& failure) {
+    return failure.code;
+  }
+  return 0;
+}
+
+class PyroxeneModel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    working = WorkingState{};
+    pointNames = PointNames{};
+    pyroxeneResults = PyroxeneResults{};
+  }
+
+  // As a method leaves the working variables before the model runs.
+  static void load(const Pyroxene& px, double celsius, double kbar) {
+    pxSi = px.si;
+    pxAl = px.al;
+    pxCr = px.cr;
+    pxTi = px.ti;
+    pxNi = 0.02;
+    pxFe2 = px.fe2;
+    pxFe3 = px.fe3;
+    pxMg = px.mg;
+    pxMn = px.mn;
+    pxCa = px.ca;
+    pxNa = px.na;
+    tempC = celsius;
+    tempK = celsius == 0 ? Real(0) : Real(273.15) + tempC;
+    pressKbar = kbar;
+    gasR = 8.3143;
+  }
+};
+
+TEST_F(PyroxeneModel, ReferenceClinopyroxeneGivesEveryOutput) {
+  load(referenceCpx, 800, 10);
+  computePyroxeneActivities();
+  expectValues({
+      {"pxAlT", pxAlT, 0.10000002384185791},
+      {"pxFe3T", pxFe3T, 0.0},
+      {"pctFe", pctFe, 15.0},
+      {"pctMg", pctMg, 85.0},
+      {"pxAl (M1)", pxAl, 0.04999998211860657},
+      {"pxFe3 (M1)", pxFe3, 0.05000000074505806},
+      {"pxFe2M1", pxFe2M1, 0.13199999928474426},
+      {"pxMgM1", pxMgM1, 0.7480000257492065},
+      {"pxFe2M2", pxFe2M2, 0.018000006675720215},
+      {"pxMgM2", pxMgM2, 0.10199999809265137},
+      {"pxSumM1", pxSumM1, 1.0},
+      {"pxSumM2", pxSumM2, 1.0049999952316284},
+      {"pxAlM1Pct", pxAlM1Pct, 4.999998092651367},
+      {"xMgM1", xMgM1, 0.7480000257492065},
+      {"xFeM1", xFeM1, 0.13199999928474426},
+      {"xAlM1", xAlM1, 0.04999998211860657},
+      {"xCrM1", xCrM1, 0.009999999776482582},
+      {"xNonMgM1", xNonMgM1, 0.25199997425079346},
+      {"xMgM2", xMgM2, 0.10149253904819489},
+      {"xFeM2", xFeM2, 0.01791045442223549},
+      {"xCaM2", xCaM2, 0.8457711935043335},
+      {"xNaM2", xNaM2, 0.02985074557363987},
+      {"pxTotal", pxTotal, 1.9550000429153442},
+      {"pctJd", pctJd, 4.603579521179199},
+      {"pctHy", pctHy, 51.40665054321289},
+      {"pctWo", pctWo, 43.4782600402832},
+      {"pctWoQ", pctWoQ, 45.945945739746094},
+      {"pctEnQ", pctEnQ, 45.945945739746094},
+      {"pctFsQ", pctFsQ, 8.108108520507812},
+      {"pctAeES", pctAeES, 2.5641026496887207},
+      {"pctJdES", pctJdES, 2.5641016960144043},
+      {"pctDiHdES", pctDiHdES, 94.87179565429688},
+      {"pctQMor", pctQMor, 96.858642578125},
+      {"pctAeMor", pctAeMor, 1.570680856704712},
+      {"pctJdMor", pctJdMor, 1.5706802606582642},
+      {"aEn", aEn, 0.07591642439365387},
+      {"aDi", aDi, 0.6326368451118469},
+      {"aFs", aFs, 0.00236418005079031},
+      {"aHd", aHd, 0.1116417944431305},
+      {"aCaTs", aCaTs, 0.04228854551911354},
+      {"aMgTs", aMgTs, 0.005074625369161367},
+      {"lnGamEnCT", lnGamEnCT, -0.0009505186462774873},
+      {"lnGamMgTsCT", lnGamMgTsCT, -0.2829379141330719},
+      {"aJdES", aJdES, 0.001492536743171513},
+      {"lnGamJdH", lnGamJdH, 2.4275734424591064},
+      {"aJdH", aJdH, 0.028328360989689827},
+      // The conditions as the model leaves them.
+      {"tempC", tempC, 800.0},
+      {"tempK", tempK, 1073.15},
+      {"pressKbar", pressKbar, 10.0},
+      {"gasR", gasR, 8.3143},
+  });
+}
+
+TEST_F(PyroxeneModel, Orthopyroxene) {
+  load({1.92, 0.12, 0.005, 0.003, 0.40, 0.03, 1.45, 0.01, 0.04, 0.01}, 750, 8);
+  computePyroxeneActivities();
+  expectValues({
+      {"pxAlT", pxAlT, 0.08000004291534424},
+      {"pxFe3T", pxFe3T, 0.0},
+      {"pxFe2M1", pxFe2M1, 0.19935137033462524},
+      {"pxMgM1", pxMgM1, 0.7226486802101135},
+      {"pxFe2M2", pxFe2M2, 0.20064863562583923},
+      {"pxMgM2", pxMgM2, 0.7273513674736023},
+      {"pxAlM1Pct", pxAlM1Pct, 3.999995470046997},
+      {"xFeM2", xFeM2, 0.20308567583560944},
+      {"xCaM2", xCaM2, 0.04048582911491394},
+      {"pctEnQ", pctEnQ, 76.71957397460938},
+      {"pctAeMor", pctAeMor, 0.44876617193222046},
+      {"pctJdMor", pctJdMor, 0.5983542203903198},
+      {"aEn", aEn, 0.5320035815238953},
+      {"aFs", aFs, 0.040485408157110214},
+      {"aMgTs", aMgTs, 0.029447391629219055},
+      {"lnGamEnCT", lnGamEnCT, -0.0004785445344168693},
+      {"lnGamMgTsCT", lnGamMgTsCT, -0.24373923242092133},
+      {"lnGamJdH", lnGamJdH, 2.6000921726226807},
+      {"aJdH", aJdH, 0.021543918177485466},
+  });
+}
+
+// No temperature and no pressure: 600 °C and 5 kbar (5000 bar in the
+// Chatterjee & Terhart term), and they stay for whatever runs next.
+TEST_F(PyroxeneModel, ZeroConditionsDefaultTo600CAnd5Kbar) {
+  load(referenceCpx, 0, 0);
+  tempK = 1234;  // a kelvin value left by an earlier method is recomputed
+  computePyroxeneActivities();
+  expectValues({
+      {"tempC", tempC, 600.0},
+      {"tempK", tempK, 873.15},
+      {"pressKbar", pressKbar, 5.0},
+      {"lnGamEnCT", lnGamEnCT, -0.0005841201636940241},
+      {"lnGamMgTsCT", lnGamMgTsCT, -0.17387323081493378},
+      {"lnGamJdH", lnGamJdH, 2.9836227893829346},
+      {"aJdH", aJdH, 0.04939814284443855},
+  });
+}
+
+TEST_F(PyroxeneModel, TetrahedralSiteTakesAlThenFe3UpToTwoCations) {
+  struct Case {
+    double si, al, fe3;
+    double alT, fe3T, alM1, fe3M1;
+  };
+  const Case cases[] = {
+      {2.0, 0.05, 0.03, 0.0, 0.0, 0.05, 0.03},
+      {1.9, 0.05, 0.08, 0.05, 0.05000002309679985, 0.0, 0.029999975115060806},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.si);
+    load({c.si, c.al, 0, 0, 0.2, c.fe3, 0.8, 0, 0.9, 0.05}, 800, 10);
+    computePyroxeneActivities();
+    expectValues({{"pxAlT", pxAlT, c.alT},
+                  {"pxFe3T", pxFe3T, c.fe3T},
+                  {"pxAl (M1)", pxAl, c.alM1},
+                  {"pxFe3 (M1)", pxFe3, c.fe3M1}});
+  }
+}
+
+// Room on M1 for more Fe2+ and Mg than the analysis holds: each is capped at
+// its total and M2 gets none.
+TEST_F(PyroxeneModel, Fe2AndMgOnM1AreCappedAtTheirTotals) {
+  load({2.0, 0.02, 0, 0, 0.1, 0.0, 0.3, 0.0, 0.9, 0.0}, 800, 10);
+  computePyroxeneActivities();
+  expectValues({{"pxFe2M1", pxFe2M1, 0.1},
+                {"pxMgM1", pxMgM1, 0.3},
+                {"pxFe2M2", pxFe2M2, 0.0},
+                {"pxMgM2", pxMgM2, 0.0},
+                {"pxSumM1", pxSumM1, 0.42000001668930054},
+                {"aDi", aDi, 0.7142857313156128},
+                {"aHd", aHd, 0.2380952388048172}});
+}
+
+// An M1 site already full of Al, Fe3+, Cr and Ti puts all Fe2+ and Mg on
+// M2, whatever an earlier analysis left in the M1 and M2 amounts.
+TEST_F(PyroxeneModel, FullM1PutsAllFe2AndMgOnM2) {
+  pxFe2M1 = Real(0.4);
+  pxMgM1 = Real(0.5);
+  pxFe2M2 = Real(0.3);
+  pxMgM2 = Real(0.2);
+  load({2.0, 0.75, 0, 0, 0.05, 0.3, 0.05, 0, 0.1, 0.85}, 800, 10);
+  computePyroxeneActivities();
+  expectValues({{"pxFe2M1", pxFe2M1, 0.0},
+                {"pxMgM1", pxMgM1, 0.0},
+                {"pxFe2M2", pxFe2M2, 0.05},
+                {"pxMgM2", pxMgM2, 0.05},
+                {"pxSumM1", pxSumM1, 1.0499999523162842},
+                {"pxSumM2", pxSumM2, 1.0500000715255737},
+                {"xMgM2", xMgM2, 0.0476190447807312},
+                {"xAlM1", xAlM1, 0.7142857313156128},
+                {"aEn", aEn, 0.0},
+                {"pctJdMor", pctJdMor, 63.90977478027344},
+                {"pctAeMor", pctAeMor, 25.56391143798828},
+                {"aJdES", aJdES, 0.5782312750816345}});
+}
+
+// All Al and Fe3+ in T: the Morimoto Jd/Ae split divides by zero. What was
+// computed before stays, everything after keeps the earlier values, and the
+// conditions are untouched.
+TEST_F(PyroxeneModel, NoAlOrFe3OnM1FailsInTheMorimotoStep) {
+  pctAeMor = Real(-1);
+  pctJdMor = Real(-2);
+  aEn = Real(-3);
+  lnGamEnCT = Real(-4);
+  aJdH = Real(-5);
+  load({1.8, 0.15, 0.01, 0.01, 0.15, 0.05, 0.85, 0.005, 0.85, 0.03}, 0, 0);
+  EXPECT_EQ(failureCode(computePyroxeneActivities), divisionByZero);
+  expectValues({{"pxAlT", pxAlT, 0.15000000596046448},
+                {"pxAl (M1)", pxAl, 0.0},
+                {"pxFe3 (M1)", pxFe3, 0.0},
+                {"pctQMor", pctQMor, 96.858642578125},
+                {"pctAeMor", pctAeMor, -1},
+                {"pctJdMor", pctJdMor, -2},
+                {"aEn", aEn, -3},
+                {"lnGamEnCT", lnGamEnCT, -4},
+                {"aJdH", aJdH, -5},
+                {"tempC", tempC, 0},
+                {"pressKbar", pressKbar, 0}});
+}
+
+// A run abandoned in the Chatterjee & Terhart step leaves the pressure in
+// kbar, never the bar value the step works with.
+TEST_F(PyroxeneModel, RunAbandonedInChatterjeeTerhartKeepsPressureInKbar) {
+  load(referenceCpx, 800, 10);
+  gasR = 0;
+  aJdES = Real(-1);
+  EXPECT_EQ(failureCode(computePyroxeneActivities), divisionByZero);
+  expectValues({{"pressKbar", pressKbar, 10.0},
+                {"tempK", tempK, 1073.15},
+                {"aMgTs", aMgTs, 0.005074625369161367},
+                {"aJdES", aJdES, -1}});
+}
+
+std::vector<std::string> goldenRows(const std::string& file) {
+  std::ifstream in(std::string(KORVANE_SOURCE_DIR) + "/tests/golden/models/" + file);
+  std::vector<std::string> rows;
+  for (std::string line; std::getline(in, line);) {
+    rows.push_back(line);
+  }
+  return rows;
+}
+
+// Runs the model from the Activities flow until the keys run out on the
+// page then showing.
+void runShowingActivities() {
+  showActivities = 1;
+  EXPECT_THROW(computePyroxeneActivities(), ProgramExit);
+}
+
+TEST_F(PyroxeneModel, FirstPageMatchesTheGoldenScreen) {
+  testing::ScriptedScreen screen;
+  load(referenceCpx, 800, 10);
+  cpxPointName = "CPX-12 rim";
+  opxPointName = "OPX-3";
+  runShowingActivities();
+  const std::vector<std::string> golden = goldenRows("pyroxene_page1.txt");
+  ASSERT_EQ(golden.size(), 25u);
+  for (int r = 1; r <= 25; ++r) {
+    EXPECT_EQ(screen.row(r), golden[r - 1]) << "row " << r;
+  }
+  EXPECT_EQ(screen.text(2, 28, 23), "PYROXENE ACTIVITIES (1)");
+  EXPECT_EQ(screen.text(4, 5, 28), "Clinopyroxene Pt: CPX-12 rim");
+  EXPECT_EQ(screen.text(12, 5, 19), "Fe2  M1  =    0.132");
+  EXPECT_EQ(screen.text(20, 55, 15), "Q    =   96.859");
+}
+
+TEST_F(PyroxeneModel, SecondPageShowsActivitiesAndCoefficients) {
+  testing::ScriptedScreen screen("ab");
+  load(referenceCpx, 800, 10);
+  cpxPointName = "CPX-12 rim";
+  runShowingActivities();
+  EXPECT_EQ(screen.text(2, 1, 1), "┌");
+  EXPECT_EQ(screen.text(22, 1, 1), "└");
+  EXPECT_EQ(screen.text(3, 28, 25), "PYROXENE ACTIVITIES (& 2)");
+  EXPECT_EQ(screen.text(5, 5, 28), "Clinopyroxene Pt: CPX-12 rim");
+  EXPECT_EQ(screen.text(7, 7, 57), "Temperature (ºC) :   800.00     Pressure (kbar) :   10.00");
+  EXPECT_EQ(screen.text(10, 1, 2), "├-");
+  EXPECT_EQ(screen.text(12, 5, 16), "a En  =    0.076");
+  EXPECT_EQ(screen.text(12, 30, 16), "a Fs  =    0.002");
+  EXPECT_EQ(screen.text(12, 55, 16), "a Hd  =    0.112");
+  EXPECT_EQ(screen.text(13, 30, 16), "a CaTs=    0.042");
+  EXPECT_EQ(screen.text(13, 55, 16), "a MgTs=    0.005");
+  // exp(-0.000950519) and exp(-0.282937914)
+  EXPECT_EQ(screen.text(16, 5, 16), "τ En  =    0.999");
+  EXPECT_EQ(screen.text(16, 30, 19), "τ MgAlTs =    0.754");
+  // exp(2.427573442)
+  EXPECT_EQ(screen.text(18, 5, 16), "τ Jd  =   11.331");
+  EXPECT_EQ(screen.text(18, 30, 16), "a Jd  =    0.028");
+  EXPECT_EQ(screen.text(20, 5, 16), "a Jd  =    0.001");
+}
+
+// Zero aFs and aMgTs leave their fields blank; aEn is shown even when 0.
+// The screens name the orthopyroxene when that was the pyroxene run.
+TEST_F(PyroxeneModel, SecondPageBlanksZeroActivitiesAndNamesTheOrthopyroxene) {
+  testing::ScriptedScreen screen("ab");
+  load({2.0, 0.02, 0, 0, 0.1, 0.0, 0.3, 0.0, 0.9, 0.0}, 800, 10);
+  cpxPointName = "CPX-1";
+  opxPointName = "OPX-7";
+  pyroxeneIsOrtho = true;
+  runShowingActivities();
+  EXPECT_EQ(screen.text(5, 5, 30), "Orthopyroxene Pt: OPX-7       ");
+  EXPECT_EQ(screen.text(12, 5, 16), "a En  =    0.000");
+  EXPECT_EQ(screen.text(12, 30, 16), std::string(16, ' '));
+  EXPECT_EQ(screen.text(12, 55, 16), "a Hd  =    0.238");
+  EXPECT_EQ(screen.text(13, 30, 16), "a CaTs=    0.048");
+  EXPECT_EQ(screen.text(13, 55, 16), std::string(16, ' '));
+}
+
+TEST_F(PyroxeneModel, NoScreensOutsideTheActivitiesFlow) {
+  testing::ScriptedScreen screen;
+  clearScreen();
+  load(referenceCpx, 800, 10);
+  computePyroxeneActivities();
+  showPyroxeneActivities();
+  EXPECT_FALSE(screen.shows("PYROXENE"));
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,97 @@
+// Shared helpers of the data-file tests: a clean store, a filled store and
+// a scratch directory.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/data_file.hpp"
+#include "store/tables.hpp"
+#include "toolkit/real.hpp"
+
+namespace korvane::testing {
+
+// The failure code of loading `text`, 0 when it loads.
+inline int loadFailureCode(std::string_view text) {
+  try {
+    loadDataText(text);
+  } catch (const Failure& failure) {
+    return failure.code;
+  }
+  return 0;
+}
+
+// Every stored slot with a distinct name and distinct values.
+inline void fillEverySlot() {
+  for (MineralCode code : canonicalOrder) {
+    for (int slot = 1; slot < slotCount; ++slot) {
+      PointAnalysis& p = tableSet[code].slots[static_cast<std::size_t>(slot)];
+      p.name = std::string(mineralInfo(code).code) + "-" + std::to_string(slot);
+      for (int k = 0; k < elementCount(code); ++k) {
+        p.values[static_cast<std::size_t>(k)] =
+            static_cast<float>(slot) * 0.1f + static_cast<float>(k) * 0.013f;
+      }
+    }
+  }
+}
+
+// The lines of a data file text, without their CR LF.
+inline std::vector<std::string> recordLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
+inline std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+inline void writeFile(const std::filesystem::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+class ScratchDirectory {
+ public:
+  ScratchDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "korvane-XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data());
+  }
+  ~ScratchDirectory() { std::filesystem::remove_all(path_); }
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Tests start and end with an empty store.
+class CleanStore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tableSet = TableSet{};
+    saveCalls = systemSaveCalls();
+  }
+  void TearDown() override {
+    tableSet = TableSet{};
+    saveCalls = systemSaveCalls();
+  }
+};
+
+}  // namespace korvane::testing

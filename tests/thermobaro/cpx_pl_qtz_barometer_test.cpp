@@ -1,0 +1,86 @@
+#include "thermobaro/cpx_pl_qtz_barometer.hpp"
+
+#include <gtest/gtest.h>
+
+#include "dispatch/working.hpp"
+#include "models/plagioclase.hpp"
+#include "models/pyroxene.hpp"
+#include "support/scripted_screen.hpp"
+
+namespace korvane {
+namespace {
+
+// Granulite clinopyroxene Si 1.905, Al 0.165, Cr 0.002, Ti 0.012, Fe2+
+// 0.215, Fe3+ 0.040, Mg 0.720, Mn 0.006, Ca 0.870, Na 0.040 with
+// plagioclase Na 0.54, Ca 0.45, K 0.01 at 800 °C, as the pyroxene and
+// plagioclase models leave them (xAlM1 0.07, Newton et al. 1980 a An).
+void setGranuliteAssemblage() {
+  tempC = Real(800);
+  tempK = Real(1073.15);
+  aCaTs = Real(0.062462);
+  xCaM2 = Real(0.892308);
+  aAnN80 = Real(0.290326);
+  xAn = Real(0.45);
+  xAb = Real(0.54);
+  cpxPointName = "GR-CPX3";
+  plPointName = "GR-PL1";
+}
+
+int failureCode(void (*routine)()) {
+  try {
+    routine();
+  } catch (const Failure& failure) {
+    return failure.code;
+  }
+  return 0;
+}
+
+class CpxPlQtzBarometer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    cpxPlQtzBarometerResults = CpxPlQtzBarometerResults{};
+    setGranuliteAssemblage();
+  }
+};
+
+// Expected values worked out from Ellis (1980) with a python calculator.
+TEST_F(CpxPlQtzBarometer, GranuliteAssemblage) {
+  evaluateCpxPlQtzBarometer();
+  EXPECT_NEAR(lnKE80CpxPl.value(), -1.536446, 1e-5);
+  EXPECT_NEAR(pE80CpxPl.value(), 15.8773, 0.0005);
+}
+
+TEST_F(CpxPlQtzBarometer, NoCaTschermakGivesZeroLnKAndStillAPressure) {
+  aCaTs = Real(0);
+  evaluateCpxPlQtzBarometer();
+  EXPECT_EQ(lnKE80CpxPl.value(), 0.0f);
+  // (2.9876·T + 5360 + 12.864·x(1 − x) − B)/0.349 bar
+  EXPECT_NEAR(pE80CpxPl.value(), 25.2658, 0.0005);
+}
+
+TEST_F(CpxPlQtzBarometer, PureAnorthiteDropsThePlagioclaseTerm) {
+  aAnN80 = Real(1);
+  xAn = Real(1);
+  xAb = Real(0);
+  evaluateCpxPlQtzBarometer();
+  EXPECT_NEAR(lnKE80CpxPl.value(), -2.773197, 1e-5);
+  EXPECT_NEAR(pE80CpxPl.value(), 7.6020, 0.0005);
+}
+
+TEST_F(CpxPlQtzBarometer, CaFreePlagioclaseFails) {
+  aAnN80 = Real(0);
+  EXPECT_EQ(failureCode(evaluateCpxPlQtzBarometer), invalidArgument);
+}
+
+TEST_F(CpxPlQtzBarometer, PageShowsEllis1980) {
+  testing::ScriptedScreen screen("ab");
+  cpxPlQtzBarometer();
+  EXPECT_EQ(screen.text(8, 28, 23), "CPX-PL-QTZ GEOBAROMETER");
+  EXPECT_EQ(screen.text(11, 5, 49), "Clinopyroxene Pt: GR-CPX3  Plagioclase Pt: GR-PL1");
+  EXPECT_EQ(screen.text(13, 7, 12), "Ellis (1980)");
+  EXPECT_EQ(screen.text(14, 10, 20), "Ln Kd    =    -1.536");
+  EXPECT_EQ(screen.text(15, 10, 19), "P (kbar) =    15.88");
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,99 @@
+#include "thermobaro/grt_amp_thermometer.hpp"
+
+#include <gtest/gtest.h>
+
+#include "dispatch/working.hpp"
+#include "models/amphibole.hpp"
+#include "models/garnet.hpp"
+#include "support/scripted_screen.hpp"
+
+namespace korvane {
+namespace {
+
+int failureCode(void (*routine)()) {
+  try {
+    routine();
+  } catch (const Failure& failure) {
+    return failure.code;
+  }
+  return 0;
+}
+
+// Amphibolite garnet Fe2+ 2.0, Mg 0.6, Mn 0.1, Ca 0.3 with hornblende Si 6.6,
+// Al 1.9, Ti 0.1, Fe3+ 0.3, Fe2+ 1.5, Mn 0.03, Mg 2.6, Ca 1.75, Na 0.55,
+// K 0.15, as the garnet model and the amphibole allocation leave them
+// (single precision).
+void setAmphiboliteGarnetHornblende() {
+  xAlm = Real(0.6666666865348816);
+  xPrp = Real(0.20000000298023224);
+  xGrs = Real(0.10000000149011612);
+  ampXFe = Real(0.2551020383834839);
+  ampXMg = Real(0.44217684864997864);
+  grtPointName = "GRT-C4";
+  ampPointName = "HBL-12";
+}
+
+class GrtAmpThermometer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    grtAmpThermometerResults = GrtAmpThermometerResults{};
+    setAmphiboliteGarnetHornblende();
+  }
+};
+
+// Expected values worked out from the published formulas with python.
+TEST_F(GrtAmpThermometer, AmphiboliteGarnetHornblende) {
+  evaluateGrtAmpThermometer();
+  EXPECT_NEAR(kdGrtAmp.value(), 5.7777777, 1e-6);
+  EXPECT_NEAR(lnKdGrtAmp.value(), 1.7540191, 1e-6);
+  EXPECT_NEAR(tGP84.value(), 494.3106, 1e-3);
+  EXPECT_NEAR(tP85.value(), 541.6248, 1e-3);
+}
+
+TEST_F(GrtAmpThermometer, EqualFeMgInBothMineralsGivesKdOne) {
+  xAlm = Real(0.5);
+  xPrp = Real(0.25);
+  xGrs = Real(0.2);
+  ampXFe = Real(0.2);
+  ampXMg = Real(0.1);
+  evaluateGrtAmpThermometer();
+  EXPECT_EQ(kdGrtAmp.value(), 1.0f);
+  EXPECT_EQ(lnKdGrtAmp.value(), 0.0f);
+  EXPECT_NEAR(tGP84.value(), (2880 + 3280 * 0.2) / 2.426 - 273.15, 1e-3);
+  EXPECT_NEAR(tP85.value(), 3330 / 2.333 - 273.15, 1e-3);
+}
+
+TEST_F(GrtAmpThermometer, FailuresAbandonTheRoutine) {
+  // An amphibole without Fe2+ or Mg gives KD = 0, whose logarithm fails.
+  ampXFe = Real(0);
+  EXPECT_EQ(failureCode(evaluateGrtAmpThermometer), 5);
+  setAmphiboliteGarnetHornblende();
+  ampXMg = Real(0);
+  EXPECT_EQ(failureCode(evaluateGrtAmpThermometer), 5);
+  setAmphiboliteGarnetHornblende();
+  xPrp = Real(0);
+  EXPECT_EQ(failureCode(evaluateGrtAmpThermometer), 11);
+}
+
+TEST_F(GrtAmpThermometer, PageShowsBothCalibrationsWithTheSameLnKd) {
+  testing::ScriptedScreen screen("ab");
+  grtAmpThermometer();
+  EXPECT_EQ(screen.text(8, 29, 22), "GRT-AMP GEOTHERMOMETER");
+  EXPECT_EQ(screen.text(11, 5, 37), "Garnet Pt: GRT-C4  Amphibole Pt: HBL-12");
+  EXPECT_EQ(screen.text(13, 7, 22), "Graham & Powell (1984)");
+  EXPECT_EQ(screen.text(14, 10, 18), "Ln Kd  =     1.754");
+  EXPECT_EQ(screen.text(15, 10, 17), "T (ºC) =   494.31");
+  EXPECT_EQ(screen.text(17, 7, 21), "Perchuk et al. (1985)");
+  EXPECT_EQ(screen.text(18, 10, 18), "Ln Kd  =     1.754");
+  EXPECT_EQ(screen.text(19, 10, 17), "T (ºC) =   541.62");
+}
+
+TEST_F(GrtAmpThermometer, FailureDrawsNoPage) {
+  testing::ScriptedScreen screen("ab");
+  ampXFe = Real(0);
+  EXPECT_THROW(grtAmpThermometer(), Failure);
+  EXPECT_FALSE(screen.shows("GRT-AMP GEOTHERMOMETER"));
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,193 @@
+#include "thermobaro/grt_cpx_thermometer.hpp"
+
+#include <gtest/gtest.h>
+
+#include "dispatch/working.hpp"
+#include "models/garnet.hpp"
+#include "models/pyroxene.hpp"
+#include "platform/backend.hpp"
+#include "support/scripted_screen.hpp"
+#include "toolkit/colors.hpp"
+#include "toolkit/screen.hpp"
+
+namespace korvane {
+namespace {
+
+// Eclogite at 20 kbar: garnet Fe2+ 1.2, Mg 1.0, Mn 0.03, Ca 0.77 and
+// omphacite Si 1.98, Al 0.40, Ti 0.005, Fe2+ 0.10, Fe3+ 0.05, Mg 0.50,
+// Ca 0.62, Na 0.36, with the garnet and pyroxene model results worked out
+// from their formulas and rounded to six digits.
+void setEclogitePair() {
+  grtFe2 = 1.2;
+  grtMg = 1.0;
+  xAlm = 0.4;
+  xPrp = 0.333333;
+  xSps = 0.01;
+  xGrs = 0.256667;
+  grtMgNumber = 45.4545;
+  pxFe2M1 = 0.0941667;
+  pxFe2M2 = 0.00583333;
+  pxMgM1 = 0.470833;
+  pxMgM2 = 0.0291667;
+  pressKbar = 20;
+  grtPointName = "GRT-7";
+  cpxPointName = "OMP-2";
+}
+
+int failureCode(void (*routine)()) {
+  try {
+    routine();
+  } catch (const Failure& failure) {
+    return failure.code;
+  }
+  return 0;
+}
+
+class GrtCpxThermometer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    working = WorkingState{};
+    pointNames = PointNames{};
+    garnetResults = GarnetResults{};
+    pyroxeneResults = PyroxeneResults{};
+    grtCpxThermometerResults = GrtCpxThermometerResults{};
+    setEclogitePair();
+  }
+};
+
+// Expected values worked out from the published formulas with a python
+// calculator.
+TEST_F(GrtCpxThermometer, EclogitePairGivesEveryCalibration) {
+  evaluateGrtCpxThermometer();
+  EXPECT_NEAR(lnKdGrtCpx.value(), 1.791759, 1e-5);
+  EXPECT_NEAR(tMH72GrtCpx.value(), 688.852, 0.005);
+  EXPECT_NEAR(tRG74GrtCpx.value(), 758.691, 0.005);
+  EXPECT_NEAR(tMG78GrtCpx.value(), 665.893, 0.005);
+  EXPECT_NEAR(tEG79GrtCpx.value(), 821.226, 0.005);
+  EXPECT_NEAR(tG79GrtCpx.value(), 879.504, 0.005);
+  EXPECT_NEAR(tD80GrtCpx.value(), 742.062, 0.005);
+  EXPECT_NEAR(tP85GrtCpx.value(), 803.174, 0.005);
+  EXPECT_NEAR(tK88GrtCpx.value(), 794.423, 0.005);
+  EXPECT_NEAR(tPN89GrtCpx.value(), 642.066, 0.005);
+  EXPECT_NEAR(tS89GrtCpx.value(), 677.259, 0.005);
+  EXPECT_NEAR(tauFeGrtCpx.value(), 1.092352, 1e-5);
+  EXPECT_NEAR(tauMgGrtCpx.value(), 1.443190, 1e-5);
+}
+
+struct BandCase {
+  double xCa;
+  double tPN89;
+};
+
+class PattisonNewtonBands : public GrtCpxThermometer,
+                            public ::testing::WithParamInterface<BandCase> {};
+
+// Each band is closed at the top: 0.25, 0.35 and 0.45 take the lower band.
+TEST_P(PattisonNewtonBands, GrossularFractionSelectsTheBand) {
+  xGrs = GetParam().xCa;
+  evaluateGrtCpxThermometer();
+  EXPECT_NEAR(tPN89GrtCpx.value(), GetParam().tPN89, 0.005) << "XCa " << GetParam().xCa;
+}
+
+INSTANTIATE_TEST_SUITE_P(GrtCpxThermometer,
+                         PattisonNewtonBands,
+                         ::testing::Values(BandCase{0.25, 571.897},
+                                           BandCase{0.30, 642.066},
+                                           BandCase{0.35, 642.066},
+                                           BandCase{0.40, 696.436},
+                                           BandCase{0.45, 696.436},
+                                           BandCase{0.50, 737.961}));
+
+TEST_F(GrtCpxThermometer, PattisonNewtonPressureTermVanishesAt15Kbar) {
+  pressKbar = 15;
+  evaluateGrtCpxThermometer();
+  EXPECT_NEAR(tPN89GrtCpx.value(), 614.566, 0.005);
+  pressKbar = 16;
+  evaluateGrtCpxThermometer();
+  EXPECT_NEAR(tPN89GrtCpx.value(), 614.566 + 5.5, 0.005);
+}
+
+// Dahl (1980) takes the pressure in bar: each kbar adds 22 to the numerator,
+// 22/(1.987·lnKd') = 6.179 K here.
+TEST_F(GrtCpxThermometer, DahlAdds22PerKbarToItsNumerator) {
+  evaluateGrtCpxThermometer();
+  const double at20 = tD80GrtCpx.value();
+  pressKbar = 21;
+  evaluateGrtCpxThermometer();
+  EXPECT_NEAR(tD80GrtCpx.value() - at20, 6.179, 0.002);
+}
+
+TEST_F(GrtCpxThermometer, MissingGarnetOrPyroxeneCationDividesByZero) {
+  grtMg = 0;
+  EXPECT_EQ(failureCode(evaluateGrtCpxThermometer), divisionByZero);
+  setEclogitePair();
+  pxMgM1 = 0;
+  pxMgM2 = 0;
+  EXPECT_EQ(failureCode(evaluateGrtCpxThermometer), divisionByZero);
+  setEclogitePair();
+  pxFe2M1 = 0;
+  pxFe2M2 = 0;
+  EXPECT_EQ(failureCode(evaluateGrtCpxThermometer), divisionByZero);
+}
+
+TEST_F(GrtCpxThermometer, FailureDrawsNoPage) {
+  testing::ScriptedScreen screen("abc");
+  clearScreen();
+  grtMg = 0;
+  EXPECT_EQ(failureCode(grtCpxThermometer), divisionByZero);
+  EXPECT_FALSE(screen.shows("GRT-CPX"));
+}
+
+TEST_F(GrtCpxThermometer, FirstPageLayout) {
+  evaluateGrtCpxThermometer();
+  testing::ScriptedScreen screen("a");
+  showResultPage(grtCpxThermometerPages()[0]);
+  EXPECT_EQ(screen.text(3, 25, 28), " GRT-CPX GEOTHERMOMETER  (1)");
+  EXPECT_EQ(screen.cell(3, 26).fg, colors.highlightColors.fg);
+  EXPECT_EQ(screen.cell(3, 26).bg, colors.highlightColors.bg);
+  EXPECT_EQ(screen.text(5, 4, 42), " Garnet Pt: GRT-7  Clinopyroxene Pt: OMP-2");
+  EXPECT_EQ(screen.text(6, 10, 19), "P (kbar) =    20.00");
+  EXPECT_EQ(screen.text(7, 10, 20), "Ln Kd    =     1.792");
+  EXPECT_EQ(screen.text(11, 7, 21), "Råheim & Green (1974)");
+  EXPECT_EQ(screen.text(12, 10, 19), "T (ºC)   =   758.69");
+  EXPECT_EQ(screen.text(16, 10, 19), "T (ºC)   =   821.23");
+  EXPECT_EQ(screen.text(19, 7, 11), "Dahl (1980)");
+  EXPECT_EQ(screen.text(20, 10, 19), "T (ºC)   =   742.06");
+  EXPECT_EQ(screen.text(21, 1, 1), "└");
+}
+
+TEST_F(GrtCpxThermometer, SecondPageLayout) {
+  testing::ScriptedScreen screen("abc");
+  grtCpxThermometer();
+  EXPECT_EQ(screen.text(3, 25, 30), " GRT-CPX GEOTHERMOMETER  (& 2)");
+  EXPECT_EQ(screen.text(5, 5, 41), "Garnet Pt: GRT-7  Clinopyroxene Pt: OMP-2");
+  EXPECT_EQ(screen.text(7, 10, 20), "Ln Kd    =     1.792");
+  EXPECT_EQ(screen.text(10, 10, 19), "T (ºC)   =   803.17");
+  EXPECT_EQ(screen.text(13, 7, 24), "Pattison & Newton (1989)");
+  EXPECT_EQ(screen.text(14, 10, 19), "T (ºC)   =   642.07");
+  EXPECT_EQ(screen.text(16, 10, 19), "T (ºC)   =   677.26");
+  EXPECT_EQ(screen.text(17, 10, 20), "τFe      =     1.092");
+  EXPECT_EQ(screen.text(18, 10, 20), "τMg      =     1.443");
+  EXPECT_EQ(screen.text(19, 1, 1), "└");
+}
+
+// The first page takes one character, the second two; an arrow key's
+// second character counts towards the second page.
+TEST_F(GrtCpxThermometer, PagesWaitOneThenTwoCharacters) {
+  {
+    testing::ScriptedScreen screen("a{Snap}bc");
+    EXPECT_NO_THROW(grtCpxThermometer());
+    EXPECT_NE(screen.output().find("GRT-CPX GEOTHERMOMETER  (& 2)"), std::string::npos);
+  }
+  {
+    testing::ScriptedScreen screen("ab");
+    EXPECT_THROW(grtCpxThermometer(), ProgramExit);
+  }
+  {
+    testing::ScriptedScreen screen("{Down}x");
+    EXPECT_NO_THROW(grtCpxThermometer());
+  }
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,99 @@
+#include "thermobaro/grt_ilm_thermometer.hpp"
+
+#include <gtest/gtest.h>
+
+#include "dispatch/working.hpp"
+#include "models/garnet.hpp"
+#include "models/ilmenite.hpp"
+#include "support/scripted_screen.hpp"
+
+namespace korvane {
+namespace {
+
+// Amphibolite garnet Fe2+ 2.2, Mg 0.35, Mn 0.25, Ca 0.2 with ilmenite
+// Fe2+ 0.93, Mg 0.03, Mn 0.02, Ca 0, as the garnet and ilmenite models
+// leave them (six digits).
+void setAmphibolitePair() {
+  xAlm = 0.733333;
+  xSps = 0.0833333;
+  xGrs = 0.0666667;
+  xFeIlm = 0.94898;
+  xMnIlm = 0.0204082;
+  gasR = 8.3143;
+  grtPointName = "GRT-2";
+  ilmPointName = "ILM-1";
+}
+
+int failureCode(void (*routine)()) {
+  try {
+    routine();
+  } catch (const Failure& failure) {
+    return failure.code;
+  }
+  return 0;
+}
+
+class GrtIlmThermometer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    working = WorkingState{};
+    pointNames = PointNames{};
+    garnetResults = GarnetResults{};
+    ilmeniteResults = IlmeniteResults{};
+    grtIlmThermometerResults = GrtIlmThermometerResults{};
+    setAmphibolitePair();
+  }
+};
+
+// Expected values worked out from the published formulas with a python
+// calculator.
+TEST_F(GrtIlmThermometer, AmphibolitePairGivesBothCalibrations) {
+  evaluateGrtIlmThermometer();
+  EXPECT_NEAR(lnKdGrtIlm.value(), 1.664699, 1e-5);
+  EXPECT_NEAR(tP87GrtIlm.value(), 659.382, 0.005);
+  EXPECT_NEAR(tP91GrtIlm.value(), 635.723, 0.005);
+}
+
+// Equal Fe/Mn in both minerals and xMnIlm = xSps = 0.5: lnKd = 0, the
+// 1987 numerator is -4089, so T = -4089/-1.44 and 14918/4.38 (K).
+TEST_F(GrtIlmThermometer, EqualFeMnRatiosLeaveTheConstantTerms) {
+  xAlm = 0.5;
+  xSps = 0.5;
+  xGrs = 0;
+  xFeIlm = 0.5;
+  xMnIlm = 0.5;
+  evaluateGrtIlmThermometer();
+  EXPECT_EQ(lnKdGrtIlm.value(), 0.0f);
+  EXPECT_NEAR(tP87GrtIlm.value(), 2566.433, 0.005);
+  EXPECT_NEAR(tP91GrtIlm.value(), 3132.786, 0.005);
+}
+
+TEST_F(GrtIlmThermometer, MissingMnOrFeFails) {
+  xMnIlm = 0;
+  EXPECT_EQ(failureCode(evaluateGrtIlmThermometer), divisionByZero);
+  setAmphibolitePair();
+  xAlm = 0;
+  EXPECT_EQ(failureCode(evaluateGrtIlmThermometer), divisionByZero);
+  setAmphibolitePair();
+  xSps = 0;
+  EXPECT_EQ(failureCode(evaluateGrtIlmThermometer), invalidArgument);
+  setAmphibolitePair();
+  xFeIlm = 0;
+  EXPECT_EQ(failureCode(evaluateGrtIlmThermometer), invalidArgument);
+}
+
+TEST_F(GrtIlmThermometer, PageLayout) {
+  testing::ScriptedScreen screen("ab");
+  grtIlmThermometer();
+  EXPECT_EQ(screen.text(6, 28, 23), " GRT-ILM GEOTHERMOMETER");
+  EXPECT_EQ(screen.text(9, 4, 33), " Garnet Pt: GRT-2  Ilmenite Pt: ILM-1");
+  EXPECT_EQ(screen.text(11, 10, 18), "Ln Kd  =     1.665");
+  EXPECT_EQ(screen.text(13, 7, 22), "Pownceby et al. (1987)");
+  EXPECT_EQ(screen.text(14, 10, 17), "T (ºC) =   659.38");
+  EXPECT_EQ(screen.text(17, 10, 17), "T (ºC) =   635.72");
+  EXPECT_EQ(screen.text(18, 7, 50), "cf. also graphical solution by Kress et al. (1985)");
+  EXPECT_EQ(screen.text(20, 1, 1), "└");
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,136 @@
+#include "thermobaro/grt_opx_barometer.hpp"
+
+#include <gtest/gtest.h>
+
+#include "dispatch/working.hpp"
+#include "models/garnet.hpp"
+#include "models/pyroxene.hpp"
+#include "support/scripted_screen.hpp"
+
+namespace korvane {
+namespace {
+
+// Garnet lherzolite at 1150 °C. Garnet Fe2+ 0.42, Mg 2.05, Mn 0.015, Ca
+// 0.45, Al vi 1.86, Cr 0.13; orthopyroxene Si 1.935, Al 0.095, Cr 0.009,
+// Ti 0.003, Fe2+ 0.165, Fe3+ 0.012, Mg 1.725, Mn 0.004, Ca 0.036, Na 0.016,
+// with the Al and Fe3+ split between T and M1 as the pyroxene model leaves
+// them.
+void setGarnetLherzolite() {
+  grtAlVI = Real(1.86);
+  grtCr = Real(0.13);
+  xAlm = Real(0.143101);
+  xGrs = Real(0.153322);
+  pxAlT = Real(0.065);
+  pxAl = Real(0.03);
+  pxFe3T = Real(0);
+  pxFe3 = Real(0.012);
+  pxCr = Real(0.009);
+  pxTi = Real(0.003);
+  pxNa = Real(0.016);
+  pxCa = Real(0.036);
+  pxMn = Real(0.004);
+  pctMg = Real(91.2698);
+  pctFe = Real(8.7302);
+  xAlM1 = Real(0.03);
+  tempC = Real(1150);
+  tempK = Real(1423.15);
+  gasR = Real(8.3143);
+  grtPointName = "GT-1";
+  opxPointName = "OX-3";
+}
+
+int failureCode(void (*routine)()) {
+  try {
+    routine();
+  } catch (const Failure& failure) {
+    return failure.code;
+  }
+  return 0;
+}
+
+class GrtOpxBarometer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    grtOpxBarometerResults = GrtOpxBarometerResults{};
+    setGarnetLherzolite();
+  }
+};
+
+// Expected pressures worked out from the published formulas with python.
+TEST_F(GrtOpxBarometer, GarnetLherzoliteWithAndWithoutGarnetCr) {
+  const struct {
+    double grtCr;
+    double pNG85, pB86, lnK, pBK90;
+  } cases[] = {
+      {0.13, 33.7513, 35.6265, 2.719202, 33.1534},
+      // Without Cr the Y site is all Al and every Cr term vanishes.
+      {0.0, 34.7264, 35.6265, 2.854318, 35.4025},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.grtCr);
+    grtCr = Real(c.grtCr);
+    evaluateGrtOpxBarometer();
+    EXPECT_NEAR(pNG85.value(), c.pNG85, 0.0005);
+    EXPECT_NEAR(pB86.value(), c.pB86, 0.0005);
+    EXPECT_NEAR(lnKBK90GrtOpx.value(), c.lnK, 1e-5);
+    EXPECT_NEAR(pBK90GrtOpx.value(), c.pBK90, 0.0005);
+  }
+}
+
+TEST_F(GrtOpxBarometer, NoOctahedralAlIsADivisionByZero) {
+  pxAl = Real(0);
+  EXPECT_EQ(failureCode(evaluateGrtOpxBarometer), divisionByZero);
+  pxAl = Real(-0.01);
+  EXPECT_EQ(failureCode(evaluateGrtOpxBarometer), divisionByZero);
+}
+
+TEST_F(GrtOpxBarometer, NoOctahedralAlDrawsNoPage) {
+  pxAl = Real(0);
+  testing::ScriptedScreen screen("ab");
+  EXPECT_THROW(grtOpxBarometer(), Failure);
+  EXPECT_FALSE(screen.shows("Grt-Opx GEOBAROMETER"));
+}
+
+TEST_F(GrtOpxBarometer, NoAlOnM1GivesZeros) {
+  evaluateGrtOpxBarometer();
+  xAlM1 = Real(0);
+  evaluateGrtOpxBarometer();
+  EXPECT_EQ(pNG85.value(), 0.0f);
+  EXPECT_EQ(pB86.value(), 0.0f);
+  EXPECT_EQ(lnKBK90GrtOpx.value(), 0.0f);
+  EXPECT_EQ(pBK90GrtOpx.value(), 0.0f);
+}
+
+TEST_F(GrtOpxBarometer, GarnetWithoutAlAndCrIsADivisionByZero) {
+  grtAlVI = Real(0);
+  grtCr = Real(0);
+  EXPECT_EQ(failureCode(evaluateGrtOpxBarometer), divisionByZero);
+}
+
+TEST_F(GrtOpxBarometer, PageShowsThreeCalibrations) {
+  testing::ScriptedScreen screen("ab");
+  grtOpxBarometer();
+  EXPECT_EQ(screen.text(4, 30, 20), "Grt-Opx GEOBAROMETER");
+  EXPECT_EQ(screen.text(7, 5, 40), "Garnet Pt: GT-1   Orthopyroxene Pt: OX-3");
+  EXPECT_EQ(screen.text(8, 7, 26), "Temperature (ºC) : 1150.00");
+  EXPECT_EQ(screen.text(10, 7, 21), "Nickel & Green (1985)");
+  EXPECT_EQ(screen.text(11, 10, 21), "P  (kbar)  =    33.75");
+  EXPECT_EQ(screen.text(12, 7, 18), "Brey et al. (1986)");
+  EXPECT_EQ(screen.text(13, 10, 21), "P  (kbar)  =    35.63");
+  EXPECT_EQ(screen.text(14, 7, 20), "Brey & Köhler (1990)");
+  EXPECT_EQ(screen.text(15, 10, 22), "Ln Kd      =     2.719");
+  EXPECT_EQ(screen.text(16, 10, 21), "P  (kbar)  =    33.15");
+}
+
+TEST_F(GrtOpxBarometer, ZerosArePrinted) {
+  xAlM1 = Real(0);
+  testing::ScriptedScreen screen("ab");
+  grtOpxBarometer();
+  EXPECT_EQ(screen.text(11, 23, 8), "    0.00");
+  EXPECT_EQ(screen.text(13, 23, 8), "    0.00");
+  EXPECT_EQ(screen.text(15, 23, 9), "    0.000");
+  EXPECT_EQ(screen.text(16, 23, 8), "    0.00");
+}
+
+}  // namespace
+}  // namespace korvane

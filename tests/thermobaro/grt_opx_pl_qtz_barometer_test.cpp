@@ -1,0 +1,135 @@
+#include "thermobaro/grt_opx_pl_qtz_barometer.hpp"
+
+#include <gtest/gtest.h>
+
+#include "dispatch/working.hpp"
+#include "models/garnet.hpp"
+#include "models/plagioclase.hpp"
+#include "models/pyroxene.hpp"
+#include "support/scripted_screen.hpp"
+
+namespace korvane {
+namespace {
+
+// Granulite at 800 °C: garnet Fe2+ 1.75, Mg 0.9, Mn 0.08, Ca 0.3;
+// orthopyroxene Si 1.955, Al 0.079, Ti 0.005, Fe2+ 0.70, Fe3+ 0.02, Mg 1.18,
+// Mn 0.015, Ca 0.02, Na 0.005; plagioclase Ca 0.45, Na 0.53, K 0.02. The
+// model results are worked out from the garnet, pyroxene and plagioclase
+// formulas at 800 °C (six digits).
+void setGranuliteAssemblage() {
+  tempC = 800;
+  tempK = 1073.15;
+  aPrpNP82 = 0.297045;
+  aGrsNP82 = 0.0990302;
+  lnAGrsP79 = -6.78643;
+  lnAAlmP79 = -1.57782;
+  lnAGrsGSPC = -7.33449;
+  lnAPrpGSPC = -2.57521;
+  lnAAlmGSPC = -1.3618;
+  lnAGrsGSMo = -6.77309;
+  lnAAlmGSMo = -1.56916;
+  aEn = 0.355567;
+  aFs = 0.125128;
+  aAnN80 = 0.288151;
+  aAnO72 = 0.5742;
+  aAnN83 = 0.540771;
+  aAnKD75 = 0.236531;
+  grtPointName = "GRT-12";
+  opxPointName = "OPX-3";
+  plPointName = "PL-5";
+}
+
+int failureCode(void (*routine)()) {
+  try {
+    routine();
+  } catch (const Failure& failure) {
+    return failure.code;
+  }
+  return 0;
+}
+
+class GrtOpxPlQtzBarometer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    working = WorkingState{};
+    pointNames = PointNames{};
+    garnetResults = GarnetResults{};
+    pyroxeneResults = PyroxeneResults{};
+    plagioclaseResults = PlagioclaseResults{};
+    grtOpxPlQtzBarometerResults = GrtOpxPlQtzBarometerResults{};
+    setGranuliteAssemblage();
+  }
+};
+
+// Expected values worked out from the published formulas with a python
+// calculator.
+TEST_F(GrtOpxPlQtzBarometer, GranuliteGivesEveryCalibration) {
+  evaluateGrtOpxPlQtzBarometer();
+  EXPECT_NEAR(lnKPN81GrtOpxPl.value(), -2.461761, 1e-5);
+  EXPECT_NEAR(pPN81GrtOpxPl.value(), 8.713594, 1e-4);
+  EXPECT_NEAR(lnKB83GrtOpxPl.value(), 2.042483, 1e-5);
+  EXPECT_NEAR(lnKMgPC85GrtOpxPl.value(), 7.538507, 1e-5);
+  EXPECT_NEAR(pMgPC85GrtOpxPl.value(), 7.522866, 1e-4);
+  EXPECT_NEAR(lnKFePC85GrtOpxPl.value(), 1.978558, 1e-5);
+  EXPECT_NEAR(pFePC85GrtOpxPl.value(), 9.235969, 1e-4);
+  EXPECT_NEAR(lnKMo88GrtOpxPl.value(), 6.291910, 1e-5);
+  EXPECT_NEAR(pPH88GrtOpxPl.value(), 21.374592, 1e-4);
+  EXPECT_NEAR(lnKE91GrtOpxPl.value(), -2.264356, 1e-5);
+  EXPECT_NEAR(pE91GrtOpxPl.value(), 8.981372, 1e-4);
+}
+
+// No enstatite component: the magnesian equilibria keep lnK = 0 without
+// touching the garnet activities, and their pressures are the constant and
+// temperature terms alone (Perkins & Chipera with the Celsius temperature).
+TEST_F(GrtOpxPlQtzBarometer, OrthopyroxeneWithoutMgGivesGuardedPressures) {
+  aEn = 0;
+  aPrpNP82 = 0;
+  evaluateGrtOpxPlQtzBarometer();
+  EXPECT_EQ(lnKPN81GrtOpxPl.value(), 0.0f);
+  EXPECT_EQ(lnKMgPC85GrtOpxPl.value(), 0.0f);
+  EXPECT_EQ(lnKE91GrtOpxPl.value(), 0.0f);
+  EXPECT_NEAR(pPN81GrtOpxPl.value(), (3944 + 13.07 * 1073.15) / 1000, 1e-4);
+  EXPECT_NEAR(pPH88GrtOpxPl.value(), (4140 + 12.99 * 1073.15) / 1000, 1e-4);
+  EXPECT_NEAR(pMgPC85GrtOpxPl.value(), 6.1346 + 0.0136 * 800, 1e-4);
+  EXPECT_NEAR(pE91GrtOpxPl.value(), 3.47 + 0.01307 * 1073.15, 1e-4);
+  EXPECT_NEAR(lnKFePC85GrtOpxPl.value(), 1.978558, 1e-5);
+}
+
+TEST_F(GrtOpxPlQtzBarometer, OrthopyroxeneWithoutFeGivesGuardedPressures) {
+  aFs = 0;
+  evaluateGrtOpxPlQtzBarometer();
+  EXPECT_EQ(lnKB83GrtOpxPl.value(), 0.0f);
+  EXPECT_EQ(lnKFePC85GrtOpxPl.value(), 0.0f);
+  EXPECT_EQ(lnKMo88GrtOpxPl.value(), 0.0f);
+  EXPECT_NEAR(pFePC85GrtOpxPl.value(), 0.063 + 0.0143 * 800, 1e-4);
+  EXPECT_NEAR(pPN81GrtOpxPl.value(), 8.713594, 1e-4);
+}
+
+TEST_F(GrtOpxPlQtzBarometer, ZeroGarnetOrPlagioclaseActivityFailsInTheLogarithm) {
+  aPrpNP82 = 0;
+  EXPECT_EQ(failureCode(evaluateGrtOpxPlQtzBarometer), invalidArgument);
+  setGranuliteAssemblage();
+  aAnN80 = 0;
+  EXPECT_EQ(failureCode(evaluateGrtOpxPlQtzBarometer), invalidArgument);
+}
+
+TEST_F(GrtOpxPlQtzBarometer, PageLayout) {
+  testing::ScriptedScreen screen("ab");
+  grtOpxPlQtzBarometer();
+  EXPECT_EQ(screen.text(2, 25, 28), " GRT-OPX-PL-QTZ GEOBAROMETER");
+  EXPECT_EQ(screen.text(4, 5, 38), "Garnet Pt: GRT-12  Orthopyroxene Pt: OPX-3");
+  EXPECT_EQ(screen.text(5, 5, 20), "Plagioclase Pt: PL-5");
+  EXPECT_EQ(screen.text(6, 10, 23), "T (ºC)       =   800.00");
+  EXPECT_EQ(screen.text(8, 10, 24), "Ln Kd        =    -2.462");
+  EXPECT_EQ(screen.text(9, 10, 23), "P (kbar)     =     8.71");
+  EXPECT_EQ(screen.text(13, 10, 24), "Ln Kd -Mg    =     7.539");
+  EXPECT_EQ(screen.text(13, 40, 23), "P ±0.05 kbar =     7.52");
+  EXPECT_EQ(screen.text(14, 40, 23), "P ±0.05 kbar =     9.24");
+  EXPECT_EQ(screen.text(18, 10, 24), "Ln Kd        =    -2.462");
+  EXPECT_EQ(screen.text(19, 10, 23), "P (kbar)     =    21.37");
+  EXPECT_EQ(screen.text(22, 10, 23), "P ±1.55 kbar =     8.98");
+  EXPECT_EQ(screen.text(23, 1, 1), "└");
+}
+
+}  // namespace
+}  // namespace korvane

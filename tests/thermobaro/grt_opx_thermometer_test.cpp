@@ -1,0 +1,174 @@
+#include "thermobaro/grt_opx_thermometer.hpp"
+
+#include <gtest/gtest.h>
+
+#include "dispatch/working.hpp"
+#include "models/garnet.hpp"
+#include "models/pyroxene.hpp"
+#include "support/scripted_screen.hpp"
+#include "toolkit/screen.hpp"
+
+namespace korvane {
+namespace {
+
+// Two-pyroxene granulite at 8 kbar: garnet Fe2+ 1.75, Mg 0.9, Mn 0.08,
+// Ca 0.3 and orthopyroxene Si 1.955, Al 0.079, Ti 0.005, Fe2+ 0.70,
+// Fe3+ 0.02, Mg 1.18, Mn 0.015, Ca 0.02, Na 0.005, with the garnet and
+// pyroxene model results worked out from their formulas (six digits).
+void setGranulitePair() {
+  grtFe2 = 1.75;
+  grtMg = 0.9;
+  grtCa = 0.3;
+  xAlm = 0.577558;
+  xPrp = 0.29703;
+  xSps = 0.0264026;
+  xGrs = 0.0990099;
+  pxFe2M1 = 0.350372;
+  pxFe2M2 = 0.349628;
+  pxMgM1 = 0.590628;
+  pxMgM2 = 0.589372;
+  pxAl = 0.034;
+  pxAlM1Pct = 3.4;
+  xAlM1 = 0.034;
+  xMgM1 = 0.590628;
+  xMgM2 = 0.602015;
+  gasR = 8.3143;
+  pressKbar = 8;
+  grtPointName = "GRT-12";
+  opxPointName = "OPX-3";
+}
+
+// Garnet lherzolite at 40 kbar: garnet Fe2+ 0.42, Mg 2.0, Mn 0.02, Ca 0.42
+// and orthopyroxene Si 1.965, Al 0.046, Cr 0.005, Ti 0.001, Fe2+ 0.16,
+// Mg 1.80, Mn 0.003, Ca 0.03, Na 0.01.
+void setLherzolitePair() {
+  grtFe2 = 0.42;
+  grtMg = 2.0;
+  grtCa = 0.42;
+  xAlm = 0.146853;
+  xPrp = 0.699301;
+  xSps = 0.00699301;
+  xGrs = 0.146853;
+  pxFe2M1 = 0.0802449;
+  pxFe2M2 = 0.0797551;
+  pxMgM1 = 0.902755;
+  pxMgM2 = 0.897245;
+  pxAl = 0.011;
+  pxAlM1Pct = 1.1;
+  xAlM1 = 0.011;
+  xMgM1 = 0.902755;
+  xMgM2 = 0.879652;
+  gasR = 8.3143;
+  pressKbar = 40;
+}
+
+int failureCode(void (*routine)()) {
+  try {
+    routine();
+  } catch (const Failure& failure) {
+    return failure.code;
+  }
+  return 0;
+}
+
+class GrtOpxThermometer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    working = WorkingState{};
+    pointNames = PointNames{};
+    garnetResults = GarnetResults{};
+    pyroxeneResults = PyroxeneResults{};
+    grtOpxThermometerResults = GrtOpxThermometerResults{};
+    setGranulitePair();
+  }
+};
+
+// Expected values worked out from the published formulas with a python
+// calculator. Wood & Banno with the pressure in bar and the volume term in
+// calories gives about 820 °C here; Sen & Bhattacharya about 720 °C.
+TEST_F(GrtOpxThermometer, GranulitePairGivesEveryCalibration) {
+  evaluateGrtOpxThermometer();
+  EXPECT_NEAR(lnKdGrtOpx.value(), 1.187165, 1e-5);
+  EXPECT_NEAR(tWB73GrtOpx.value(), 818.809, 0.005);
+  EXPECT_NEAR(tD80GrtOpx.value(), 639.096, 0.005);
+  EXPECT_NEAR(tH84GrtOpx.value(), 668.078, 0.005);
+  EXPECT_NEAR(tSB84GrtOpx.value(), 719.500, 0.005);
+}
+
+// A mantle pair: Sen & Bhattacharya near 1190 °C, Wood & Banno near 880 °C.
+TEST_F(GrtOpxThermometer, LherzolitePairGivesMantleTemperatures) {
+  setLherzolitePair();
+  evaluateGrtOpxThermometer();
+  EXPECT_NEAR(lnKdGrtOpx.value(), 0.859719, 1e-5);
+  EXPECT_NEAR(tWB73GrtOpx.value(), 876.072, 0.005);
+  EXPECT_NEAR(tD80GrtOpx.value(), 303.869, 0.005);
+  EXPECT_NEAR(tH84GrtOpx.value(), 1052.069, 0.005);
+  EXPECT_NEAR(tSB84GrtOpx.value(), 1188.670, 0.005);
+}
+
+struct VolumeCase {
+  double alM1Pct;
+  double tWB73;  // ΔV -7.9, -8.05, -8.8 and -9.15 cm³
+};
+
+class WoodBannoVolumeBands : public GrtOpxThermometer,
+                             public ::testing::WithParamInterface<VolumeCase> {};
+
+// The bands of the volume term are closed at the top.
+TEST_P(WoodBannoVolumeBands, AlShareOfM1SelectsTheVolume) {
+  pxAlM1Pct = GetParam().alM1Pct;
+  evaluateGrtOpxThermometer();
+  EXPECT_NEAR(tWB73GrtOpx.value(), GetParam().tWB73, 0.005) << "Al M1 % " << GetParam().alM1Pct;
+}
+
+INSTANTIATE_TEST_SUITE_P(GrtOpxThermometer,
+                         WoodBannoVolumeBands,
+                         ::testing::Values(VolumeCase{3.5, 818.809},
+                                           VolumeCase{3.6, 824.286},
+                                           VolumeCase{25, 851.672},
+                                           VolumeCase{25.1, 864.452}));
+
+TEST_F(GrtOpxThermometer, WithoutOctahedralAlWoodBannoIsZeroAndTheOthersStand) {
+  for (const double alM1 : {0.0, -0.01}) {
+    grtOpxThermometerResults = GrtOpxThermometerResults{};
+    pxAl = alM1;
+    evaluateGrtOpxThermometer();
+    EXPECT_EQ(tWB73GrtOpx.value(), 0.0f);
+    EXPECT_NEAR(tD80GrtOpx.value(), 639.096, 0.005);
+    EXPECT_NEAR(tH84GrtOpx.value(), 668.078, 0.005);
+    EXPECT_NEAR(tSB84GrtOpx.value(), 719.500, 0.005);
+  }
+}
+
+TEST_F(GrtOpxThermometer, GarnetWithoutMgDividesByZeroAndDrawsNoPage) {
+  testing::ScriptedScreen screen("ab");
+  clearScreen();
+  grtMg = 0;
+  xPrp = 0;
+  EXPECT_EQ(failureCode(grtOpxThermometer), divisionByZero);
+  EXPECT_FALSE(screen.shows("GRT-OPX"));
+}
+
+TEST_F(GrtOpxThermometer, OrthopyroxeneWithAlButNoMgOnM2FailsInTheLogarithm) {
+  xMgM2 = 0;
+  EXPECT_EQ(failureCode(evaluateGrtOpxThermometer), invalidArgument);
+}
+
+TEST_F(GrtOpxThermometer, PageLayout) {
+  pxAl = 0;
+  testing::ScriptedScreen screen("ab");
+  grtOpxThermometer();
+  EXPECT_EQ(screen.text(4, 28, 23), " GRT-OPX GEOTHERMOMETER");
+  EXPECT_EQ(screen.text(7, 4, 42), " Garnet Pt: GRT-12  Orthopyroxene Pt: OPX-3");
+  EXPECT_EQ(screen.text(9, 10, 19), "P (kbar) =     8.00");
+  EXPECT_EQ(screen.text(10, 10, 20), "Ln Kd    =     1.187");
+  EXPECT_EQ(screen.text(12, 7, 19), "Wood & Banno (1973)");
+  EXPECT_EQ(screen.text(13, 10, 19), "T (ºC)   =     0.00");
+  EXPECT_EQ(screen.text(17, 10, 19), "T (ºC)   =   668.08");
+  EXPECT_EQ(screen.text(18, 7, 25), "Sen & Bhattacharya (1984)");
+  EXPECT_EQ(screen.text(19, 10, 19), "T ± 60ºC =   719.50");
+  EXPECT_EQ(screen.text(21, 1, 1), "└");
+}
+
+}  // namespace
+}  // namespace korvane
