@@ -1,0 +1,200 @@
+// Every method and every Activities flow, driven from the main menu with the
+// sample library: each reaches its result pages, shows its title and point
+// names, and shows exactly the values the command line computes for the
+// same points (whose formulas the unit tests check against independent
+// values).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "cli/computations.hpp"
+#include "cli/outputs.hpp"
+#include "cli/run_computation.hpp"
+#include "platform/cp437.hpp"
+#include "store/data_file.hpp"
+#include "store/tables.hpp"
+#include "support/run_korvane.hpp"
+#include "toolkit/screen.hpp"
+
+namespace korvane {
+namespace {
+
+struct Walk {
+  const char* computation;  // command-line name
+  int menu;                 // 2 Geothermometers, 3 Geobarometers, 4 Activities
+  int item;                 // pull-down item
+  int entry;                // choice-list entry (0 for Activities)
+  std::vector<int> slots;   // one library slot per picker
+  std::vector<const char*> conditions;  // typed into the fields before the button
+};
+
+const Walk walks[] = {
+    {"grt-amp-t", 2, 1, 1, {5, 1}, {}},
+    {"amp-pl-t", 2, 1, 2, {1, 3}, {"6"}},
+    {"amp-ep-pl-chl-pt", 2, 1, 3, {1, 1}, {}},
+    {"grt-cpx-t", 2, 2, 1, {3, 3}, {"15"}},
+    {"cpx-opx-t", 2, 2, 2, {5, 3}, {"15"}},
+    {"cpx-ol-spl-t", 2, 2, 3, {5, 1, 1}, {"15"}},
+    {"grt-ilm-t", 2, 3, 3, {1, 1}, {}},
+    {"grt-ms-t", 2, 3, 4, {5, 1}, {"8"}},
+    {"grt-opx-t", 2, 3, 5, {1, 1}, {"8"}},
+    {"opx-ol-spl-t", 2, 4, 2, {3, 1, 1}, {"15"}},
+    {"ol-spl-t", 2, 4, 3, {1, 1}, {"15"}},
+    {"opx-t", 2, 5, 1, {3}, {"15"}},
+    {"al-in-amp-p", 3, 1, 1, {1}, {}},
+    {"grt-amp-pl-p", 3, 1, 2, {5, 1, 3}, {"650"}},
+    {"grt-opx-p", 3, 2, 2, {1, 1}, {"800"}},
+    {"grt-cpx-pl-qtz-p", 3, 2, 3, {1, 1, 1}, {"800"}},
+    {"grt-opx-pl-qtz-p", 3, 2, 4, {1, 1, 1}, {"800"}},
+    {"grt-ol-pl-p", 3, 2, 5, {1, 1, 1}, {"800"}},
+    {"grt-cpx-opx-pl-qtz-p", 3, 2, 6, {1, 1, 1, 1}, {"800"}},
+    {"grt-rt-ilm-pl-p", 3, 2, 7, {1, 1, 1}, {"800"}},
+    {"cpx-pl-qtz-p", 3, 3, 1, {1, 1}, {"800"}},
+    {"jd-cpx-p", 3, 3, 4, {3}, {"600"}},
+    {"phg-p", 3, 5, 1, {1}, {"500"}},
+    {"amp-act", 4, 1, 0, {1}, {".3"}},
+    {"cpx-act", 4, 2, 0, {1}, {"800", "10"}},
+    {"ilm-act", 4, 3, 0, {1}, {}},
+    {"grt-act", 4, 4, 0, {1}, {"700"}},
+    {"ol-act", 4, 5, 0, {1}, {"900"}},
+    {"opx-act", 4, 6, 0, {3}, {"900", "15"}},
+    {"pl-act", 4, 7, 0, {1}, {"700"}},
+    {"spl-act", 4, 8, 0, {1}, {"1000", "15"}},
+};
+
+std::string repeat(const std::string& key, int times) {
+  std::string keys;
+  for (int i = 0; i < times; ++i) {
+    keys += key;
+  }
+  return keys;
+}
+
+// From a fresh start: the opening screen, the menu, the list, the pickers,
+// the form with its conditions, then a snapshot before each page's wait.
+std::string keyScript(const Walk& walk, const ResultPages& pages) {
+  std::string keys = "{Enter}x" + repeat("{Right}", walk.menu - 1) +
+                     repeat("{Down}", walk.item - 1) + "{Enter}";
+  if (walk.entry > 0) {
+    // A fresh list index of 0 opens the list on its last entry.
+    keys += repeat("{Down}", walk.entry) + "{Enter}";
+  }
+  for (int slot : walk.slots) {
+    keys += repeat("{Down}", slot) + "{Enter}";
+  }
+  keys += repeat("{Up}", static_cast<int>(walk.conditions.size()) + 1);
+  for (const char* value : walk.conditions) {
+    keys += std::string(value) + "{Enter}";
+  }
+  keys += "{Enter}";
+  for (const ResultPage& page : pages) {
+    keys += "{Snap}" + repeat("z", page.waitChars);
+  }
+  return keys;
+}
+
+std::u32string decoded(const std::string& utf8) {
+  std::u32string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+      c = (c << 6) | (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3F);
+    }
+    out += c;
+    i += static_cast<std::size_t>(length);
+  }
+  return out;
+}
+
+// What a result line shows, worked out in this process from the same
+// formulas: label, dynamic text and the value in its template.
+std::u32string expectedText(const ResultLine& line) {
+  std::string text = cp437(line.text);
+  if (line.dynamicText) {
+    text += line.dynamicText();
+  }
+  if (line.value) {
+    double value = line.value();
+    if (!line.wide && std::fabs(value) <= std::numeric_limits<float>::max()) {
+      value = static_cast<double>(static_cast<float>(value));
+    }
+    text += formatted(value, line.format);
+  }
+  return decoded(utf8FromCp437(text));
+}
+
+class EveryMethod : public ::testing::TestWithParam<Walk> {};
+
+TEST_P(EveryMethod, ReachesItsPagesWithTheComputedValues) {
+  const Walk& walk = GetParam();
+  const Computation* computation = findComputation(walk.computation);
+  ASSERT_NE(computation, nullptr);
+  const ResultPages& pages = computation->pages();
+  const auto result = testing::runKeys(keyScript(walk, pages), {"--seed", "1"});
+  ASSERT_EQ(result.status, 3) << result.err;
+  const auto snapshots = result.snapshots();
+  // One snapshot per page, then the main menu at the end of the script.
+  ASSERT_EQ(snapshots.size(), pages.size() + 1) << result.out;
+  EXPECT_NE(snapshots.back()[1].find("System"), std::string::npos);
+
+  // The same points in this process.
+  nameNewSampleSlots();
+  loadDataText(readWholeFile(std::string(KORVANE_SOURCE_DIR) + "/examples/korvane.cfg"));
+  ComputationInput input;
+  for (std::size_t m = 0; m < computation->minerals.size(); ++m) {
+    const PointAnalysis& point = readSlot(computation->minerals[m].mineral, walk.slots[m]);
+    MineralInput mineral;
+    std::copy(point.values.begin(), point.values.end(), mineral.values.begin());
+    mineral.name = point.name;
+    input.minerals.push_back(mineral);
+  }
+  const auto value = [](const char* text) { return std::stof(text); };
+  const int conditionCount = static_cast<int>(walk.conditions.size());
+  if (computation->chlField) {
+    input.chl = value(walk.conditions[0]);
+  } else {
+    if (computation->temperatureField && conditionCount > 0) {
+      input.temperature = value(walk.conditions[0]);
+    }
+    if (computation->pressureField && conditionCount > 0) {
+      input.pressure = value(walk.conditions[static_cast<std::size_t>(conditionCount - 1)]);
+    }
+  }
+  const auto computed = runComputation(*computation, input, outputColumns(pages));
+  ASSERT_FALSE(computed.failure) << computed.failure->message();
+  ASSERT_TRUE(computed.modelFailures.empty()) << computed.modelFailures[0].message();
+
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    const auto& screen = snapshots[p];
+    const std::u32string titleRow = decoded(screen[static_cast<std::size_t>(pages[p].frameTop)]);
+    EXPECT_NE(titleRow.find(decoded(pages[p].title)), std::u32string::npos)
+        << walk.computation << " page " << p + 1;
+    for (const ResultLine& line : pages[p].lines) {
+      if (line.shown && !line.shown()) {
+        continue;
+      }
+      const std::u32string row = decoded(screen[static_cast<std::size_t>(line.row - 1)]);
+      const std::u32string expected = expectedText(line);
+      EXPECT_EQ(row.substr(static_cast<std::size_t>(line.col - 1), expected.size()), expected)
+          << walk.computation << " page " << p + 1 << " row " << line.row << ": "
+          << screen[static_cast<std::size_t>(line.row - 1)];
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FromTheMenu, EveryMethod, ::testing::ValuesIn(walks),
+                         [](const ::testing::TestParamInfo<Walk>& info) {
+                           std::string name = info.param.computation;
+                           for (char& c : name) {
+                             c = c == '-' ? '_' : c;
+                           }
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace korvane
