@@ -13,6 +13,8 @@
 #include "cli/computations.hpp"
 #include "cli/outputs.hpp"
 #include "cli/run_computation.hpp"
+#include "data/screen_table.hpp"
+#include "dispatch/method_table.hpp"
 #include "platform/cp437.hpp"
 #include "store/data_file.hpp"
 #include "store/tables.hpp"
@@ -194,6 +196,70 @@ INSTANTIATE_TEST_SUITE_P(FromTheMenu, EveryMethod, ::testing::ValuesIn(walks),
                              c = c == '-' ? '_' : c;
                            }
                            return name;
+                         });
+
+// Every entry of every Geothermometers and Geobarometers list, once: each
+// runs its method to the result pages and brings the menu back, with the
+// same pull-down open. (Several entries run the same method.)
+struct Entry {
+  int menu;
+  int item;
+  int entry;
+};
+
+std::vector<Entry> everyListEntry() {
+  std::vector<Entry> entries;
+  for (int menu = 2; menu <= 3; ++menu) {
+    const int items = sectionItemCount(pulldownSection(menu));
+    for (int item = 1; item <= items; ++item) {
+      const int count = sectionItemCount(choiceListSection(menu, item));
+      for (int entry = 1; entry <= count; ++entry) {
+        entries.push_back({menu, item, entry});
+      }
+    }
+  }
+  return entries;
+}
+
+class EveryListEntry : public ::testing::TestWithParam<Entry> {};
+
+TEST_P(EveryListEntry, RunsItsMethodAndReturnsToTheMenu) {
+  const Entry& e = GetParam();
+  const Method method = choiceMethod(choiceListSection(e.menu, e.item), e.entry);
+  const MethodDefinition& definition = methodDefinition(method);
+  const Computation* computation = nullptr;
+  const Walk* model = nullptr;
+  for (const Walk& walk : walks) {
+    const Computation* c = findComputation(walk.computation);
+    if (c && c->title == std::string_view(definition.title)) {
+      computation = c;
+      model = &walk;
+    }
+  }
+  ASSERT_NE(model, nullptr) << definition.title;
+  Walk walk = *model;
+  walk.menu = e.menu;
+  walk.item = e.item;
+  walk.entry = e.entry;
+  const auto result = testing::runKeys(keyScript(walk, computation->pages()), {"--seed", "1"});
+  ASSERT_EQ(result.status, 3) << result.err;
+  const auto snapshots = result.snapshots();
+  ASSERT_EQ(snapshots.size(), computation->pages().size() + 1) << result.out;
+  const std::u32string title = decoded(computation->pages().front().title);
+  EXPECT_NE(decoded(snapshots.front()[static_cast<std::size_t>(
+                        computation->pages().front().frameTop)])
+                .find(title),
+            std::u32string::npos)
+      << definition.title;
+  const char* const menuNames[] = {"", "", "< GEOTHERMOMETERS >", "< GEOBAROMETERS >"};
+  EXPECT_NE(snapshots.back()[1].find(menuNames[e.menu]), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(FromEveryList, EveryListEntry, ::testing::ValuesIn(everyListEntry()),
+                         [](const ::testing::TestParamInfo<Entry>& info) {
+                           return "menu" + std::to_string(info.param.menu) + "_item" +
+                                  std::to_string(info.param.item) + "_entry" +
+                                  std::to_string(info.param.entry);
                          });
 
 }  // namespace
