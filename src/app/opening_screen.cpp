@@ -8,7 +8,6 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
-#include <utility>
 #include <vector>
 
 #include "platform/cp437.hpp"
@@ -26,15 +25,15 @@ constexpr int logoStepPixels = 5;
 constexpr int stepsPerBias = 30;
 constexpr int cellPixels = 8;
 
-using PenPath = std::vector<std::pair<int, int>>;
+// A pen path: x, y of each point in turn, joined by straight lines.
+using PenPath = std::vector<int>;
 
 // The small encircled c before the credits: the letter and its ring.
 const std::array<PenPath, 2>& copyrightSign() {
   static const std::array<PenPath, 2> paths = {
-      PenPath{{293, 148}, {292, 149}, {290, 149}, {288, 147}, {288, 146}, {290, 144}, {292, 144},
-              {293, 145}},
-      PenPath{{297, 148}, {294, 151}, {288, 151}, {285, 148}, {285, 145}, {288, 142}, {294, 142},
-              {297, 145}, {297, 148}},
+      PenPath{293, 148, 292, 149, 290, 149, 288, 147, 288, 146, 290, 144, 292, 144, 293, 145},
+      PenPath{297, 148, 294, 151, 288, 151, 285, 148, 285, 145, 288, 142, 294, 142, 297, 145, 297,
+              148},
   };
   return paths;
 }
@@ -62,8 +61,8 @@ void printCentred(int row, std::string_view text) {
 }
 
 void drawPenPath(const PenPath& path) {
-  for (std::size_t i = 1; i < path.size(); ++i) {
-    screen().line(path[i - 1].first, path[i - 1].second, path[i].first, path[i].second);
+  for (std::size_t i = 2; i + 1 < path.size(); i += 2) {
+    screen().line(path[i - 2], path[i - 1], path[i], path[i + 1]);
   }
 }
 
@@ -104,9 +103,11 @@ bool exists(const std::string& path) {
   return ::access(path.c_str(), F_OK) == 0;
 }
 
+// A 16-bit little-endian word of the memory-image header.
 int wordAt(std::string_view bytes, std::size_t offset) {
-  return static_cast<unsigned char>(bytes[offset]) |
-         static_cast<unsigned char>(bytes[offset + 1]) << 8;
+  const int low = static_cast<unsigned char>(bytes[offset]);
+  const int high = static_cast<unsigned char>(bytes[offset + 1]);
+  return low | high << 8;
 }
 
 // Print zones of 14 columns start at columns 1, 15, 29, 43, 57 and 71.

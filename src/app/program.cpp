@@ -56,7 +56,9 @@ bool parseOptions(int argc, char** argv, Options& options) {
   return true;
 }
 
-int runWith(Backend& machine, const std::optional<unsigned>& seed) {
+// Runs the program on a backend; the exit message, if any, is printed by
+// the caller once the backend has given the terminal back.
+ProgramExit runWith(Backend& machine, const std::optional<unsigned>& seed) {
   installBackend(&machine);
   if (seed) {
     seedRandom(*seed);
@@ -65,12 +67,17 @@ int runWith(Backend& machine, const std::optional<unsigned>& seed) {
     startProgram();
   } catch (const ProgramExit& exit) {
     installBackend(nullptr);
-    if (!exit.message.empty()) {
-      std::cerr << exit.message << "\n";
-    }
-    return exit.status;
+    return exit;
   }
-  return 0;
+  installBackend(nullptr);
+  return ProgramExit{0, ""};
+}
+
+int finish(const ProgramExit& exit) {
+  if (!exit.message.empty()) {
+    std::cerr << exit.message << "\n";
+  }
+  return exit.status;
 }
 
 }  // namespace
@@ -94,12 +101,12 @@ int runProgram(int argc, char** argv) {
     if (options.seed) {
       machine.setClockStart(*options.seed);
     }
-    return runWith(machine, options.seed);
+    return finish(runWith(machine, options.seed));
   }
   std::unique_ptr<Backend> terminal = makeTerminalBackend();
-  const int status = runWith(*terminal, options.seed);
+  const ProgramExit exit = runWith(*terminal, options.seed);
   terminal.reset();
-  return status;
+  return finish(exit);
 }
 
 }  // namespace korvane

@@ -27,8 +27,7 @@ void colorScreenCommand() {
 void shellCommand() {
   use(colors.normalColors);
   clearScreen();
-  drawMessageBox(12, {"│  KORVANE v.2.0. (1993).  Written by the KORVANE authors.       │",
-                      "",
+  drawMessageBox(12, {"│  KORVANE v.2.0. (1993).  Written by the KORVANE authors.       │", "",
                       "│  You have realized a SHELL to the Operating System. When you   │",
                       "│  want to return to KORVANE, please type 'EXIT'...              │"});
   waitKey();

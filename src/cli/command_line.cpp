@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -92,14 +93,8 @@ bool parseFloat(std::string_view text, float& value) {
   if (text.front() == '+') {
     text.remove_prefix(1);
   }
-  double wide = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), wide);
-  if (error != std::errc() || end != text.data() + text.size() ||
-      !(std::abs(wide) <= 3.4028234663852886e38)) {
-    return false;
-  }
-  value = static_cast<float>(wide);
-  return true;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
 }
 
 std::optional<MineralCode> mineralFromCode(std::string_view code) {
@@ -367,6 +362,80 @@ int runCalcCommand(int argc, char** argv) {
   return result.failure ? 1 : 0;
 }
 
+// Lines of a file, read in large blocks.
+class LineReader {
+ public:
+  explicit LineReader(std::FILE* file) : file_(file), buffer_(1 << 20) {}
+  // The next line without its line end; false at the end of the file.
+  bool next(std::string_view& line) {
+    for (;;) {
+      const char* start = buffer_.data() + begin_;
+      const char* stop = buffer_.data() + end_;
+      if (const void* newline = std::memchr(start, '\n', static_cast<std::size_t>(stop - start))) {
+        const auto* nl = static_cast<const char*>(newline);
+        line = std::string_view(start, static_cast<std::size_t>(nl - start));
+        begin_ = static_cast<std::size_t>(nl - buffer_.data()) + 1;
+        return true;
+      }
+      if (eof_) {
+        if (begin_ == end_) {
+          return false;
+        }
+        line = std::string_view(start, end_ - begin_);
+        begin_ = end_;
+        return true;
+      }
+      refill();
+    }
+  }
+
+ private:
+  void refill() {
+    std::copy(buffer_.begin() + static_cast<long>(begin_), buffer_.begin() + static_cast<long>(end_),
+              buffer_.begin());
+    end_ -= begin_;
+    begin_ = 0;
+    if (end_ == buffer_.size()) {
+      buffer_.resize(buffer_.size() * 2);  // a line longer than the buffer
+    }
+    const std::size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
+    end_ += got;
+    eof_ = got == 0;
+  }
+  std::FILE* file_;
+  std::vector<char> buffer_;
+  std::size_t begin_ = 0;
+  std::size_t end_ = 0;
+  bool eof_ = false;
+};
+
+// Splits a line into views of its fields; quoted fields are unquoted into
+// `storage`.
+bool splitFields(std::string_view line, std::vector<std::string_view>& views,
+                 std::vector<std::string>& storage) {
+  views.clear();
+  if (!line.empty() && line.back() == '\r') {
+    line.remove_suffix(1);
+  }
+  if (line.find('"') != std::string_view::npos) {
+    if (!splitCsvLine(line, storage)) {
+      return false;
+    }
+    views.assign(storage.begin(), storage.end());
+    return true;
+  }
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = line.find(',', start);
+    views.push_back(line.substr(start, comma == std::string_view::npos ? std::string_view::npos
+                                                                        : comma - start));
+    if (comma == std::string_view::npos) {
+      return true;
+    }
+    start = comma + 1;
+  }
+}
+
 // One input column of a batch table.
 struct BatchColumn {
   enum Kind { ignored, id, elementValue, temperature, pressure, chl } kind = ignored;
@@ -436,7 +505,7 @@ int runBatchCommand(int argc, char** argv) {
     std::fprintf(stderr, "korvane: no calculation named '%s' (see 'korvane methods')\n", argv[2]);
     return 2;
   }
-  std::ifstream in(argv[3], std::ios::binary);
+  std::FILE* in = std::fopen(argv[3], "rb");
   if (!in) {
     std::fprintf(stderr, "korvane batch: cannot read %s\n", argv[3]);
     return 2;
@@ -446,16 +515,20 @@ int runBatchCommand(int argc, char** argv) {
     out = std::fopen(argv[5], "wb");
     if (!out) {
       std::fprintf(stderr, "korvane batch: cannot write %s\n", argv[5]);
+      std::fclose(in);
       return 2;
     }
   } else if (argc > 4) {
     std::fprintf(stderr, "korvane batch: unknown option %s\n", argv[4]);
+    std::fclose(in);
     return 2;
   }
-  std::string line;
+  LineReader reader(in);
+  std::string_view line;
   std::vector<std::string> fields;
-  if (!std::getline(in, line) || !splitCsvLine(line, fields)) {
+  if (!reader.next(line) || !splitCsvLine(line, fields)) {
     std::fprintf(stderr, "korvane batch: %s has no header line\n", argv[3]);
+    std::fclose(in);
     return 2;
   }
   std::vector<BatchColumn> inputColumns;
@@ -463,6 +536,7 @@ int runBatchCommand(int argc, char** argv) {
   std::string error;
   if (!mapBatchHeader(*c, fields, inputColumns, hasId, error)) {
     std::fprintf(stderr, "korvane batch: %s\n", error.c_str());
+    std::fclose(in);
     return 2;
   }
   const auto columns = outputColumns(c->pages());
@@ -482,7 +556,8 @@ int runBatchCommand(int argc, char** argv) {
   for (MineralInput& m : input.minerals) {
     m.name = cp437("(batch row)");
   }
-  while (std::getline(in, line)) {
+  std::vector<std::string_view> cells;
+  while (reader.next(line)) {
     ++lineNumber;
     if (line.empty() || line == "\r") {
       continue;
@@ -493,19 +568,19 @@ int runBatchCommand(int argc, char** argv) {
       m.values.fill(0);
     }
     input.temperature = input.pressure = input.chl = 0;
-    if (!splitCsvLine(line, fields)) {
+    if (!splitFields(line, cells, fields)) {
       error = "line " + std::to_string(lineNumber) + ": unclosed quote";
     }
-    for (std::size_t i = 0; error.empty() && i < fields.size() && i < inputColumns.size(); ++i) {
+    for (std::size_t i = 0; error.empty() && i < cells.size() && i < inputColumns.size(); ++i) {
       const BatchColumn& col = inputColumns[i];
       float value = 0;
       if (col.kind == BatchColumn::id) {
-        id = fields[i];
+        id = cells[i];
         continue;
       }
-      if (!parseFloat(fields[i], value)) {
-        error = "line " + std::to_string(lineNumber) + ": " + col.name + ": '" + fields[i] +
-                "' is not a number";
+      if (!parseFloat(cells[i], value)) {
+        error = "line " + std::to_string(lineNumber) + ": " + col.name + ": '" +
+                std::string(cells[i]) + "' is not a number";
         break;
       }
       switch (col.kind) {
@@ -551,6 +626,7 @@ int runBatchCommand(int argc, char** argv) {
     }
   }
   std::fwrite(text.data(), 1, text.size(), out);
+  std::fclose(in);
   const bool writeFailed = std::ferror(out) != 0;
   if (out != stdout) {
     std::fclose(out);

@@ -6,6 +6,7 @@
 
 #include "dispatch/state.hpp"
 #include "dispatch/working.hpp"
+#include "editor/pickers.hpp"
 #include "models/amphibole.hpp"
 #include "models/garnet.hpp"
 #include "models/ilmenite.hpp"
@@ -46,22 +47,6 @@ std::string routineName(void (*routine)()) {
 
 void recordFailure(const Failure& failure, int) {
   recordedFailures.push_back({routineName(trappedRoutine), failure.code});
-}
-
-std::string& pointNameOf(MineralCode mineral) {
-  switch (mineral) {
-    case MineralCode::AMP: return ampPointName;
-    case MineralCode::CPX: return cpxPointName;
-    case MineralCode::OPX: return opxPointName;
-    case MineralCode::GRT: return grtPointName;
-    case MineralCode::OL: return olPointName;
-    case MineralCode::PL: return plPointName;
-    case MineralCode::SPL: return splPointName;
-    case MineralCode::ILM: return ilmPointName;
-    case MineralCode::EP: return epPointName;
-    case MineralCode::MS: return msPointName;
-  }
-  return grtPointName;
 }
 
 // As the pickers would: each mineral's whole analysis from its first field,

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "dispatch/working.hpp"
-#include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "toolkit/colors.hpp"
 #include "toolkit/form.hpp"
@@ -110,8 +109,8 @@ std::string choiceText(int entry) {
 // The pull-down entry selected in the menu bar, which the list hangs from.
 const std::string& selectedPulldownEntry() {
   return screenTable()[sectionStart(pulldownSection(currentMenu)) +
-                       static_cast<std::size_t>(menuSelection[static_cast<std::size_t>(
-                           currentMenu)])];
+                       static_cast<std::size_t>(
+                           menuSelection[static_cast<std::size_t>(currentMenu)])];
 }
 
 void drawChoiceList(std::size_t position) {

@@ -63,8 +63,8 @@ void perkins1979() {
   lnAGrsP79 = 3 * (ln(xGrs) + lnGamGrsP79);
 }
 
-// Newton & Perkins (1982): one-site activities; the parameter is in kJ but
-// divided by R·T with R in J, as calibrated.
+// Newton & Perkins (1982): one-site activities. The parameter w is divided
+// by R·T as it stands, with no factor of 1000.
 void newtonPerkins1982() {
   const Real T = tempK;
   const Real R = gasR;
@@ -104,8 +104,8 @@ void gangulySaxenaMoecher() {
   lnAGrsGSMo = 3 * (ln(xGrs) + lnGamGrsGSMo);
 }
 
-// Ganguly & Saxena (1984) as fitted by Perkins & Chipera (1985): the
-// coefficients are already divided by R·T.
+// Ganguly & Saxena (1984) as fitted by Perkins & Chipera (1985):
+// dimensionless polynomials, not divided by R·T.
 void gangulySaxenaPerkinsChipera() {
   lnGamGrsGSPC = (1.24 - 3 * xGrs) * sq(xPrp) + (-1.07 + 5.16 * xGrs) * sq(xAlm) +
                  (1.08 * xGrs + 0.05 + 1.13 * xPrp - 1.13 * xAlm) * xAlm * xPrp +

@@ -40,7 +40,7 @@ void newtonEtAl1980() {
   aAbN80 = (2 - xAb) * sq(xAb) / 4 * gamAbN80;
 }
 
-// Newton (1983): the Margules terms are in kelvin (already divided by R).
+// Newton (1983): the Margules terms are divided by T alone.
 void newton1983() {
   const Real T = tempK;
   gamAnN83 = exp((4727 * xAn + 1032) * sq(xAb) / T);

@@ -1,6 +1,7 @@
 #include "models/pyroxene.hpp"
 
 #include <string>
+#include <vector>
 
 #include "dispatch/working.hpp"
 
@@ -136,7 +137,7 @@ void computeChatterjeeTerhart(Single pressBar) {
   const Real r = gasR;
   lnGamEnCT = -pressBar * Real(0.2827) * xAlM1 * (xCrM1 + xAlM1) / (t * r);
   lnGamMgTsCT =
-      -pressBar * Real(0.2828) * (Real(1.0) - xAlM1 - xCrM1) * (Real(1.0) - xAlM1) / (t * r);
+      -pressBar * Real(0.2827) * (Real(1.0) - xAlM1 - xCrM1) * (Real(1.0) - xAlM1) / (t * r);
   pressKbar = pressBar / Real(1000.0);
 }
 

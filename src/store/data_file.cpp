@@ -62,8 +62,8 @@ DecimalParts leadingDecimalPart(std::string_view text) {
   if (parts.wholeDigits.empty() && parts.fractionDigits.empty()) {
     return {};
   }
-  if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e' || text[pos] == 'D' ||
-                            text[pos] == 'd')) {
+  if (pos < text.size() &&
+      (text[pos] == 'E' || text[pos] == 'e' || text[pos] == 'D' || text[pos] == 'd')) {
     std::size_t exponentPos = pos + 1;
     bool exponentNegative = false;
     if (exponentPos < text.size() && (text[exponentPos] == '+' || text[exponentPos] == '-')) {

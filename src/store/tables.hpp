@@ -20,9 +20,9 @@ inline constexpr std::array<MineralCode, mineralCount> canonicalOrder = {
     MineralCode::PL,  MineralCode::SPL, MineralCode::ILM, MineralCode::EP,  MineralCode::MS};
 
 struct MineralInfo {
-  const char* code;          // "AMP"
-  const char* name;          // "Amphibole"
-  const char* formTitle;     // "AMPHIBOLE analysis (ions p.f.u.)"
+  const char* code;       // "AMP"
+  const char* name;       // "Amphibole"
+  const char* formTitle;  // "AMPHIBOLE analysis (ions p.f.u.)"
   int elementCount;
   std::array<const char*, maxElements> elements;  // "Si", "Fe (2)", "Al vi", ...
 };
@@ -33,7 +33,7 @@ int elementCount(MineralCode code);
 int canonicalIndex(MineralCode code);
 
 struct PointAnalysis {
-  std::string name;  // code page 437 bytes, as typed or read
+  std::string name;                         // code page 437 bytes, as typed or read
   std::array<float, maxElements> values{};  // the first elementCount are used
 };
 

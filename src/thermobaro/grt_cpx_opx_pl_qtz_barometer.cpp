@@ -6,9 +6,14 @@
 #include "models/garnet.hpp"
 #include "models/plagioclase.hpp"
 #include "platform/cp437.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+// Calibration headings: shown on the page and recorded in the calculation's
+// calibration trail as each one starts.
+constexpr const char* pariaLabel = "Paria et al. (1988)";
 
 // The heat-capacity terms of both equilibria, referred to 848 K.
 struct ReferenceTerms {
@@ -47,16 +52,15 @@ std::string opxPlNames() {
 void evaluateGrtCpxOpxPlQtzBarometer() {
   const Real t = tempK;
   const ReferenceTerms r = referenceTerms(t);
+  calibrationStep(pariaLabel);
   lnKFeP88GrtCpxOpxPl = ferrousLnK();
-  pFeP88GrtCpxOpxPl =
-      ((32.097 * t - 26385) - 22.79 * r.q - r.s * (0.0138 * t + 3.655) -
-       3.123 * lnKFeP88GrtCpxOpxPl * t) /
-      1000;
+  pFeP88GrtCpxOpxPl = ((32.097 * t - 26385) - 22.79 * r.q - r.s * (0.0138 * t + 3.655) -
+                       3.123 * lnKFeP88GrtCpxOpxPl * t) /
+                      1000;
   lnKMgP88GrtCpxOpxPl = magnesianLnK();
-  pMgP88GrtCpxOpxPl =
-      ((4006 + 9.27 * t) - 0.9305 * r.q - r.s * (1.1963 - 0.0060128 * t) -
-       3.489 * lnKMgP88GrtCpxOpxPl * t) /
-      1000;
+  pMgP88GrtCpxOpxPl = ((4006 + 9.27 * t) - 0.9305 * r.q - r.s * (1.1963 - 0.0060128 * t) -
+                       3.489 * lnKMgP88GrtCpxOpxPl * t) /
+                      1000;
 }
 
 const ResultPages& grtCpxOpxPlQtzBarometerPages() {
@@ -76,7 +80,7 @@ const ResultPages& grtCpxOpxPlQtzBarometerPages() {
                .format = "######.##",
                .quantity = "T",
                .unit = "°C"},
-              {.row = 15, .col = 7, .text = "Paria et al. (1988)", .heading = true},
+              {.row = 15, .col = 7, .text = pariaLabel, .heading = true},
               {.row = 16,
                .col = 10,
                .text = "Ln Kd -Fe    = ",

@@ -7,9 +7,17 @@
 #include "models/plagioclase.hpp"
 #include "models/pyroxene.hpp"
 #include "platform/cp437.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+// Calibration headings: shown on the page and recorded in the calculation's
+// calibration trail as each one starts.
+constexpr const char* perkinsNewtonLabel = "Perkins & Newton (1981); Newton & Perkins (1982)";
+constexpr const char* moecherLabel = "Moecher et al. (1988)";
+constexpr const char* powellHollandLabel = "Powell & Holland (1988)";
+constexpr const char* eckertLabel = "Eckert et al. (1991)";
 
 // Each equilibrium is evaluated only when its clinopyroxene end member is
 // present; otherwise its lnK is 0 and the pressure still follows.
@@ -81,12 +89,16 @@ ResultLine pressureLine(int row, const char* label, double (*value)()) {
 
 void evaluateGrtCpxPlQtzBarometer() {
   const Real t = tempK;
+  calibrationStep(perkinsNewtonLabel);
   lnKPN81GrtCpxPl = perkinsNewtonLnK();
   pPN81GrtCpxPl = (675 + 17.179 * t + 3.5962 * t * lnKPN81GrtCpxPl) / 1000;
+  calibrationStep(moecherLabel);
   lnKFeMo88GrtCpxPl = moecherHedenbergiteLnK();
   lnKMgMo88GrtCpxPl = moecherDiopsideLnK();
+  calibrationStep(powellHollandLabel);
   lnKPH88GrtCpxPl = powellHollandLnK();
   pPH88GrtCpxPl = (1440 + 17.89 * t - 1.27 * t * lnKPH88GrtCpxPl) / 1000;
+  calibrationStep(eckertLabel);
   lnKE91GrtCpxPl = eckertLnK();
   pE91GrtCpxPl = 2.6 + 0.01718 * t + 0.003596 * t * lnKE91GrtCpxPl;
 }
@@ -106,26 +118,26 @@ const ResultPages& grtCpxPlQtzBarometerPages() {
                .format = "#####.##",
                .quantity = "T",
                .unit = "°C"},
-              heading(9, "Perkins & Newton (1981); Newton & Perkins (1982)"),
+              heading(9, perkinsNewtonLabel),
               lnKLine(10, "Ln Kd                    = ", "lnKd",
                       [] { return double{lnKPN81GrtCpxPl.value()}; }),
-              pressureLine(11, "P (kbar)                 = ",
-                           [] { return double{pPN81GrtCpxPl.value()}; }),
-              heading(12, "Moecher et al. (1988)"),
+              pressureLine(
+                  11, "P (kbar)                 = ", [] { return double{pPN81GrtCpxPl.value()}; }),
+              heading(12, moecherLabel),
               lnKLine(13, "Ln Kd -Fe (Hedenbergite) = ", "lnKd Fe",
                       [] { return double{lnKFeMo88GrtCpxPl.value()}; }),
               lnKLine(14, "Ln Kd -Mg (Diopside)     = ", "lnKd Mg",
                       [] { return double{lnKMgMo88GrtCpxPl.value()}; }),
-              heading(15, "Powell & Holland (1988)"),
+              heading(15, powellHollandLabel),
               lnKLine(16, "Ln Kd (Diopside)         = ", "lnKd",
                       [] { return double{lnKPH88GrtCpxPl.value()}; }),
-              pressureLine(17, "P (kbar)                 = ",
-                           [] { return double{pPH88GrtCpxPl.value()}; }),
-              heading(18, "Eckert et al. (1991)"),
+              pressureLine(
+                  17, "P (kbar)                 = ", [] { return double{pPH88GrtCpxPl.value()}; }),
+              heading(18, eckertLabel),
               lnKLine(19, "Ln Kd                    = ", "lnKd",
                       [] { return double{lnKE91GrtCpxPl.value()}; }),
-              pressureLine(20, "P  ±1.9 kbar             = ",
-                           [] { return double{pE91GrtCpxPl.value()}; }),
+              pressureLine(
+                  20, "P  ±1.9 kbar             = ", [] { return double{pE91GrtCpxPl.value()}; }),
           },
       .waitChars = 2,
   }};

@@ -7,9 +7,23 @@
 #include "models/garnet.hpp"
 #include "models/pyroxene.hpp"
 #include "platform/cp437.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+// Calibration headings: shown on the page and recorded in the calculation's
+// calibration trail as each one starts.
+constexpr const char* mysenHeierLabel = "Mysen & Heier (1972)";
+constexpr const char* raheimGreenLabel = "Råheim & Green (1974)";
+constexpr const char* moriGreenLabel = "Mori & Green (1978)";
+constexpr const char* ellisGreenLabel = "Ellis & Green (1979)";
+constexpr const char* gangulyLabel = "Ganguly (1979)";
+constexpr const char* dahlLabel = "Dahl (1980)";
+constexpr const char* powellLabel = "Powell (1985)";
+constexpr const char* kroghLabel = "Krogh (1988)";
+constexpr const char* pattisonNewtonLabel = "Pattison & Newton (1989)";
+constexpr const char* senguptaLabel = "Sengupta et al. (1989)";
 
 Real celsius(Real kelvin) {
   return kelvin - 273.15;
@@ -73,17 +87,18 @@ Real krogh88(const Exchange& e) {
 }
 
 // Pattison & Newton (1989) coefficients for one grossular band, closed at
-// the top.
+// the top. The limit is single precision like the fraction it is compared
+// with, so that a garnet with XCa = 0.35 falls in the lower band.
 struct PattisonNewtonBand {
-  double xCaTop;
+  float xCaTop;
   double a, b, c, d, e, f, g, h;
 };
 
 constexpr std::array<PattisonNewtonBand, 4> pattisonNewtonBands{{
-    {0.25, 3.606, -5.172, 2.137, 0.1742, 26370, -32460, 11050, 1012},
-    {0.35, 15.87, -20.3, 7.468, -0.1479, 43210, -53230, 18120, 776},
-    {0.45, 14.64, -18.72, 6.94, -0.2583, 44900, -55250, 18820, 712},
-    {1e30, 9.408, -12.37, 4.775, -0.2331, 38840, -47880, 16300, 859},
+    {0.25f, 3.606, -5.172, 2.137, 0.1742, 26370, -32460, 11050, 1012},
+    {0.35f, 15.87, -20.3, 7.468, -0.1479, 43210, -53230, 18120, 776},
+    {0.45f, 14.64, -18.72, 6.94, -0.2583, 44900, -55250, 18820, 712},
+    {1e30f, 9.408, -12.37, 4.775, -0.2331, 38840, -47880, 16300, 859},
 }};
 
 const PattisonNewtonBand& pattisonNewtonBand(Real xCa) {
@@ -169,15 +184,25 @@ ResultLine temperatureLine(int row, double (*value)()) {
 void evaluateGrtCpxThermometer() {
   const Exchange e = exchange();
   lnKdGrtCpx = e.lnKd;
+  calibrationStep(mysenHeierLabel);
   tMH72GrtCpx = celsius(mysenHeier72(e));
+  calibrationStep(raheimGreenLabel);
   tRG74GrtCpx = celsius(raheimGreen74(e));
+  calibrationStep(moriGreenLabel);
   tMG78GrtCpx = celsius(moriGreen78(e));
+  calibrationStep(ellisGreenLabel);
   tEG79GrtCpx = celsius(ellisGreen79(e));
+  calibrationStep(gangulyLabel);
   tG79GrtCpx = celsius(ganguly79(e));
+  calibrationStep(dahlLabel);
   tD80GrtCpx = celsius(dahl80(e));
+  calibrationStep(powellLabel);
   tP85GrtCpx = celsius(powell85(e));
+  calibrationStep(kroghLabel);
   tK88GrtCpx = celsius(krogh88(e));
+  calibrationStep(pattisonNewtonLabel);
   tPN89GrtCpx = celsius(pattisonNewton89(e));
+  calibrationStep(senguptaLabel);
   const Single lnTauFeS89 = lnTauFe(e);
   const Single lnTauMgS89 = lnTauMg(e);
   tS89GrtCpx = celsius(sengupta89(e, lnTauFeS89, lnTauMgS89));
@@ -196,17 +221,17 @@ const ResultPages& grtCpxThermometerPages() {
                   pointLine(),
                   pressureLine(),
                   lnKdLine(),
-                  heading(9, "Mysen & Heier (1972)"),
+                  heading(9, mysenHeierLabel),
                   temperatureLine(10, [] { return double{tMH72GrtCpx.value()}; }),
-                  heading(11, "Råheim & Green (1974)"),
+                  heading(11, raheimGreenLabel),
                   temperatureLine(12, [] { return double{tRG74GrtCpx.value()}; }),
-                  heading(13, "Mori & Green (1978)"),
+                  heading(13, moriGreenLabel),
                   temperatureLine(14, [] { return double{tMG78GrtCpx.value()}; }),
-                  heading(15, "Ellis & Green (1979)"),
+                  heading(15, ellisGreenLabel),
                   temperatureLine(16, [] { return double{tEG79GrtCpx.value()}; }),
-                  heading(17, "Ganguly (1979)"),
+                  heading(17, gangulyLabel),
                   temperatureLine(18, [] { return double{tG79GrtCpx.value()}; }),
-                  heading(19, "Dahl (1980)"),
+                  heading(19, dahlLabel),
                   temperatureLine(20, [] { return double{tD80GrtCpx.value()}; }),
               },
           .waitChars = 1,
@@ -220,13 +245,13 @@ const ResultPages& grtCpxThermometerPages() {
                   pointLine(),
                   pressureLine(),
                   lnKdLine(),
-                  heading(9, "Powell (1985)"),
+                  heading(9, powellLabel),
                   temperatureLine(10, [] { return double{tP85GrtCpx.value()}; }),
-                  heading(11, "Krogh (1988)"),
+                  heading(11, kroghLabel),
                   temperatureLine(12, [] { return double{tK88GrtCpx.value()}; }),
-                  heading(13, "Pattison & Newton (1989)"),
+                  heading(13, pattisonNewtonLabel),
                   temperatureLine(14, [] { return double{tPN89GrtCpx.value()}; }),
-                  heading(15, "Sengupta et al. (1989)"),
+                  heading(15, senguptaLabel),
                   temperatureLine(16, [] { return double{tS89GrtCpx.value()}; }),
                   {.row = 17,
                    .col = 10,

@@ -6,9 +6,15 @@
 #include "models/garnet.hpp"
 #include "models/ilmenite.hpp"
 #include "platform/cp437.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+// Calibration headings: shown on the page and recorded in the calculation's
+// calibration trail as each one starts.
+constexpr const char* pownceby87Label = "Pownceby et al. (1987)";
+constexpr const char* pownceby91Label = "Pownceby et al. (1991)";
 
 Real celsius(Real kelvin) {
   return kelvin - 273.15;
@@ -23,8 +29,7 @@ Real pownceby87(Real lnKd) {
 
 // Pownceby et al. (1991), with the gas constant in joules.
 Real pownceby91(Real lnKd) {
-  const Single numerator =
-      14918 - 2200 * (2 * xMnIlm - 1) + 620 * (xSps - xAlm) - 972 * xGrs;
+  const Single numerator = 14918 - 2200 * (2 * xMnIlm - 1) + 620 * (xSps - xAlm) - 972 * xGrs;
   const Single denominator = 4.38 + lnKd * gasR;
   return numerator / denominator;
 }
@@ -48,7 +53,9 @@ ResultLine temperatureLine(int row, double (*value)()) {
 void evaluateGrtIlmThermometer() {
   // (Fe/Mn in ilmenite)/(Fe/Mn in garnet)
   lnKdGrtIlm = ln((xFeIlm * xSps) / (xMnIlm * xAlm));
+  calibrationStep(pownceby87Label);
   tP87GrtIlm = celsius(pownceby87(lnKdGrtIlm));
+  calibrationStep(pownceby91Label);
   tP91GrtIlm = celsius(pownceby91(lnKdGrtIlm));
 }
 
@@ -66,9 +73,9 @@ const ResultPages& grtIlmThermometerPages() {
                .value = [] { return double{lnKdGrtIlm.value()}; },
                .format = "#####.###",
                .quantity = "lnKd"},
-              {.row = 13, .col = 7, .text = "Pownceby et al. (1987)", .heading = true},
+              {.row = 13, .col = 7, .text = pownceby87Label, .heading = true},
               temperatureLine(14, [] { return double{tP87GrtIlm.value()}; }),
-              {.row = 16, .col = 7, .text = "Pownceby et al. (1991)", .heading = true},
+              {.row = 16, .col = 7, .text = pownceby91Label, .heading = true},
               temperatureLine(17, [] { return double{tP91GrtIlm.value()}; }),
               {.row = 18, .col = 7, .text = "cf. also graphical solution by Kress et al. (1985)"},
           },

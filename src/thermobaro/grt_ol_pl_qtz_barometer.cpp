@@ -7,9 +7,14 @@
 #include "models/olivine.hpp"
 #include "models/plagioclase.hpp"
 #include "platform/cp437.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+// Calibration headings: shown on the page and recorded in the calculation's
+// calibration trail as each one starts.
+constexpr const char* bohlenLabel = "Bohlen et al. (1983)";
 
 std::string pointNamesLine() {
   return grtPointName + cp437("  Ol Pt: ") + olPointName + cp437("  Pl Pt: ") + plPointName;
@@ -18,6 +23,7 @@ std::string pointNamesLine() {
 }  // namespace
 
 void evaluateGrtOlPlQtzBarometer() {
+  calibrationStep(bohlenLabel);
   lnKB83GrtOlPl = 3 * ln(aFaE80) + 3 * ln(aAnO72) - lnAGrsP79 - 2 * lnAAlmP79;
 }
 
@@ -36,7 +42,7 @@ const ResultPages& grtOlPlQtzBarometerPages() {
                .format = "#####.##",
                .quantity = "T",
                .unit = "°C"},
-              {.row = 14, .col = 7, .text = "Bohlen et al. (1983)", .heading = true},
+              {.row = 14, .col = 7, .text = bohlenLabel, .heading = true},
               {.row = 15,
                .col = 10,
                .text = "Ln Kd  = ",

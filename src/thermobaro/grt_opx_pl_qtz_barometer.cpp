@@ -7,9 +7,19 @@
 #include "models/plagioclase.hpp"
 #include "models/pyroxene.hpp"
 #include "platform/cp437.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+// Calibration headings: shown on the page and recorded in the calculation's
+// calibration trail as each one starts.
+constexpr const char* perkinsNewtonLabel = "Perkins & Newton (1981); Newton & Perkins (1982)";
+constexpr const char* bohlenLabel = "Bohlen et al. (1983)";
+constexpr const char* perkinsChiperaLabel = "Perkins & Chipera (1985)";
+constexpr const char* moecherLabel = "Moecher et al. (1988)";
+constexpr const char* powellHollandLabel = "Powell & Holland (1988)";
+constexpr const char* eckertLabel = "Eckert et al. (1991)";
 
 // Each equilibrium is evaluated only when its orthopyroxene end member is
 // present; otherwise its lnK is 0 and the pressure still follows.
@@ -76,7 +86,10 @@ ResultLine lnKLine(int row, int col, const char* label, const char* quantity, do
           .quantity = quantity};
 }
 
-ResultLine pressureLine(int row, int col, const char* label, const char* quantity,
+ResultLine pressureLine(int row,
+                        int col,
+                        const char* label,
+                        const char* quantity,
                         double (*value)()) {
   return {.row = row,
           .col = col,
@@ -94,17 +107,23 @@ ResultLine pressureLine(int row, int col, const char* label, const char* quantit
 void evaluateGrtOpxPlQtzBarometer() {
   const Real t = tempK;
   const Real tc = tempC;
+  calibrationStep(perkinsNewtonLabel);
   lnKPN81GrtOpxPl = perkinsNewtonLnK();
   pPN81GrtOpxPl = (3944 + 13.07 * t + 3.5038 * t * lnKPN81GrtOpxPl) / 1000;
+  calibrationStep(bohlenLabel);
   lnKB83GrtOpxPl = bohlenLnK();
+  calibrationStep(perkinsChiperaLabel);
   lnKMgPC85GrtOpxPl = perkinsChiperaMgLnK();
   lnKFePC85GrtOpxPl = perkinsChiperaFeLnK();
   pMgPC85GrtOpxPl =
       6.1346 - 0.3471 * lnKMgPC85GrtOpxPl + 0.0136 * tc - 0.00114 * tc * lnKMgPC85GrtOpxPl;
   pFePC85GrtOpxPl =
       0.063 - 0.3482 * lnKFePC85GrtOpxPl + 0.0143 * tc - 0.000997 * tc * lnKFePC85GrtOpxPl;
+  calibrationStep(moecherLabel);
   lnKMo88GrtOpxPl = moecherLnK();
+  calibrationStep(powellHollandLabel);
   pPH88GrtOpxPl = (4140 + 12.99 * t - 1.247 * t * lnKPN81GrtOpxPl) / 1000;
+  calibrationStep(eckertLabel);
   lnKE91GrtOpxPl = eckertLnK();
   pE91GrtOpxPl = 3.47 + 0.01307 * t + 0.003504 * t * lnKE91GrtOpxPl;
 }
@@ -125,15 +144,15 @@ const ResultPages& grtOpxPlQtzBarometerPages() {
                .format = "#####.##",
                .quantity = "T",
                .unit = "°C"},
-              heading(7, "Perkins & Newton (1981); Newton & Perkins (1982)"),
+              heading(7, perkinsNewtonLabel),
               lnKLine(8, 10, "Ln Kd        = ", "lnKd",
                       [] { return double{lnKPN81GrtOpxPl.value()}; }),
               pressureLine(9, 10, "P (kbar)     = ", "P",
                            [] { return double{pPN81GrtOpxPl.value()}; }),
-              heading(10, "Bohlen et al. (1983)"),
+              heading(10, bohlenLabel),
               lnKLine(11, 10, "Ln Kd        = ", "lnKd",
                       [] { return double{lnKB83GrtOpxPl.value()}; }),
-              heading(12, "Perkins & Chipera (1985)"),
+              heading(12, perkinsChiperaLabel),
               lnKLine(13, 10, "Ln Kd -Mg    = ", "lnKd Mg",
                       [] { return double{lnKMgPC85GrtOpxPl.value()}; }),
               pressureLine(13, 40, "P ±0.05 kbar = ", "P Mg",
@@ -142,15 +161,15 @@ const ResultPages& grtOpxPlQtzBarometerPages() {
                       [] { return double{lnKFePC85GrtOpxPl.value()}; }),
               pressureLine(14, 40, "P ±0.05 kbar = ", "P Fe",
                            [] { return double{pFePC85GrtOpxPl.value()}; }),
-              heading(15, "Moecher et al. (1988)"),
+              heading(15, moecherLabel),
               lnKLine(16, 10, "Ln Kd        = ", "lnKd",
                       [] { return double{lnKMo88GrtOpxPl.value()}; }),
-              heading(17, "Powell & Holland (1988)"),
+              heading(17, powellHollandLabel),
               lnKLine(18, 10, "Ln Kd        = ", "lnKd",
                       [] { return double{lnKPN81GrtOpxPl.value()}; }),
               pressureLine(19, 10, "P (kbar)     = ", "P",
                            [] { return double{pPH88GrtOpxPl.value()}; }),
-              heading(20, "Eckert et al. (1991)"),
+              heading(20, eckertLabel),
               lnKLine(21, 10, "Ln Kd        = ", "lnKd",
                       [] { return double{lnKE91GrtOpxPl.value()}; }),
               pressureLine(22, 10, "P ±1.55 kbar = ", "P",

@@ -7,9 +7,17 @@
 #include "models/garnet.hpp"
 #include "models/pyroxene.hpp"
 #include "platform/cp437.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+// Calibration headings: shown on the page and recorded in the calculation's
+// calibration trail as each one starts.
+constexpr const char* woodBannoLabel = "Wood & Banno (1973)";
+constexpr const char* dahlLabel = "Dahl (1980)";
+constexpr const char* harleyLabel = "Harley (1984)";
+constexpr const char* senBhattacharyaLabel = "Sen & Bhattacharya (1984)";
 
 Real celsius(Real kelvin) {
   return kelvin - 273.15;
@@ -108,9 +116,13 @@ ResultLine temperatureLine(int row, const char* label, double (*value)()) {
 void evaluateGrtOpxThermometer() {
   const Exchange e = exchange();
   lnKdGrtOpx = e.lnKd;
+  calibrationStep(woodBannoLabel);
   tWB73GrtOpx = pxAl > 0 ? celsius(woodBanno73(e)) : Real(0);
+  calibrationStep(dahlLabel);
   tD80GrtOpx = celsius(dahl80(e));
+  calibrationStep(harleyLabel);
   tH84GrtOpx = celsius(harley84(e));
+  calibrationStep(senBhattacharyaLabel);
   tSB84GrtOpx = celsius(senBhattacharya84(e));
 }
 
@@ -135,13 +147,13 @@ const ResultPages& grtOpxThermometerPages() {
                .value = [] { return double{lnKdGrtOpx.value()}; },
                .format = "#####.###",
                .quantity = "lnKd"},
-              heading(12, "Wood & Banno (1973)"),
+              heading(12, woodBannoLabel),
               temperatureLine(13, "T (ºC)   = ", [] { return double{tWB73GrtOpx.value()}; }),
-              heading(14, "Dahl (1980)"),
+              heading(14, dahlLabel),
               temperatureLine(15, "T (ºC)   = ", [] { return double{tD80GrtOpx.value()}; }),
-              heading(16, "Harley (1984)"),
+              heading(16, harleyLabel),
               temperatureLine(17, "T (ºC)   = ", [] { return double{tH84GrtOpx.value()}; }),
-              heading(18, "Sen & Bhattacharya (1984)"),
+              heading(18, senBhattacharyaLabel),
               temperatureLine(19, "T ± 60ºC = ", [] { return double{tSB84GrtOpx.value()}; }),
           },
       .waitChars = 2,

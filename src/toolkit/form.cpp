@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <string>
 
 #include "data/screen_table.hpp"
 #include "platform/machine.hpp"

@@ -154,19 +154,55 @@ std::string printedNumber(double value) {
   return (value < 0 ? "-" : " ") + numberText(std::fabs(value)) + " ";
 }
 
+namespace {
+
+// The digits of a single-precision magnitude rounded half away from zero:
+// its product with 10^decimals is exact in double precision, so the
+// rounding is exact too. Returns false when that does not hold.
+bool exactSingleDigits(double magnitude, int decimals, std::string& text) {
+  static constexpr double powers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7};
+  if (decimals > 7 || static_cast<double>(static_cast<float>(magnitude)) != magnitude) {
+    return false;
+  }
+  const double scaled = magnitude * powers[decimals];
+  if (!(scaled < 9.0e15)) {
+    return false;
+  }
+  const auto units = static_cast<unsigned long long>(std::floor(scaled + 0.5));
+  char digits[32];
+  const auto end = std::to_chars(digits, digits + sizeof digits, units).ptr;
+  std::string_view all(digits, static_cast<std::size_t>(end - digits));
+  const std::string padding(all.size() <= static_cast<std::size_t>(decimals)
+                                ? static_cast<std::size_t>(decimals) + 1 - all.size()
+                                : 0,
+                            '0');
+  text = padding;
+  text += all;
+  if (decimals > 0) {
+    text.insert(text.size() - static_cast<std::size_t>(decimals), 1, '.');
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string formatted(double value, std::string_view picture) {
   const std::size_t point = picture.find('.');
   const int width = static_cast<int>(picture.size());
   const int decimals =
       point == std::string_view::npos ? 0 : width - static_cast<int>(point) - 1;
-  std::string text = roundedDigits(std::fabs(value), decimals);
+  std::string text;
+  if (!exactSingleDigits(std::fabs(value), decimals, text)) {
+    text = roundedDigits(std::fabs(value), decimals);
+  }
   if (value < 0) {
     text.insert(text.begin(), '-');
   }
   if (static_cast<int>(text.size()) > width) {
     return "%" + numberText(value);
   }
-  return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
+  text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  return text;
 }
 
 std::string frameTopLine(int width) {

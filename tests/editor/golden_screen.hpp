@@ -19,8 +19,7 @@ inline std::string screenText(const ScriptedScreen& screen) {
 }
 
 inline std::string goldenText(const std::string& name) {
-  std::ifstream file(std::string(KORVANE_SOURCE_DIR) + "/tests/golden/" + name,
-                     std::ios::binary);
+  std::ifstream file(std::string(KORVANE_SOURCE_DIR) + "/tests/golden/" + name, std::ios::binary);
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();

@@ -76,8 +76,11 @@ TEST_F(PickerTest, TheWindowListsAllTwentyOneSlotsAndHighlightsOnlyTheName) {
 
 TEST_F(PickerTest, TheHighlightWrapsAtBothEndsAndOtherKeysDoNothing) {
   const std::pair<const char*, int> cases[] = {
-      {"{Up}{Enter}", 20},     {"{Up}{Down}{Enter}", 0}, {"8{Enter}", 20},
-      {"2{Down}{Enter}", 2},   {"x{Right}5{Tab}{Left}{Space}{Down}{Enter}", 1},
+      {"{Up}{Enter}", 20},
+      {"{Up}{Down}{Enter}", 0},
+      {"8{Enter}", 20},
+      {"2{Down}{Enter}", 2},
+      {"x{Right}5{Tab}{Left}{Space}{Down}{Enter}", 1},
   };
   for (const auto& [keys, slot] : cases) {
     ScriptedScreen screen(keys);
@@ -196,8 +199,8 @@ TEST_F(ChoiceListTest, TheListStartsOnTheEntryTheLastListLeft) {
 
 TEST_F(ChoiceListTest, UpAndDownWrapAndEscClosesWithoutAccepting) {
   const std::tuple<int, const char*, int, int> cases[] = {
-      {1, "{Up}{Enter}", 5, 1},   {5, "{Down}{Enter}", 1, 1}, {2, "8{Enter}", 1, 1},
-      {2, "2x{Right}{Enter}", 3, 1}, {4, "{Esc}", 4, 0},      {4, "{Down}{Esc}", 5, 0},
+      {1, "{Up}{Enter}", 5, 1},      {5, "{Down}{Enter}", 1, 1}, {2, "8{Enter}", 1, 1},
+      {2, "2x{Right}{Enter}", 3, 1}, {4, "{Esc}", 4, 0},         {4, "{Down}{Esc}", 5, 0},
   };
   for (const auto& [start, keys, index, accepted] : cases) {
     listIndex = start;

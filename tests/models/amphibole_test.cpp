@@ -245,20 +245,19 @@ TEST_F(AmphiboleModel, FullM4PutsAllNaOnAAndGlaucophaneFails) {
                 {"lnKMgHblEd", v(lnKMgHblEd), -3}});
 }
 
-// Al below 8 - Si: Al(vi) is negative, so is magnesio-hornblende, and the
-// third constant is the plain quotient, a negative number far below the
-// single-precision range that is stored as -0.
+// Al below 8 - Si (here an Al-free amphibole): Al(vi) is negative, so is
+// magnesio-hornblende, and the third constant is the plain quotient
+// aMgHbl^25 / (0.5^12 + aEd^13 + aChl^7).
 TEST_F(AmphiboleModel, AlPoorAmphiboleFallsBackToThePlainQuotient) {
   lnKMgHblEd = Real(99);
-  load({7.6, 0.2, 0, 0.02, 0.2, 1.0, 0.03, 3.8, 1.8, 0.3, 0.05});
+  load({7.0, 0.0, 0, 0, 0, 0.3, 0, 5.5, 1.8, 0.3, 0.0});
   allocateAmphiboleSites();
   computeAmphiboleActivities();
-  expectValues({{"ampAlVI", v(ampAlVI), -0.2000000923871994},
-                {"lnKGlnTr", v(lnKGlnTr), -214.87110900878906},
-                {"lnKEdTr", v(lnKEdTr), -115.0260009765625}});
-  expectRelative("aMgHbl", aMgHbl, -0.0015224646709434695);
-  EXPECT_EQ(v(lnKMgHblEd), 0.0);
-  EXPECT_TRUE(std::signbit(v(lnKMgHblEd)));
+  expectValues({{"ampAlVI", v(ampAlVI), -1.0},
+                {"lnKGlnTr", v(lnKGlnTr), -144.18099975585938},
+                {"lnKEdTr", v(lnKEdTr), -113.97868347167969}});
+  expectRelative("aMgHbl", aMgHbl, -0.03328238309890521);
+  expectRelative("lnKMgHblEd", v(lnKMgHblEd), -2.4543068490646807e-34);
 }
 
 TEST_F(AmphiboleModel, FailuresAbandonTheRoutineWhereTheyHappen) {

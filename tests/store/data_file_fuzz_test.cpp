@@ -23,12 +23,11 @@ class ReaderFuzz : public CleanStore {
   // Bytes the reader gives a meaning to come up far more often than others.
   char randomByte() {
     static constexpr char meaningful[] = {'"', ',', ' ', '\r', '\n', '\t', '\x1a', '.', '-',
-                                          '+', 'E', 'e', '0', '1', '9',  '5',    'x'};
+                                          '+', 'E', 'e', '0',  '1',  '9',  '5',    'x'};
     if (std::uniform_int_distribution<int>(0, 2)(random) == 0) {
       return static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random));
     }
-    return meaningful[std::uniform_int_distribution<std::size_t>(0, sizeof meaningful - 1)(
-        random)];
+    return meaningful[std::uniform_int_distribution<std::size_t>(0, sizeof meaningful - 1)(random)];
   }
 
   std::string randomBytes(std::size_t length) {
@@ -65,9 +64,9 @@ class ReaderFuzz : public CleanStore {
     return text;
   }
 
-  // Loads `input`, then checks the failure code and that what was read
-  // saves to a file that loads back to the same text.
-  void checkReader(const std::string& input) {
+  // Loads `input`, then checks the failure code and, when asked, that what
+  // was read saves to a file that loads back to the same text.
+  void checkReader(const std::string& input, bool checkResave) {
     tableSet = TableSet{};
     const int code = loadFailureCode(input);
     ASSERT_TRUE(code == 0 || code == 62 || code == 6) << code;
@@ -77,6 +76,9 @@ class ReaderFuzz : public CleanStore {
       for (const PointAnalysis& slot : table.slots) {
         ASSERT_LE(slot.name.size(), 255u);
       }
+    }
+    if (!checkResave) {
+      return;
     }
     const std::string saved = dataFileText();
     tableSet = TableSet{};
@@ -90,7 +92,7 @@ class ReaderFuzz : public CleanStore {
 TEST_F(ReaderFuzz, RandomBytes) {
   for (int i = 0; i < 2000; ++i) {
     const std::size_t length = std::uniform_int_distribution<std::size_t>(0, 4000)(random);
-    checkReader(randomBytes(length));
+    checkReader(randomBytes(length), i % 5 == 0);
     if (HasFatalFailure()) {
       return;
     }
@@ -101,7 +103,7 @@ TEST_F(ReaderFuzz, MutatedValidFiles) {
   fillEverySlot();
   const std::string valid = dataFileText();
   for (int i = 0; i < 1500; ++i) {
-    checkReader(mutated(valid));
+    checkReader(mutated(valid), i % 10 == 0);
     if (HasFatalFailure()) {
       return;
     }

@@ -87,8 +87,7 @@ TEST_F(DataFileOnDisk, LoadFailuresHaveFileCodes) {
   std::filesystem::create_directory(dir / "korvane.cfg");
   EXPECT_EQ(failureCodeOf([&] { loadDataFileFrom(cfg()); }), 75);
   writeFile(dir / "plain", "x");
-  EXPECT_EQ(failureCodeOf([&] { loadDataFileFrom((dir / "plain" / "korvane.cfg").string()); }),
-            75);
+  EXPECT_EQ(failureCodeOf([&] { loadDataFileFrom((dir / "plain" / "korvane.cfg").string()); }), 75);
   writeFile(dir / "short.cfg", "\"one\",1,2\r\n");
   EXPECT_EQ(failureCodeOf([&] { loadDataFileFrom((dir / "short.cfg").string()); }), 62);
   EXPECT_EQ(tableSet[MineralCode::AMP].slots[1].name, "one");
@@ -107,8 +106,7 @@ TEST_F(DataFileOnDisk, SaveThatCannotCreateItsFileLeavesTheOldOneIntact) {
   writeFile(dir / "plain", "x");
   EXPECT_EQ(failureCodeOf([&] { saveDataFileTo((dir / "plain" / "korvane.cfg").string()); }), 75);
   EXPECT_EQ(failureCodeOf([] { saveDataFileTo("/proc/korvane.cfg"); }), 75);
-  EXPECT_EQ(failureCodeOf([&] { saveDataFileTo((dir / "missing" / "korvane.cfg").string()); }),
-            75);
+  EXPECT_EQ(failureCodeOf([&] { saveDataFileTo((dir / "missing" / "korvane.cfg").string()); }), 75);
 }
 
 TEST_F(DataFileOnDisk, SaveThatFailsHalfwayLeavesTheOldFileIntact) {

@@ -35,7 +35,8 @@ int itemsBeforeRecord(int record) {
   return items;
 }
 
-std::string joined(const std::vector<std::string>& lines, std::string_view separator,
+std::string joined(const std::vector<std::string>& lines,
+                   std::string_view separator,
                    std::size_t count) {
   std::string text;
   for (std::size_t i = 0; i < count; ++i) {
@@ -93,8 +94,9 @@ TEST_F(CleanStore, RecordLayout) {
   EXPECT_EQ(lines[0], "\"Hbl-12\",6.5,2,0,0,0,0,0,0,0,0,0");
   EXPECT_EQ(lines[1], "\"\",0,0,0,0,0,0,0,0,0,0,0");
   EXPECT_EQ(lines[80], "\"Ol-3\",.5,2,0");
-  EXPECT_EQ(lines[101], "\"Pl, rim\",2.599999904632568,1.399999976158142,.4000000059604645,"
-                        ".5799999833106995,1.999999955296516E-02");
+  EXPECT_EQ(lines[101],
+            "\"Pl, rim\",2.599999904632568,1.399999976158142,.4000000059604645,"
+            ".5799999833106995,1.999999955296516E-02");
   EXPECT_EQ(lines[60], "\"\",0,0,0,0,0,0");
   EXPECT_EQ(lines[160], "\"\",0,0");
   EXPECT_EQ(lines[199], "\"\",0,0,0,0,0");
@@ -240,8 +242,8 @@ TEST_F(CleanStore, NumericItemsThatAreNotNumbers) {
     float value;
   };
   const Case cases[] = {
-      {"1.2.3", 1.2f}, {"12/5", 12.0f},   {"abc", 0.0f},  {"-.5e1x", -5.0f}, {"1e", 1.0f},
-      {"+3", 3.0f},    {"2.5E+1", 25.0f}, {"7d-1", 0.7f}, {"-", 0.0f},       {".", 0.0f},
+      {"1.2.3", 1.2f}, {"12/5", 12.0f},   {"abc", 0.0f},   {"-.5e1x", -5.0f}, {"1e", 1.0f},
+      {"+3", 3.0f},    {"2.5E+1", 25.0f}, {"7d-1", 0.7f},  {"-", 0.0f},       {".", 0.0f},
       {"1e-60", 0.0f}, {"0012", 12.0f},   {"\"5\"", 0.0f}, {"3\"", 3.0f},     {"", 0.0f},
   };
   std::vector<std::string> lines = recordLines(dataFileText());

@@ -56,10 +56,9 @@ TEST_F(MineralTables, CodesNamesAndFormTitles) {
 TEST_F(MineralTables, NewSampleSlotsAreNamedAndZero) {
   tableSet[MineralCode::GRT].slots[0].values[2] = 1.5f;
   nameNewSampleSlots();
-  const char* expected[] = {"NEW_Sample_AMP", "NEW_Sample_CPX", "NEW_Sample_OPX",
-                            "NEW_Sample_GRT", "NEW_Sample_OL",  "NEW_Sample_PL",
-                            "NEW_Sample_SPL", "NEW_Sample_ILM", "NEW_Sample_EP",
-                            "NEW_Sample_MS"};
+  const char* expected[] = {"NEW_Sample_AMP", "NEW_Sample_CPX", "NEW_Sample_OPX", "NEW_Sample_GRT",
+                            "NEW_Sample_OL",  "NEW_Sample_PL",  "NEW_Sample_SPL", "NEW_Sample_ILM",
+                            "NEW_Sample_EP",  "NEW_Sample_MS"};
   for (int i = 0; i < mineralCount; ++i) {
     const PointAnalysis& slot0 = readSlot(canonicalOrder[static_cast<std::size_t>(i)], 0);
     EXPECT_EQ(slot0.name, expected[i]);

@@ -189,7 +189,8 @@ TEST_F(CpxOpxThermometer, PageTwoShowsBertrandMercierAndBreyKohler) {
   cpxOpxThermometer();
   EXPECT_EQ(screen.text(3, 26, 28), "CPX-OPX GEOTHERMOMETER (& 2)");
   EXPECT_EQ(screen.cell(3, 26).fg, colors.highlightColors.fg);
-  EXPECT_EQ(screen.cell(3, 26).bg, colors.highlightColors.bg);
+  // Background colours 8..15 show as the colour minus 8.
+  EXPECT_EQ(screen.cell(3, 26).bg, colors.highlightColors.bg % 8);
   EXPECT_EQ(screen.text(5, 5, 49), "Clinopyroxene Pt: CPX-12  Orthopyroxene Pt: OPX-7");
   EXPECT_EQ(screen.text(6, 10, 28), "P (kbar)          =    15.00");
   EXPECT_EQ(screen.text(8, 7, 28), "Bertrand & Mercier (1985/86)");

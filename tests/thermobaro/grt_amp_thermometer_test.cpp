@@ -6,6 +6,7 @@
 #include "models/amphibole.hpp"
 #include "models/garnet.hpp"
 #include "support/scripted_screen.hpp"
+#include "toolkit/screen.hpp"
 
 namespace korvane {
 namespace {
@@ -79,7 +80,7 @@ TEST_F(GrtAmpThermometer, PageShowsBothCalibrationsWithTheSameLnKd) {
   testing::ScriptedScreen screen("ab");
   grtAmpThermometer();
   EXPECT_EQ(screen.text(8, 29, 22), "GRT-AMP GEOTHERMOMETER");
-  EXPECT_EQ(screen.text(11, 5, 37), "Garnet Pt: GRT-C4  Amphibole Pt: HBL-12");
+  EXPECT_EQ(screen.text(11, 5, 39), "Garnet Pt: GRT-C4  Amphibole Pt: HBL-12");
   EXPECT_EQ(screen.text(13, 7, 22), "Graham & Powell (1984)");
   EXPECT_EQ(screen.text(14, 10, 18), "Ln Kd  =     1.754");
   EXPECT_EQ(screen.text(15, 10, 17), "T (ºC) =   494.31");
@@ -90,6 +91,7 @@ TEST_F(GrtAmpThermometer, PageShowsBothCalibrationsWithTheSameLnKd) {
 
 TEST_F(GrtAmpThermometer, FailureDrawsNoPage) {
   testing::ScriptedScreen screen("ab");
+  clearScreen();
   ampXFe = Real(0);
   EXPECT_THROW(grtAmpThermometer(), Failure);
   EXPECT_FALSE(screen.shows("GRT-AMP GEOTHERMOMETER"));

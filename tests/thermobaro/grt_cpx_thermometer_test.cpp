@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "dispatch/working.hpp"
 #include "models/garnet.hpp"
 #include "models/pyroxene.hpp"
@@ -9,6 +12,7 @@
 #include "support/scripted_screen.hpp"
 #include "toolkit/colors.hpp"
 #include "toolkit/screen.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
@@ -79,6 +83,10 @@ struct BandCase {
   double tPN89;
 };
 
+void PrintTo(const BandCase& c, std::ostream* os) {
+  *os << "XCa " << c.xCa;
+}
+
 class PattisonNewtonBands : public GrtCpxThermometer,
                             public ::testing::WithParamInterface<BandCase> {};
 
@@ -86,7 +94,7 @@ class PattisonNewtonBands : public GrtCpxThermometer,
 TEST_P(PattisonNewtonBands, GrossularFractionSelectsTheBand) {
   xGrs = GetParam().xCa;
   evaluateGrtCpxThermometer();
-  EXPECT_NEAR(tPN89GrtCpx.value(), GetParam().tPN89, 0.005) << "XCa " << GetParam().xCa;
+  EXPECT_NEAR(tPN89GrtCpx.value(), GetParam().tPN89, 0.005);
 }
 
 INSTANTIATE_TEST_SUITE_P(GrtCpxThermometer,
@@ -130,6 +138,23 @@ TEST_F(GrtCpxThermometer, MissingGarnetOrPyroxeneCationDividesByZero) {
   EXPECT_EQ(failureCode(evaluateGrtCpxThermometer), divisionByZero);
 }
 
+// Mole fractions whose Fe/Mg equals the clinopyroxene's make lnKd' exactly
+// 0: Dahl (1980) divides by zero, the calibrations before it stand, the
+// later ones are not reached, and the trail names Dahl.
+TEST_F(GrtCpxThermometer, FailureKeepsTheCalibrationsReachedAndNamesTheFailingOne) {
+  pxFe2M1 = 0.125;
+  pxFe2M2 = 0;
+  pxMgM1 = 0.5;
+  pxMgM2 = 0;
+  xAlm = 0.25;
+  xPrp = 1;
+  calibrationTrail.reset();
+  EXPECT_EQ(failureCode(evaluateGrtCpxThermometer), divisionByZero);
+  EXPECT_STREQ(calibrationTrail.current(), "Dahl (1980)");
+  EXPECT_NE(tG79GrtCpx.value(), 0.0f);
+  EXPECT_EQ(tP85GrtCpx.value(), 0.0f);
+}
+
 TEST_F(GrtCpxThermometer, FailureDrawsNoPage) {
   testing::ScriptedScreen screen("abc");
   clearScreen();
@@ -144,7 +169,8 @@ TEST_F(GrtCpxThermometer, FirstPageLayout) {
   showResultPage(grtCpxThermometerPages()[0]);
   EXPECT_EQ(screen.text(3, 25, 28), " GRT-CPX GEOTHERMOMETER  (1)");
   EXPECT_EQ(screen.cell(3, 26).fg, colors.highlightColors.fg);
-  EXPECT_EQ(screen.cell(3, 26).bg, colors.highlightColors.bg);
+  // Background 14 is shown as 6.
+  EXPECT_EQ(screen.cell(3, 26).bg, colors.highlightColors.bg % 8);
   EXPECT_EQ(screen.text(5, 4, 42), " Garnet Pt: GRT-7  Clinopyroxene Pt: OMP-2");
   EXPECT_EQ(screen.text(6, 10, 19), "P (kbar) =    20.00");
   EXPECT_EQ(screen.text(7, 10, 20), "Ln Kd    =     1.792");

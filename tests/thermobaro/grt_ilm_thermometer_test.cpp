@@ -86,7 +86,7 @@ TEST_F(GrtIlmThermometer, PageLayout) {
   testing::ScriptedScreen screen("ab");
   grtIlmThermometer();
   EXPECT_EQ(screen.text(6, 28, 23), " GRT-ILM GEOTHERMOMETER");
-  EXPECT_EQ(screen.text(9, 4, 33), " Garnet Pt: GRT-2  Ilmenite Pt: ILM-1");
+  EXPECT_EQ(screen.text(9, 4, 37), " Garnet Pt: GRT-2  Ilmenite Pt: ILM-1");
   EXPECT_EQ(screen.text(11, 10, 18), "Ln Kd  =     1.665");
   EXPECT_EQ(screen.text(13, 7, 22), "Pownceby et al. (1987)");
   EXPECT_EQ(screen.text(14, 10, 17), "T (ºC) =   659.38");

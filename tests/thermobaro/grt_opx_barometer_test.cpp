@@ -6,6 +6,7 @@
 #include "models/garnet.hpp"
 #include "models/pyroxene.hpp"
 #include "support/scripted_screen.hpp"
+#include "toolkit/screen.hpp"
 
 namespace korvane {
 namespace {
@@ -87,6 +88,8 @@ TEST_F(GrtOpxBarometer, NoOctahedralAlIsADivisionByZero) {
 TEST_F(GrtOpxBarometer, NoOctahedralAlDrawsNoPage) {
   pxAl = Real(0);
   testing::ScriptedScreen screen("ab");
+  // The console outlives each test: start from a blank one.
+  clearScreen();
   EXPECT_THROW(grtOpxBarometer(), Failure);
   EXPECT_FALSE(screen.shows("Grt-Opx GEOBAROMETER"));
 }

@@ -117,7 +117,7 @@ TEST_F(GrtOpxPlQtzBarometer, PageLayout) {
   testing::ScriptedScreen screen("ab");
   grtOpxPlQtzBarometer();
   EXPECT_EQ(screen.text(2, 25, 28), " GRT-OPX-PL-QTZ GEOBAROMETER");
-  EXPECT_EQ(screen.text(4, 5, 38), "Garnet Pt: GRT-12  Orthopyroxene Pt: OPX-3");
+  EXPECT_EQ(screen.text(4, 5, 42), "Garnet Pt: GRT-12  Orthopyroxene Pt: OPX-3");
   EXPECT_EQ(screen.text(5, 5, 20), "Plagioclase Pt: PL-5");
   EXPECT_EQ(screen.text(6, 10, 23), "T (ºC)       =   800.00");
   EXPECT_EQ(screen.text(8, 10, 24), "Ln Kd        =    -2.462");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "dispatch/working.hpp"
 #include "models/garnet.hpp"
 #include "models/pyroxene.hpp"
@@ -111,6 +113,10 @@ struct VolumeCase {
   double tWB73;  // ΔV -7.9, -8.05, -8.8 and -9.15 cm³
 };
 
+void PrintTo(const VolumeCase& c, std::ostream* os) {
+  *os << "Al M1 % " << c.alM1Pct;
+}
+
 class WoodBannoVolumeBands : public GrtOpxThermometer,
                              public ::testing::WithParamInterface<VolumeCase> {};
 
@@ -118,7 +124,7 @@ class WoodBannoVolumeBands : public GrtOpxThermometer,
 TEST_P(WoodBannoVolumeBands, AlShareOfM1SelectsTheVolume) {
   pxAlM1Pct = GetParam().alM1Pct;
   evaluateGrtOpxThermometer();
-  EXPECT_NEAR(tWB73GrtOpx.value(), GetParam().tWB73, 0.005) << "Al M1 % " << GetParam().alM1Pct;
+  EXPECT_NEAR(tWB73GrtOpx.value(), GetParam().tWB73, 0.005);
 }
 
 INSTANTIATE_TEST_SUITE_P(GrtOpxThermometer,
@@ -159,7 +165,7 @@ TEST_F(GrtOpxThermometer, PageLayout) {
   testing::ScriptedScreen screen("ab");
   grtOpxThermometer();
   EXPECT_EQ(screen.text(4, 28, 23), " GRT-OPX GEOTHERMOMETER");
-  EXPECT_EQ(screen.text(7, 4, 42), " Garnet Pt: GRT-12  Orthopyroxene Pt: OPX-3");
+  EXPECT_EQ(screen.text(7, 4, 43), " Garnet Pt: GRT-12  Orthopyroxene Pt: OPX-3");
   EXPECT_EQ(screen.text(9, 10, 19), "P (kbar) =     8.00");
   EXPECT_EQ(screen.text(10, 10, 20), "Ln Kd    =     1.187");
   EXPECT_EQ(screen.text(12, 7, 19), "Wood & Banno (1973)");

@@ -52,16 +52,12 @@ struct EntryCase {
 // and the highlight stays, so one Left reaches the button.
 TEST_F(FormTest, AnEntryIsReadAsItsLongestLeadingDecimalNumber) {
   const EntryCase cases[] = {
-      {"123456", 1234.0f, "1234.000"},   // above 9999: the first four characters
-      {"99999", 9999.0f, "9999.000"},    //
-      {"9999.5", 9999.0f, "9999.000"},   // above 9999 as well
-      {"00012345", 1.0f, "   1.000"},    // 12345 cut to "0001"
-      {"1234.567", 1234.567f, "1234.567"},
-      {"12.5", 12.5f, "  12.500"},
-      {"1.2.3", 1.2f, "   1.200"},
-      {"12/5", 12.0f, "  12.000"},
-      {"/", 0.0f, "   0.000"},
-      {".", 0.0f, "   0.000"},
+      {"123456", 1234.0f, "1234.000"},  // above 9999: the first four characters
+      {"99999", 9999.0f, "9999.000"},   //
+      {"9999.5", 9999.0f, "9999.000"},  // above 9999 as well
+      {"00012345", 1.0f, "   1.000"},   // 12345 cut to "0001"
+      {"1234.567", 1234.567f, "1234.567"}, {"12.5", 12.5f, "  12.500"}, {"1.2.3", 1.2f, "   1.200"},
+      {"12/5", 12.0f, "  12.000"},         {"/", 0.0f, "   0.000"},     {".", 0.0f, "   0.000"},
       {".0625", 0.0625f, "   0.063"},  // 0.0625 rounds half away from zero
   };
   for (const EntryCase& c : cases) {

@@ -1,0 +1,81 @@
+#include "thermobaro/amp_ep_pl_chl_thermobarometer.hpp"
+
+#include <gtest/gtest.h>
+
+#include "dispatch/working.hpp"
+#include "models/amphibole.hpp"
+#include "support/scripted_screen.hpp"
+#include "toolkit/screen.hpp"
+
+namespace korvane {
+namespace {
+
+int failureCode(void (*routine)()) {
+  try {
+    routine();
+  } catch (const Failure& failure) {
+    return failure.code;
+  }
+  return 0;
+}
+
+// Epidote amphibolite: hornblende Si 6.6, Al 1.9, Ti 0.1, Fe3+ 0.3 (M2 not
+// over-full, so all Fe3+ stays on M2 beside 0.5 Al(vi)) with epidote
+// Al 2.3, Fe3+ 0.7.
+class AmpEpPlChlThermobarometer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ampEpPlChlThermobarometerResults = AmpEpPlChlThermobarometerResults{};
+    ampFe3M2 = Real(0.3);
+    ampAlVI = Real(0.49999988079071045);
+    epAl = Real(2.3);
+    epFe3 = Real(0.7);
+    ampPointName = "HBL-E1";
+    epPointName = "EP-4";
+  }
+};
+
+TEST_F(AmpEpPlChlThermobarometer, HornblendeEpidote) {
+  computeEpidotePistacite();
+  evaluateAmpEpPlChlThermobarometer();
+  EXPECT_NEAR(xPistEp.value(), 0.7 / 2.3, 1e-7);
+  EXPECT_NEAR(xGlnAmp.value(), 0.6000001, 1e-7);
+}
+
+TEST_F(AmpEpPlChlThermobarometer, PistaciteIsFe3OverAlNotOverTheSum) {
+  epAl = Real(2.4);
+  epFe3 = Real(0.6);
+  computeEpidotePistacite();
+  EXPECT_EQ(xPistEp.value(), 0.25f);
+}
+
+TEST_F(AmpEpPlChlThermobarometer, ZeroAlFails) {
+  xPistEp = Real(0.2);
+  epAl = Real(0);
+  EXPECT_EQ(failureCode(computeEpidotePistacite), 11);
+  EXPECT_EQ(xPistEp.value(), 0.2f);
+  ampAlVI = Real(0);
+  EXPECT_EQ(failureCode(evaluateAmpEpPlChlThermobarometer), 11);
+}
+
+TEST_F(AmpEpPlChlThermobarometer, PageShowsBothRatios) {
+  testing::ScriptedScreen screen("ab");
+  computeEpidotePistacite();
+  ampEpPlChlThermobarometer();
+  EXPECT_EQ(screen.text(9, 24, 32), "AMP-EP-PL-CHL GEOTHERMOBAROMETER");
+  EXPECT_EQ(screen.text(12, 5, 38), "Amphibole Pt: HBL-E1  Epidote Pt: EP-4");
+  EXPECT_EQ(screen.text(14, 7, 22), "Maruyama et al. (1986)");
+  EXPECT_EQ(screen.text(15, 10, 22), "XGln  Amp  =     0.600");
+  EXPECT_EQ(screen.text(16, 10, 22), "XPist Ep   =     0.304");
+}
+
+TEST_F(AmpEpPlChlThermobarometer, AlFreeM2DrawsNoPage) {
+  testing::ScriptedScreen screen("ab");
+  clearScreen();
+  ampAlVI = Real(0);
+  EXPECT_THROW(ampEpPlChlThermobarometer(), Failure);
+  EXPECT_FALSE(screen.shows("GEOTHERMOBAROMETER"));
+}
+
+}  // namespace
+}  // namespace korvane

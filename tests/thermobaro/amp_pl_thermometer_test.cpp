@@ -1,0 +1,140 @@
+#include "thermobaro/amp_pl_thermometer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "dispatch/working.hpp"
+#include "models/amphibole.hpp"
+#include "models/plagioclase.hpp"
+#include "support/scripted_screen.hpp"
+#include "toolkit/screen.hpp"
+
+namespace korvane {
+namespace {
+
+int failureCode(void (*routine)()) {
+  try {
+    routine();
+  } catch (const Failure& failure) {
+    return failure.code;
+  }
+  return 0;
+}
+
+// Amphibolite at 6 kbar: hornblende Si 6.6, Al 1.9, Ti 0.1, Fe3+ 0.3,
+// Fe2+ 1.5, Mn 0.03, Mg 2.6, Ca 1.75, Na 0.55, K 0.15 and plagioclase
+// Si 2.65, Al 1.35, Na 0.65, Ca 0.33, K 0.02, as the amphibole allocation
+// and the plagioclase model leave them (single precision).
+void setAmphiboliteAt6Kbar() {
+  ampSi = Real(6.6);
+  ampSiT1 = Real(2.5999999046325684);
+  ampAlIV = Real(1.4000000953674316);
+  ampAlVI = Real(0.49999988079071045);
+  ampCaM4 = Real(1.75);
+  ampNaM4 = Real(0.22000032663345337);
+  plSi = Real(2.65);
+  plAl = Real(1.35);
+  plCa = Real(0.33);
+  xAn = Real(0.33000001311302185);
+  xAb = Real(0.6499999761581421);
+  pressKbar = Real(6);
+  ampPointName = "HBL-2";
+  plPointName = "PL-2r";
+}
+
+class AmpPlThermometer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ampPlThermometerResults = AmpPlThermometerResults{};
+    setAmphiboliteAt6Kbar();
+  }
+};
+
+// Expected values worked out from the published formulas with python.
+TEST_F(AmpPlThermometer, AmphiboliteAt6Kbar) {
+  evaluateAmpPlThermometer();
+  EXPECT_NEAR(lnXAnXAb.value(), std::log(0.33 / 0.65), 1e-6);
+  EXPECT_NEAR(lnCaNaM4.value(), 2.0737422, 1e-6);
+  EXPECT_NEAR(ampAlTotal.value(), 1.9, 1e-6);
+  EXPECT_NEAR(alSiAmp.value(), 0.28787878, 1e-7);
+  EXPECT_NEAR(alSiPl.value(), 0.50943393, 1e-7);
+  EXPECT_NEAR(siRatioBH.value(), 1.8571427, 1e-6);
+  EXPECT_NEAR(kBH90.value(), 1.2071427, 1e-6);
+  EXPECT_EQ(yAbBH.value(), 0.0f);
+  EXPECT_NEAR(lnKBH90.value(), 0.18825617, 1e-6);
+  EXPECT_NEAR(tBH90.value(), 737.0341, 1e-3);
+}
+
+TEST_F(AmpPlThermometer, BlundyHollandWithSi7AtFiveKbar) {
+  ampSi = Real(7);
+  xAb = Real(0.6);
+  pressKbar = Real(5);
+  evaluateAmpPlThermometer();
+  EXPECT_NEAR(kBH90.value(), 1.8, 1e-6);
+  EXPECT_EQ(yAbBH.value(), 0.0f);
+  EXPECT_NEAR(tBH90.value(), (0.677 * 5 - 48.98) / (-0.0429 - 0.008314 * std::log(1.8)) - 273.15,
+              1e-3);
+}
+
+TEST_F(AmpPlThermometer, AlbiteTermOnlyBelowHalfAlbite) {
+  xAb = Real(0.5);
+  evaluateAmpPlThermometer();
+  EXPECT_EQ(yAbBH.value(), 0.0f);
+  xAb = Real(0.3);
+  evaluateAmpPlThermometer();
+  EXPECT_NEAR(yAbBH.value(), -8.06 + 25.5 * 0.7 * 0.7, 1e-5);
+  // T = (0.677·6 − 48.98 + 4.435)/(−0.0429 − 0.008314·ln(0.3·1.857143)) − 273.15
+  EXPECT_NEAR(
+      tBH90.value(),
+      (0.677 * 6 - 48.98 + 4.435) / (-0.0429 - 0.008314 * std::log(0.3 * 1.3 / 0.7)) - 273.15,
+      0.01);
+}
+
+TEST_F(AmpPlThermometer, FailuresAbandonTheRoutine) {
+  struct Case {
+    const char* what;
+    Single* input;
+    double value;
+    int code;
+  };
+  const Case cases[] = {
+      {"pure anorthite", &xAb, 0, 11},       {"pure albite", &xAn, 0, 5},
+      {"no Na on M4", &ampNaM4, 0, 11},      {"no Ca on M4", &ampCaM4, 0, 5},
+      {"Si-free plagioclase", &plSi, 0, 11}, {"Si 8", &ampSi, 8, 11},
+      {"Si 4 gives K = 0", &ampSi, 4, 5},    {"Si below 4 gives K < 0", &ampSi, 3.9, 5},
+  };
+  for (const Case& c : cases) {
+    setAmphiboliteAt6Kbar();
+    *c.input = Real(c.value);
+    EXPECT_EQ(failureCode(evaluateAmpPlThermometer), c.code) << c.what;
+  }
+}
+
+TEST_F(AmpPlThermometer, PageShowsFourCalibrations) {
+  testing::ScriptedScreen screen("ab");
+  ampPlThermometer();
+  EXPECT_EQ(screen.text(3, 30, 21), "AMP-PL GEOTHERMOMETER");
+  EXPECT_EQ(screen.text(6, 5, 42), "Amphibole Pt: HBL-2  Plagioclase Pt: PL-2r");
+  EXPECT_EQ(screen.text(7, 10, 25), "P (kbar)       =     6.00");
+  EXPECT_EQ(screen.text(9, 7, 12), "Spear (1980)");
+  EXPECT_EQ(screen.text(10, 10, 25), "Ln (XAn/XAb)   =   -0.678");
+  EXPECT_EQ(screen.text(11, 10, 25), "Ln (CaM4/NaM4) =    2.074");
+  EXPECT_EQ(screen.text(13, 10, 25), "Ca Pl          =    0.330");
+  EXPECT_EQ(screen.text(14, 10, 25), "ΣAl Amp        =    1.900");
+  EXPECT_EQ(screen.text(16, 10, 26), "Ln Kd          =     0.188");
+  EXPECT_EQ(screen.text(17, 10, 25), "T (ºC)         =   737.03");
+  EXPECT_EQ(screen.text(19, 10, 26), "[ Al/Si ] Pl   =     0.509");
+  EXPECT_EQ(screen.text(20, 10, 26), "[ Al/Si ] Amp  =     0.288");
+}
+
+TEST_F(AmpPlThermometer, PureAlbiteDrawsNoPage) {
+  testing::ScriptedScreen screen("ab");
+  clearScreen();
+  xAn = Real(0);
+  EXPECT_THROW(ampPlThermometer(), Failure);
+  EXPECT_FALSE(screen.shows("GEOTHERMOMETER"));
+}
+
+}  // namespace
+}  // namespace korvane

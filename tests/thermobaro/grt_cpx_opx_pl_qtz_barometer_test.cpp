@@ -1,0 +1,109 @@
+#include "thermobaro/grt_cpx_opx_pl_qtz_barometer.hpp"
+
+#include <gtest/gtest.h>
+
+#include "dispatch/working.hpp"
+#include "models/garnet.hpp"
+#include "models/plagioclase.hpp"
+#include "support/scripted_screen.hpp"
+
+namespace korvane {
+namespace {
+
+// Two-pyroxene granulite at 800 °C: garnet Fe2+ 1.75, Mg 0.9, Mn 0.08,
+// Ca 0.3; clinopyroxene Si 1.92, Al 0.10, Cr 0.005, Ti 0.01, Fe2+ 0.25,
+// Fe3+ 0.04, Mg 0.72, Mn 0.01, Ca 0.88, Na 0.04; orthopyroxene Si 1.955,
+// Al 0.079, Ti 0.005, Fe2+ 0.70, Fe3+ 0.02, Mg 1.18, Mn 0.015, Ca 0.02,
+// Na 0.005; plagioclase Ca 0.45, Na 0.53, K 0.02. Model results and the
+// pyroxene copies are worked out from the model formulas (six digits).
+void setGranuliteAssemblage() {
+  tempC = 800;
+  tempK = 1073.15;
+  lnAAlmSE83 = -1.87051;
+  lnAPrpSE83 = -3.29045;
+  cpxAHd = 0.215173;
+  cpxADi = 0.619699;
+  opxAFs = 0.125128;
+  opxAEn = 0.355567;
+  aAnP88 = 0.601966;
+  grtPointName = "GRT-12";
+  cpxPointName = "CPX-4";
+  opxPointName = "OPX-3";
+  plPointName = "PL-5";
+}
+
+int failureCode(void (*routine)()) {
+  try {
+    routine();
+  } catch (const Failure& failure) {
+    return failure.code;
+  }
+  return 0;
+}
+
+class GrtCpxOpxPlQtzBarometer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    working = WorkingState{};
+    pointNames = PointNames{};
+    garnetResults = GarnetResults{};
+    plagioclaseResults = PlagioclaseResults{};
+    grtCpxOpxPlQtzBarometerResults = GrtCpxOpxPlQtzBarometerResults{};
+    setGranuliteAssemblage();
+  }
+};
+
+// Expected values worked out from the published formulas with a python
+// calculator.
+TEST_F(GrtCpxOpxPlQtzBarometer, GranuliteGivesBothEquilibria) {
+  evaluateGrtCpxOpxPlQtzBarometer();
+  EXPECT_NEAR(lnKFeP88GrtCpxOpxPl.value(), -1.257568, 1e-5);
+  EXPECT_NEAR(pFeP88GrtCpxOpxPl.value(), 12.030171, 1e-4);
+  EXPECT_NEAR(lnKMgP88GrtCpxOpxPl.value(), 1.193334, 1e-5);
+  EXPECT_NEAR(pMgP88GrtCpxOpxPl.value(), 9.759923, 1e-4);
+}
+
+// At the reference temperature of 848 K both heat-capacity terms vanish.
+TEST_F(GrtCpxOpxPlQtzBarometer, ReferenceTemperatureLeavesTheLinearTerms) {
+  tempK = 848;
+  tempC = 848 - 273.15;
+  evaluateGrtCpxOpxPlQtzBarometer();
+  EXPECT_NEAR(pFeP88GrtCpxOpxPl.value(), (32.097 * 848 - 26385 + 3.123 * 1.257568 * 848) / 1000,
+              1e-4);
+  EXPECT_NEAR(pMgP88GrtCpxOpxPl.value(), (4006 + 9.27 * 848 - 3.489 * 1.193334 * 848) / 1000, 1e-4);
+}
+
+TEST_F(GrtCpxOpxPlQtzBarometer, OrthopyroxeneWithoutFeGuardsTheFerrousEquilibrium) {
+  opxAFs = 0;
+  cpxAHd = 0;
+  evaluateGrtCpxOpxPlQtzBarometer();
+  EXPECT_EQ(lnKFeP88GrtCpxOpxPl.value(), 0.0f);
+  EXPECT_NEAR(pFeP88GrtCpxOpxPl.value(), 7.815500, 1e-4);
+  EXPECT_NEAR(pMgP88GrtCpxOpxPl.value(), 9.759923, 1e-4);
+}
+
+TEST_F(GrtCpxOpxPlQtzBarometer, ZeroClinopyroxeneOrPlagioclaseActivityFails) {
+  cpxAHd = 0;
+  EXPECT_EQ(failureCode(evaluateGrtCpxOpxPlQtzBarometer), invalidArgument);
+  setGranuliteAssemblage();
+  aAnP88 = 0;
+  EXPECT_EQ(failureCode(evaluateGrtCpxOpxPlQtzBarometer), invalidArgument);
+}
+
+TEST_F(GrtCpxOpxPlQtzBarometer, PageLayout) {
+  testing::ScriptedScreen screen("ab");
+  grtCpxOpxPlQtzBarometer();
+  EXPECT_EQ(screen.text(8, 23, 32), " GRT-CPX-OPX-PL-QTZ GEOBAROMETER");
+  EXPECT_EQ(screen.text(11, 5, 42), "Garnet Pt: GRT-12  Clinopyroxene Pt: CPX-4");
+  EXPECT_EQ(screen.text(12, 5, 45), "Orthopyroxene Pt: OPX-3  Plagioclase Pt: PL-5");
+  EXPECT_EQ(screen.text(13, 10, 24), "T (ºC)       =    800.00");
+  EXPECT_EQ(screen.text(15, 7, 19), "Paria et al. (1988)");
+  EXPECT_EQ(screen.text(16, 10, 24), "Ln Kd -Fe    =    -1.258");
+  EXPECT_EQ(screen.text(17, 10, 23), "P (kbar) -Fe =    12.03");
+  EXPECT_EQ(screen.text(18, 10, 24), "Ln Kd -Mg    =     1.193");
+  EXPECT_EQ(screen.text(19, 10, 23), "P (kbar) -Mg =     9.76");
+  EXPECT_EQ(screen.text(21, 1, 1), "└");
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,77 @@
+#include "thermobaro/grt_ol_pl_qtz_barometer.hpp"
+
+#include <gtest/gtest.h>
+
+#include "dispatch/working.hpp"
+#include "models/garnet.hpp"
+#include "models/olivine.hpp"
+#include "models/plagioclase.hpp"
+#include "support/scripted_screen.hpp"
+
+namespace korvane {
+namespace {
+
+// Fayalitic granulite at 800 °C: garnet Fe2+ 1.75, Mg 0.9, Mn 0.08, Ca 0.3
+// (Perkins (1979) activities), olivine Fe2+ 1.3, Mg 0.7 (aFa = 0.65²) and
+// plagioclase Ca 0.45, Na 0.53, K 0.02 (aAn = 1.276·0.45).
+void setGranuliteAssemblage() {
+  tempC = 800;
+  lnAGrsP79 = -6.78643;
+  lnAAlmP79 = -1.57782;
+  aFaE80 = 0.4225;
+  aAnO72 = 0.5742;
+  grtPointName = "GRT-12";
+  olPointName = "OL-1";
+  plPointName = "PL-5";
+}
+
+int failureCode(void (*routine)()) {
+  try {
+    routine();
+  } catch (const Failure& failure) {
+    return failure.code;
+  }
+  return 0;
+}
+
+class GrtOlPlQtzBarometer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    working = WorkingState{};
+    pointNames = PointNames{};
+    garnetResults = GarnetResults{};
+    olivineResults = OlivineResults{};
+    plagioclaseResults = PlagioclaseResults{};
+    grtOlPlQtzBarometerResults = GrtOlPlQtzBarometerResults{};
+    setGranuliteAssemblage();
+  }
+};
+
+// Worked out from the published formula with a python calculator.
+TEST_F(GrtOlPlQtzBarometer, GranuliteGivesTheEquilibriumConstant) {
+  evaluateGrtOlPlQtzBarometer();
+  EXPECT_NEAR(lnKB83GrtOlPl.value(), 5.693040, 1e-5);
+}
+
+TEST_F(GrtOlPlQtzBarometer, OlivineWithoutFeOrPlagioclaseWithoutCaFails) {
+  aFaE80 = 0;
+  EXPECT_EQ(failureCode(evaluateGrtOlPlQtzBarometer), invalidArgument);
+  setGranuliteAssemblage();
+  aAnO72 = 0;
+  EXPECT_EQ(failureCode(evaluateGrtOlPlQtzBarometer), invalidArgument);
+}
+
+TEST_F(GrtOlPlQtzBarometer, PageLayout) {
+  testing::ScriptedScreen screen("ab");
+  grtOlPlQtzBarometer();
+  EXPECT_EQ(screen.text(8, 26, 27), " GRT-OL-PL-QTZ GEOBAROMETER");
+  EXPECT_EQ(screen.text(11, 5, 40), "Grt Pt: GRT-12  Ol Pt: OL-1  Pl Pt: PL-5");
+  EXPECT_EQ(screen.text(12, 10, 17), "T (ºC) =   800.00");
+  EXPECT_EQ(screen.text(14, 7, 20), "Bohlen et al. (1983)");
+  EXPECT_EQ(screen.text(15, 10, 18), "Ln Kd  =     5.693");
+  EXPECT_EQ(screen.text(16, 7, 55), "cf. also graphical solution by Green & Hibberson (1970)");
+  EXPECT_EQ(screen.text(18, 1, 1), "└");
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,245 @@
+#include "thermobaro/opx_ol_spl_thermometer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dispatch/working.hpp"
+#include "models/olivine.hpp"
+#include "models/pyroxene.hpp"
+#include "models/spinel.hpp"
+#include "support/scripted_screen.hpp"
+#include "toolkit/screen.hpp"
+
+namespace korvane {
+namespace {
+
+int failureCode(void (*routine)()) {
+  try {
+    routine();
+  } catch (const Failure& failure) {
+    return failure.code;
+  }
+  return 0;
+}
+
+// Spinel lherzolite typed at 15 kbar: orthopyroxene Si 1.85, Al 0.28,
+// Cr 0.012, Ti 0.004, Ni 0.002, Fe2+ 0.16, Fe3+ 0.02, Mg 1.66, Mn 0.003,
+// Ca 0.04, Na 0.01 (pyroxene model run at the default 600 °C and 5 kbar);
+// olivine Fe2+ 0.2, Mg 1.8, Ni 0.0075; spinel Al 1.62, Cr 0.30, Ti 0.005,
+// Fe2+ 0.19, Fe3+ 0.05, Mg 0.80, Mn 0.004, Zn 0.005 (spinel model at
+// 873.15 K and 15 kbar). Model outputs in single precision.
+void setSpinelLherzolite() {
+  pxNi = Real(0.002);
+  pxMg = Real(1.66);
+  pxTi = Real(0.004);
+  pxCr = Real(0.012);
+  pxNa = Real(0.01);
+  pxAl = Real(0.1300000250339508);
+  pxFe3 = Real(0.02);
+  xAlM1 = Real(0.1300000250339508);
+  xMgM1 = Real(0.7606813311576843);
+  aEn = Real(0.6584166884422302);
+  aMgTs = Real(0.11252305656671524);
+  lnGamEnCT = Real(-0.003594290232285857);
+  lnGamMgTsCT = Real(-0.14534087479114532);
+  olNi = Real(0.0075);
+  olMg = Real(1.8);
+  xMgOl = Real(0.8999999761581421);
+  aFoE80 = Real(0.809999942779541);
+  splAl = Real(1.62);
+  xAlSpl = Real(0.8202531337738037);
+  xMgSpl = Real(0.8008008003234863);
+  yCrSpl = Real(0.15228426456451416);
+  aMgAlSplCT = Real(0.7926010489463806);
+  lnGamMgAlSpl = Real(0.0970752015709877);
+  lnGamCrAlSpl = Real(2.4315526485443115);
+  spinelSupplied = true;
+  pressKbar = Real(15);
+  gasR = Real(8.3143);
+  opxPointName = "OPX-L1";
+  olPointName = "OL-L1";
+  splPointName = "SPL-L1";
+}
+
+// A Cr-free spinel Al 1.92 with the rest as above.
+void setCrFreeSpinel() {
+  xAlSpl = Real(0.9721519351005554);
+  yCrSpl = Real(0);
+  aMgAlSplCT = Real(1);
+  lnGamMgAlSpl = Real(0);
+  lnGamCrAlSpl = Real(3.631709098815918);
+}
+
+class OpxOlSplThermometer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    opxOlSplThermometerResults = OpxOlSplThermometerResults{};
+    setSpinelLherzolite();
+  }
+};
+
+// Expected values worked out from the published formulas with python.
+TEST_F(OpxOlSplThermometer, SpinelLherzolite) {
+  evaluateOpxOlSplThermometer();
+  EXPECT_NEAR(lnKdNiOpxOl.value(), 1.2407867, 1e-6);
+  EXPECT_NEAR(tBV78.value(), 974.0802, 1e-3);
+  EXPECT_NEAR(tPov88Av.value(), 970.7195, 1e-3);
+  EXPECT_NEAR(tPov88Min.value(), 840.8362, 1e-3);
+  EXPECT_NEAR(tPov88Max.value(), 1114.6720, 1e-3);
+  EXPECT_TRUE(opxOlSpinelPart);
+  EXPECT_NEAR(lnKGN84.value(), -1.7449657, 1e-6);
+  EXPECT_NEAR(tGN84.value(), 1131.6288, 1e-3);
+  EXPECT_NEAR(lnKFu76.value(), -1.3589734, 1e-6);
+  EXPECT_NEAR(tFu76.value(), 393.5684, 1e-3);
+  EXPECT_NEAR(lnKWES91.value(), -1.5977951, 1e-6);
+  // Witt-Eickschen & Seck (1991) with the spinel's Cr/(Cr + Al + Fe3+).
+  EXPECT_NEAR(tWES91.value(), 1091.1512, 1e-3);
+}
+
+TEST_F(OpxOlSplThermometer, NiFreeMineralShowsZeros) {
+  struct Case {
+    const char* what;
+    Single* input;
+  };
+  const Case cases[] = {{"Ni-free orthopyroxene", &pxNi}, {"Ni-free olivine", &olNi}};
+  for (const Case& c : cases) {
+    setSpinelLherzolite();
+    tBV78 = Real(900);
+    tPov88Max = Real(900);
+    *c.input = Real(0);
+    evaluateOpxOlSplThermometer();
+    EXPECT_EQ(lnKdNiOpxOl.value(), 0.0f) << c.what;
+    EXPECT_EQ(tBV78.value(), 0.0f) << c.what;
+    EXPECT_EQ(tPov88Av.value(), 0.0f) << c.what;
+    EXPECT_EQ(tPov88Min.value(), 0.0f) << c.what;
+    EXPECT_EQ(tPov88Max.value(), 0.0f) << c.what;
+    EXPECT_NEAR(tWES91.value(), 1091.1512, 1e-3) << c.what;
+  }
+}
+
+TEST_F(OpxOlSplThermometer, EqualNiRatiosGiveLnKdZero) {
+  olNi = Real(0.002);
+  olMg = Real(1.66);
+  evaluateOpxOlSplThermometer();
+  EXPECT_EQ(lnKdNiOpxOl.value(), 0.0f);
+  EXPECT_NEAR(tBV78.value(), 3820 / 1.822 - 273.15, 1e-3);
+  EXPECT_NEAR(tPov88Av.value(), 3801 / 1.815 - 273.15, 1e-3);
+  EXPECT_NEAR(tPov88Max.value(), 4023 / (1.815 - 0.157) - 273.15, 1e-3);
+  EXPECT_NEAR(tPov88Min.value(), 3579 / (1.815 + 0.157) - 273.15, 1e-3);
+}
+
+TEST_F(OpxOlSplThermometer, CrFreeSpinelGivesNoWittEickschenSeck) {
+  setCrFreeSpinel();
+  evaluateOpxOlSplThermometer();
+  EXPECT_EQ(lnKWES91.value(), 0.0f);
+  EXPECT_EQ(tWES91.value(), 0.0f);
+  EXPECT_NEAR(lnKGN84.value(), -1.9774009, 1e-6);
+  EXPECT_NEAR(tGN84.value(), 991.9189, 1e-3);
+  EXPECT_NEAR(lnKFu76.value(), -1.6987716, 1e-6);
+  EXPECT_NEAR(tFu76.value(), 291.3326, 1e-3);
+}
+
+TEST_F(OpxOlSplThermometer, FujiiAlTermFallsBackToM1WhenNaCoversTiCrFe3) {
+  pxNa = Real(0.05);
+  evaluateOpxOlSplThermometer();
+  EXPECT_NEAR(tFu76.value(), 393.5797, 1e-3);
+}
+
+TEST_F(OpxOlSplThermometer, SpinelPartNeedsASpinelWithAlThisRun) {
+  struct Case {
+    const char* what;
+    bool supplied;
+    double al;
+  };
+  const Case cases[] = {{"spinel model skipped", false, 1.62}, {"Al-free spinel", true, 0}};
+  for (const Case& c : cases) {
+    setSpinelLherzolite();
+    tWES91 = Real(1100);
+    tGN84 = Real(1100);
+    spinelSupplied = c.supplied;
+    splAl = Real(c.al);
+    evaluateOpxOlSplThermometer();
+    EXPECT_FALSE(opxOlSpinelPart) << c.what;
+    EXPECT_EQ(tWES91.value(), 0.0f) << c.what;
+    EXPECT_EQ(tGN84.value(), 0.0f) << c.what;
+    EXPECT_EQ(tFu76.value(), 0.0f) << c.what;
+    EXPECT_NEAR(tBV78.value(), 974.0802, 1e-3) << c.what;
+  }
+}
+
+TEST_F(OpxOlSplThermometer, GasparikNewtonGuards) {
+  aEn = Real(0);
+  evaluateOpxOlSplThermometer();
+  EXPECT_EQ(lnKGN84.value(), 0.0f);
+  EXPECT_NEAR(tGN84.value(), 443 + 15, 1e-4);
+}
+
+TEST_F(OpxOlSplThermometer, FailuresAbandonTheRoutine) {
+  struct Case {
+    const char* what;
+    Single* input;
+    int code;
+  };
+  const Case cases[] = {
+      {"Mg-free olivine with Ni", &olMg, 11},
+      {"Mg-free orthopyroxene with Ni", &pxMg, 11},
+      {"no Al on M1 of the orthopyroxene: ln K of zero", &aMgTs, 5},
+      {"no Al on M1", &xAlM1, 5},
+      {"no Mg in olivine", &xMgOl, 5},
+      {"Al-free spinel fraction", &xAlSpl, 5},
+      {"Mg-free spinel", &xMgSpl, 5},
+      {"no Mg on M1", &xMgM1, 5},
+  };
+  for (const Case& c : cases) {
+    setSpinelLherzolite();
+    *c.input = Real(0);
+    EXPECT_EQ(failureCode(evaluateOpxOlSplThermometer), c.code) << c.what;
+  }
+}
+
+TEST_F(OpxOlSplThermometer, PageWithSpinel) {
+  testing::ScriptedScreen screen("ab");
+  opxOlSplThermometer();
+  EXPECT_EQ(screen.text(3, 28, 25), "OPX-OL±SPL GEOTHERMOMETER");
+  EXPECT_EQ(screen.text(6, 5, 44), "Opx Pt: OPX-L1  Ol Pt: OL-L1  Spl Pt: SPL-L1");
+  EXPECT_EQ(screen.text(7, 10, 22), "P (kbar)    =    15.00");
+  EXPECT_EQ(screen.text(9, 7, 34), "Berger & Vannier (1978)  Ni Opx-Ol");
+  EXPECT_EQ(screen.text(10, 10, 24), "Ln Kd       =      1.241");
+  EXPECT_EQ(screen.text(10, 40, 23), "T (ºC)      =    974.08");
+  EXPECT_EQ(screen.text(12, 40, 23), "T (ºC)  av. =    970.72");
+  EXPECT_EQ(screen.text(13, 10, 23), "T (ºC)  min =    840.84");
+  EXPECT_EQ(screen.text(13, 40, 23), "T (ºC)  max =   1114.67");
+  EXPECT_EQ(screen.text(14, 7, 24), "Fujii (1976)  Opx-Ol-Spl");
+  EXPECT_EQ(screen.text(15, 10, 24), "Ln Kd       =     -1.359");
+  EXPECT_EQ(screen.text(15, 40, 23), "T (ºC)      =    393.57");
+  EXPECT_EQ(screen.text(16, 7, 36), "Gasparik & Newton (1984)  Opx-Ol-Spl");
+  EXPECT_EQ(screen.text(17, 40, 23), "T (ºC)      =   1131.63");
+  EXPECT_EQ(screen.text(18, 7, 40), "Witt-Eickschen & Seck (1991)  Opx-Ol-Spl");
+  EXPECT_EQ(screen.text(19, 10, 24), "Ln Kd       =     -1.598");
+  EXPECT_EQ(screen.text(19, 40, 23), "T (ºC)      =   1091.15");
+}
+
+TEST_F(OpxOlSplThermometer, PageWithoutNiOrSpinel) {
+  testing::ScriptedScreen screen("ab");
+  pxNi = Real(0);
+  spinelSupplied = false;
+  opxOlSplThermometer();
+  EXPECT_EQ(screen.text(10, 10, 24), "Ln Kd       =      0.000");
+  EXPECT_EQ(screen.text(10, 40, 23), "T (ºC)      =      0.00");
+  EXPECT_EQ(screen.text(13, 10, 23), "T (ºC)  min =      0.00");
+  for (int row = 14; row <= 19; ++row) {
+    EXPECT_EQ(screen.text(row, 2, 78), std::string(78, ' ')) << row;
+  }
+}
+
+TEST_F(OpxOlSplThermometer, FailureDrawsNoPage) {
+  testing::ScriptedScreen screen("ab");
+  clearScreen();
+  xAlSpl = Real(0);
+  EXPECT_THROW(opxOlSplThermometer(), Failure);
+  EXPECT_FALSE(screen.shows("GEOTHERMOMETER"));
+}
+
+}  // namespace
+}  // namespace korvane

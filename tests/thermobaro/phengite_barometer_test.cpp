@@ -1,0 +1,64 @@
+#include "thermobaro/phengite_barometer.hpp"
+
+#include <gtest/gtest.h>
+
+#include "dispatch/working.hpp"
+#include "support/scripted_screen.hpp"
+
+namespace korvane {
+namespace {
+
+class PhengiteBarometer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    phengiteBarometerResults = PhengiteBarometerResults{};
+    msSi = Real(3.3);
+    tempC = Real(500);
+    pressKbar = Real(0);
+    msPointName = "PHG-HP1";
+  }
+};
+
+// Expected values worked out from the published formulas with python.
+TEST_F(PhengiteBarometer, SiRichPhengiteAt500C) {
+  evaluatePhengiteBarometer();
+  EXPECT_NEAR(pressKbar.value(), 17.250696, 1e-5);
+  EXPECT_NEAR(pPhgCoe.value(), 3.4795985, 1e-5);
+  EXPECT_NEAR(pPhgApprox.value(), 7.8235283, 1e-5);
+}
+
+TEST_F(PhengiteBarometer, ApproximateSolutionHasNoTemperatureTermAt260C) {
+  msSi = Real(3.4);
+  tempC = Real(260);
+  evaluatePhengiteBarometer();
+  EXPECT_NEAR(pPhgApprox.value(), 25 * (3.4 - 3.1), 1e-5);
+  EXPECT_NEAR(pressKbar.value(), 19.781179, 1e-5);
+  EXPECT_NEAR(pPhgCoe.value(), 14.289011, 1e-5);
+}
+
+TEST_F(PhengiteBarometer, SiFreeMicaGivesThreeZeros) {
+  pressKbar = Real(12);
+  pPhgCoe = Real(4);
+  pPhgApprox = Real(9);
+  msSi = Real(0);
+  evaluatePhengiteBarometer();
+  EXPECT_EQ(pressKbar.value(), 0.0f);
+  EXPECT_EQ(pPhgCoe.value(), 0.0f);
+  EXPECT_EQ(pPhgApprox.value(), 0.0f);
+}
+
+TEST_F(PhengiteBarometer, PageShowsBothCalibrations) {
+  testing::ScriptedScreen screen("ab");
+  phengiteBarometer();
+  EXPECT_EQ(screen.text(6, 32, 16), "PHG GEOBAROMETER");
+  EXPECT_EQ(screen.text(9, 5, 21), "Muscovite Pt: PHG-HP1");
+  EXPECT_EQ(screen.text(10, 10, 32), "T (ºC)                =   500.00");
+  EXPECT_EQ(screen.text(12, 7, 25), "Massone & Schreyer (1987)");
+  EXPECT_EQ(screen.text(13, 10, 32), "approximate solution  =     7.82");
+  EXPECT_EQ(screen.text(15, 7, 25), "Massone & Schreyer (1989)");
+  EXPECT_EQ(screen.text(16, 10, 32), "with Coesite P (kbar) =     3.48");
+  EXPECT_EQ(screen.text(17, 10, 32), "with Quartz  P (kbar) =    17.25");
+}
+
+}  // namespace
+}  // namespace korvane
