@@ -562,7 +562,7 @@ int runBatchCommand(int argc, char** argv) {
     if (line.empty() || line == "\r") {
       continue;
     }
-    std::string id;
+    std::string_view id;
     error.clear();
     for (MineralInput& m : input.minerals) {
       m.values.fill(0);
@@ -593,30 +593,24 @@ int runBatchCommand(int argc, char** argv) {
         default: break;
       }
     }
-    ComputationResult result;
+    if (hasId) {
+      appendCsvField(text, id);
+      text += ',';
+    }
     if (error.empty()) {
-      result = runComputation(*c, input, columns);
+      const ComputationResult result = runComputationRow(*c, input, columns, text);
       if (result.failure) {
         error = result.failure->message();
         for (const ComputationFailure& model : result.modelFailures) {
           error += "; after " + model.message();
         }
+        ++failedRows;
       } else if (!result.modelFailures.empty()) {
         error = "warning: " + result.modelFailures.front().message();
       }
-    }
-    if (!error.empty() && error.rfind("warning", 0) != 0) {
+    } else {
+      text.append(columns.size(), ',');
       ++failedRows;
-    }
-    if (hasId) {
-      appendCsvField(text, id);
-      text += ',';
-    }
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-      if (!result.failure && i < result.values.size()) {
-        text += result.values[i];
-      }
-      text += ',';
     }
     appendCsvField(text, error);
     text += '\n';

@@ -51,25 +51,35 @@ std::vector<OutputColumn> outputColumns(const ResultPages& pages) {
       if (!seen.insert({heading, quantity}).second) {
         continue;
       }
-      columns.push_back({heading, std::move(quantity), line.unit, &line});
+      const std::string_view format = line.format;
+      columns.push_back({heading, std::move(quantity), line.unit, &line,
+                         static_cast<int>(format.size()), pictureDecimals(format)});
     }
   }
   return columns;
 }
 
-std::string shownValue(const OutputColumn& column) {
+void appendShownValue(std::string& out, const OutputColumn& column) {
   const ResultLine& line = *column.line;
   if (line.shown && !line.shown()) {
-    return "";
+    return;
   }
   double value = line.value();
   if (!line.wide && std::fabs(value) <= std::numeric_limits<float>::max()) {
     value = static_cast<double>(static_cast<float>(value));
   }
-  std::string text = trimmed(formatted(value, line.format));
-  if (!text.empty() && text.front() == '%') {
-    text.erase(text.begin());
+  char text[400];
+  const std::size_t length = formatUnpadded(value, column.decimals, text);
+  if (static_cast<int>(length) > column.width) {
+    out += numberText(value);  // the screen shows "%" and this general form
+  } else {
+    out.append(text, length);
   }
+}
+
+std::string shownValue(const OutputColumn& column) {
+  std::string text;
+  appendShownValue(text, column);
   return text;
 }
 

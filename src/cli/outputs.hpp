@@ -14,6 +14,8 @@ struct OutputColumn {
   std::string quantity;     // "T", "P", "Ln Kd", ...
   std::string unit;
   const ResultLine* line;
+  int width = 0;  // of the line's template
+  int decimals = 0;
 };
 
 // Each value once: a value repeated under the same heading is listed once.
@@ -22,6 +24,8 @@ std::vector<OutputColumn> outputColumns(const ResultPages& pages);
 // The value as the screen shows it, without padding; empty when the screen
 // does not show it.
 std::string shownValue(const OutputColumn& column);
+// The same, appended to `out`.
+void appendShownValue(std::string& out, const OutputColumn& column);
 
 // A header for a CSV column: "Ellis & Green (1979): T [°C]".
 std::string columnTitle(const OutputColumn& column);

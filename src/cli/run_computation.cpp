@@ -105,8 +105,11 @@ std::string ComputationFailure::message() const {
   return what + ": " + failureText(code);
 }
 
-ComputationResult runComputation(const Computation& computation, const ComputationInput& input,
-                                 const std::vector<OutputColumn>& columns) {
+namespace {
+
+// Computes without collecting values; the calibration trail tells how far
+// a failed calculation got.
+ComputationResult compute(const Computation& computation, const ComputationInput& input) {
   resetCalculationState();
   fillForm(computation, input);
   recordedFailures.clear();
@@ -114,8 +117,8 @@ ComputationResult runComputation(const Computation& computation, const Computati
   ComputationResult result;
   computation.prepare();
   result.modelFailures = recordedFailures;
+  calibrationTrail.reset();
   if (computation.evaluate) {
-    calibrationTrail.reset();
     try {
       computation.evaluate();
     } catch (const Failure& failure) {
@@ -126,14 +129,50 @@ ComputationResult runComputation(const Computation& computation, const Computati
     result.failure = result.modelFailures.back();
   }
   setFailureHandler(nullptr);
-  const std::set<std::string_view> done = completedCalibrations();
+  return result;
+}
+
+// Whether a column's value belongs to this run: everything when the
+// calculation completed, else the calibrations completed before the failure
+// (and the values above the first calibration once it was reached).
+bool columnComputed(const OutputColumn& column, const ComputationResult& result,
+                    const Computation& computation, const std::set<std::string_view>& done) {
+  if (!result.failure) {
+    return true;
+  }
+  return computation.evaluate &&
+         (done.count(column.calibration) > 0 ||
+          (column.calibration.empty() && calibrationTrail.count >= 1));
+}
+
+}  // namespace
+
+ComputationResult runComputation(const Computation& computation, const ComputationInput& input,
+                                 const std::vector<OutputColumn>& columns) {
+  ComputationResult result = compute(computation, input);
+  const std::set<std::string_view> done =
+      result.failure ? completedCalibrations() : std::set<std::string_view>{};
   result.values.reserve(columns.size());
   for (const OutputColumn& column : columns) {
-    const bool computed =
-        !result.failure ||
-        (computation.evaluate && (done.count(column.calibration) > 0 ||
-                                  (column.calibration.empty() && calibrationTrail.count >= 1)));
-    result.values.push_back(computed ? shownValueOrEmpty(column) : "");
+    result.values.push_back(columnComputed(column, result, computation, done)
+                                ? shownValueOrEmpty(column)
+                                : "");
+  }
+  return result;
+}
+
+ComputationResult runComputationRow(const Computation& computation,
+                                    const ComputationInput& input,
+                                    const std::vector<OutputColumn>& columns, std::string& csv) {
+  ComputationResult result = compute(computation, input);
+  for (const OutputColumn& column : columns) {
+    if (!result.failure) {
+      try {
+        appendShownValue(csv, column);
+      } catch (const Failure&) {
+      }
+    }
+    csv += ',';
   }
   return result;
 }

@@ -41,6 +41,12 @@ struct ComputationResult {
 ComputationResult runComputation(const Computation& computation, const ComputationInput& input,
                                  const std::vector<OutputColumn>& columns);
 
+// The same for a table row: the values are appended to `csv`, each followed
+// by a comma (empty cells when the calculation failed).
+ComputationResult runComputationRow(const Computation& computation,
+                                    const ComputationInput& input,
+                                    const std::vector<OutputColumn>& columns, std::string& csv);
+
 // "division by zero", "logarithm or root of a number out of range", ...
 std::string failureText(int code);
 

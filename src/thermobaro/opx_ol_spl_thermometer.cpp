@@ -80,7 +80,8 @@ void gasparikNewton(Real P) {
 }
 
 // Fujii (1976). Its Al term falls back to the M1 fraction when Na balances
-// the Ti, Cr and Fe³⁺ of the orthopyroxene.
+// the Ti, Cr and Fe³⁺ of the orthopyroxene. The calibration's constants are
+// in calories, so the gas constant is taken in calories too.
 void fujii(Real P, Real R) {
   lnKFu76 = ln(xAlM1) + 2 * ln(xMgOl) - 2 * ln(xAlSpl) - ln(xMgSpl) - ln(xMgM1);
   Single Y;
@@ -125,7 +126,7 @@ void evaluateOpxOlSplThermometer() {
   clearSpinelPart();
   if (opxOlSpinelPart) {
     gasparikNewton(pressKbar);
-    fujii(pressKbar, gasR);
+    fujii(pressKbar, Single(Real(gasR) / 4.184));
     wittEickschenSeck();
   }
 }

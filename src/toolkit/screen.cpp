@@ -156,53 +156,69 @@ std::string printedNumber(double value) {
 
 namespace {
 
-// The digits of a single-precision magnitude rounded half away from zero:
-// its product with 10^decimals is exact in double precision, so the
-// rounding is exact too. Returns false when that does not hold.
-bool exactSingleDigits(double magnitude, int decimals, std::string& text) {
+// The digits of a single-precision magnitude rounded half away from zero,
+// written to `out`: its product with 10^decimals is exact in double
+// precision, so the rounding is exact too. Returns 0 when that does not hold.
+std::size_t exactSingleDigits(double magnitude, int decimals, char* out) {
   static constexpr double powers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7};
   if (decimals > 7 || static_cast<double>(static_cast<float>(magnitude)) != magnitude) {
-    return false;
+    return 0;
   }
   const double scaled = magnitude * powers[decimals];
   if (!(scaled < 9.0e15)) {
-    return false;
+    return 0;
   }
   const auto units = static_cast<unsigned long long>(std::floor(scaled + 0.5));
-  char digits[32];
-  const auto end = std::to_chars(digits, digits + sizeof digits, units).ptr;
-  std::string_view all(digits, static_cast<std::size_t>(end - digits));
-  const std::string padding(all.size() <= static_cast<std::size_t>(decimals)
-                                ? static_cast<std::size_t>(decimals) + 1 - all.size()
-                                : 0,
-                            '0');
-  text = padding;
-  text += all;
-  if (decimals > 0) {
-    text.insert(text.size() - static_cast<std::size_t>(decimals), 1, '.');
+  char digits[24];
+  const auto length =
+      static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
+  const auto places = static_cast<std::size_t>(decimals);
+  const std::size_t integerDigits = length > places ? length - places : 1;
+  char* p = out;
+  if (length > places) {
+    p = std::copy(digits, digits + integerDigits, p);
+  } else {
+    *p++ = '0';
   }
-  return true;
+  if (decimals > 0) {
+    *p++ = '.';
+    const std::size_t zeros = length < places ? places - length : 0;
+    p = std::fill_n(p, zeros, '0');
+    p = std::copy(digits + (length > places ? integerDigits : 0), digits + length, p);
+  }
+  return static_cast<std::size_t>(p - out);
 }
 
 }  // namespace
 
-std::string formatted(double value, std::string_view picture) {
-  const std::size_t point = picture.find('.');
-  const int width = static_cast<int>(picture.size());
-  const int decimals =
-      point == std::string_view::npos ? 0 : width - static_cast<int>(point) - 1;
-  std::string text;
-  if (!exactSingleDigits(std::fabs(value), decimals, text)) {
-    text = roundedDigits(std::fabs(value), decimals);
-  }
+std::size_t formatUnpadded(double value, int decimals, char* out) {
+  char* p = out;
   if (value < 0) {
-    text.insert(text.begin(), '-');
+    *p++ = '-';
   }
-  if (static_cast<int>(text.size()) > width) {
+  std::size_t length = exactSingleDigits(std::fabs(value), decimals, p);
+  if (length == 0) {
+    const std::string digits = roundedDigits(std::fabs(value), decimals);
+    length = static_cast<std::size_t>(std::copy(digits.begin(), digits.end(), p) - p);
+  }
+  return static_cast<std::size_t>(p - out) + length;
+}
+
+int pictureDecimals(std::string_view picture) {
+  const std::size_t point = picture.find('.');
+  return point == std::string_view::npos ? 0 : static_cast<int>(picture.size() - point - 1);
+}
+
+std::string formatted(double value, std::string_view picture) {
+  const int width = static_cast<int>(picture.size());
+  char text[400];
+  const std::size_t length = formatUnpadded(value, pictureDecimals(picture), text);
+  if (static_cast<int>(length) > width) {
     return "%" + numberText(value);
   }
-  text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
-  return text;
+  std::string out(static_cast<std::size_t>(width) - length, ' ');
+  out.append(text, length);
+  return out;
 }
 
 std::string frameTopLine(int width) {

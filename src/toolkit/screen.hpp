@@ -27,6 +27,12 @@ int centredColumn(int length);
 // template's width, rounded to its decimals; "%" and the general form when
 // it does not fit.
 std::string formatted(double value, std::string_view picture);
+// The template's digits of a value without padding into `out` (at least 400
+// bytes): "1049.19", "-0.500". Returns the length; a length above the
+// template's width means the value does not fit.
+std::size_t formatUnpadded(double value, int decimals, char* out);
+// Decimals of a template: "#####.##" has 2.
+int pictureDecimals(std::string_view picture);
 // The general form of a number (the data file's number text).
 std::string numberText(double value);
 // A number printed without a template: a blank or a minus sign, the

@@ -91,7 +91,7 @@ TEST_F(OpxOlSplThermometer, SpinelLherzolite) {
   EXPECT_NEAR(lnKGN84.value(), -1.7449657, 1e-6);
   EXPECT_NEAR(tGN84.value(), 1131.6288, 1e-3);
   EXPECT_NEAR(lnKFu76.value(), -1.3589734, 1e-6);
-  EXPECT_NEAR(tFu76.value(), 393.5684, 1e-3);
+  EXPECT_NEAR(tFu76.value(), 1212.4688, 1e-3);  // R in calories
   EXPECT_NEAR(lnKWES91.value(), -1.5977951, 1e-6);
   // Witt-Eickschen & Seck (1991) with the spinel's Cr/(Cr + Al + Fe3+).
   EXPECT_NEAR(tWES91.value(), 1091.1512, 1e-3);
@@ -137,13 +137,13 @@ TEST_F(OpxOlSplThermometer, CrFreeSpinelGivesNoWittEickschenSeck) {
   EXPECT_NEAR(lnKGN84.value(), -1.9774009, 1e-6);
   EXPECT_NEAR(tGN84.value(), 991.9189, 1e-3);
   EXPECT_NEAR(lnKFu76.value(), -1.6987716, 1e-6);
-  EXPECT_NEAR(tFu76.value(), 291.3326, 1e-3);
+  EXPECT_NEAR(tFu76.value(), 1081.7788, 1e-3);
 }
 
 TEST_F(OpxOlSplThermometer, FujiiAlTermFallsBackToM1WhenNaCoversTiCrFe3) {
   pxNa = Real(0.05);
   evaluateOpxOlSplThermometer();
-  EXPECT_NEAR(tFu76.value(), 393.5797, 1e-3);
+  EXPECT_NEAR(tFu76.value(), 1212.4939, 1e-3);
 }
 
 TEST_F(OpxOlSplThermometer, SpinelPartNeedsASpinelWithAlThisRun) {
@@ -212,7 +212,7 @@ TEST_F(OpxOlSplThermometer, PageWithSpinel) {
   EXPECT_EQ(screen.text(13, 40, 23), "T (ºC)  max =   1114.67");
   EXPECT_EQ(screen.text(14, 7, 24), "Fujii (1976)  Opx-Ol-Spl");
   EXPECT_EQ(screen.text(15, 10, 24), "Ln Kd       =     -1.359");
-  EXPECT_EQ(screen.text(15, 40, 23), "T (ºC)      =    393.57");
+  EXPECT_EQ(screen.text(15, 40, 23), "T (ºC)      =   1212.47");
   EXPECT_EQ(screen.text(16, 7, 36), "Gasparik & Newton (1984)  Opx-Ol-Spl");
   EXPECT_EQ(screen.text(17, 40, 23), "T (ºC)      =   1131.63");
   EXPECT_EQ(screen.text(18, 7, 40), "Witt-Eickschen & Seck (1991)  Opx-Ol-Spl");
