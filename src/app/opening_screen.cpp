@@ -23,7 +23,6 @@ constexpr unsigned char memoryImageMark = 0xFD;
 constexpr std::size_t memoryImageHeaderSize = 7;
 constexpr int logoStepPixels = 5;
 constexpr int stepsPerBias = 30;
-constexpr int cellPixels = 8;
 
 // A pen path: x, y of each point in turn, joined by straight lines.
 using PenPath = std::vector<int>;
@@ -110,25 +109,6 @@ int wordAt(std::string_view bytes, std::size_t offset) {
   return low | high << 8;
 }
 
-// Print zones of 14 columns start at columns 1, 15, 29, 43, 57 and 71.
-int nextPrintZone(int col) {
-  int zone = 1;
-  while (zone < col) {
-    zone += 14;
-  }
-  return zone;
-}
-
-// Writes `text` into a box line from screen column `col`, keeping the
-// line's right border.
-void overwrite(std::string& boxLine, int col, std::string_view text) {
-  constexpr int boxCol = 8;
-  const std::size_t from = static_cast<std::size_t>(col - boxCol);
-  for (std::size_t i = 0; i < text.size() && from + i + 1 < boxLine.size(); ++i) {
-    boxLine[from + i] = text[i];
-  }
-}
-
 }  // namespace
 
 std::string titlePicturePath() {
@@ -194,28 +174,6 @@ void showOpeningScreen() {
   drawTitles();
   drawCredits();
   animateLogo(logo);
-}
-
-// At start-up only file failures occur, so the box always shows the code
-// and the location.
-void showFailureOnOpeningScreen(const Failure& failure, int line) {
-  constexpr int boxCol = 8;
-  constexpr int boxTop = 15;
-  constexpr int boxWidth = 66;
-  soundAlarm();
-  std::string body = messageBoxBody();
-  const std::string codeText = cp437("code of error= ") + printedNumber(failure.code);
-  overwrite(body, 13, codeText);
-  const int lineCol = nextPrintZone(13 + static_cast<int>(codeText.size()));
-  overwrite(body, lineCol, cp437("n°.line= ") + printedNumber(line));
-  // Text printed in this mode covers its cells' pixels.
-  screen().filledRectangle((boxCol - 1) * cellPixels, (boxTop - 1) * cellPixels,
-                           (boxCol - 1 + boxWidth) * cellPixels - 1, (boxTop + 2) * cellPixels - 1,
-                           false);
-  screen().printText(boxTop, boxCol, messageBoxTop());
-  screen().printText(boxTop + 1, boxCol, body);
-  screen().printText(boxTop + 2, boxCol, messageBoxBottom());
-  waitKey();
 }
 
 }  // namespace korvane

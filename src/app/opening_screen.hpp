@@ -59,8 +59,4 @@ void animateLogo(const GraphicsScreen::Block& logo);
 // panel, the logo and its animation. Graphics mode stays on.
 void showOpeningScreen();
 
-// The error trap's report while the graphics screen is shown: the alarm,
-// and the message box printed in the graphics mode's text grid.
-void showFailureOnOpeningScreen(const Failure& failure, int errorLine);
-
 }  // namespace korvane

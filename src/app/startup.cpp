@@ -12,16 +12,6 @@
 namespace korvane {
 namespace {
 
-// While the graphics screen is up the trap reports in its text grid; the
-// usual report comes back however start-up is left.
-class OpeningScreenReports {
- public:
-  OpeningScreenReports() { setFailureHandler(showFailureOnOpeningScreen); }
-  ~OpeningScreenReports() { setFailureHandler(nullptr); }
-  OpeningScreenReports(const OpeningScreenReports&) = delete;
-  OpeningScreenReports& operator=(const OpeningScreenReports&) = delete;
-};
-
 void resetMenuState() {
   currentMenu = 1;
   menuSelection = {0, 1, 1, 1, 1};
@@ -31,7 +21,6 @@ void resetMenuState() {
 // The error trap is in place from the start: every failure from here on
 // is reported by it, once, and start-up carries on.
 void prepareProgram() {
-  const OpeningScreenReports reports;
   showOpeningScreen();
   resetMenuState();
   nameNewSampleSlots();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <cstdio>
 #include <fstream>
@@ -12,7 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/batch.hpp"
 #include "cli/csv.hpp"
+#include "cli/parse.hpp"
 #include "cli/library_csv.hpp"
 #include "cli/outputs.hpp"
 #include "cli/run_computation.hpp"
@@ -70,31 +73,6 @@ const std::map<std::string, std::string, std::less<>>& commandHelp() {
        "korvane.cfg.bak. Nothing is written when any row is wrong.\n"},
   };
   return help;
-}
-
-std::string lowered(std::string_view s) {
-  std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
-
-bool parseFloat(std::string_view text, float& value) {
-  while (!text.empty() && text.front() == ' ') {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && text.back() == ' ') {
-    text.remove_suffix(1);
-  }
-  if (text.empty()) {
-    value = 0;
-    return true;
-  }
-  if (text.front() == '+') {
-    text.remove_prefix(1);
-  }
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
 }
 
 std::optional<MineralCode> mineralFromCode(std::string_view code) {
@@ -362,139 +340,6 @@ int runCalcCommand(int argc, char** argv) {
   return result.failure ? 1 : 0;
 }
 
-// Lines of a file, read in large blocks.
-class LineReader {
- public:
-  explicit LineReader(std::FILE* file) : file_(file), buffer_(1 << 20) {}
-  // The next line without its line end; false at the end of the file.
-  bool next(std::string_view& line) {
-    for (;;) {
-      const char* start = buffer_.data() + begin_;
-      const char* stop = buffer_.data() + end_;
-      if (const void* newline = std::memchr(start, '\n', static_cast<std::size_t>(stop - start))) {
-        const auto* nl = static_cast<const char*>(newline);
-        line = std::string_view(start, static_cast<std::size_t>(nl - start));
-        begin_ = static_cast<std::size_t>(nl - buffer_.data()) + 1;
-        return true;
-      }
-      if (eof_) {
-        if (begin_ == end_) {
-          return false;
-        }
-        line = std::string_view(start, end_ - begin_);
-        begin_ = end_;
-        return true;
-      }
-      refill();
-    }
-  }
-
- private:
-  void refill() {
-    std::copy(buffer_.begin() + static_cast<long>(begin_), buffer_.begin() + static_cast<long>(end_),
-              buffer_.begin());
-    end_ -= begin_;
-    begin_ = 0;
-    if (end_ == buffer_.size()) {
-      buffer_.resize(buffer_.size() * 2);  // a line longer than the buffer
-    }
-    const std::size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
-    end_ += got;
-    eof_ = got == 0;
-  }
-  std::FILE* file_;
-  std::vector<char> buffer_;
-  std::size_t begin_ = 0;
-  std::size_t end_ = 0;
-  bool eof_ = false;
-};
-
-// Splits a line into views of its fields; quoted fields are unquoted into
-// `storage`.
-bool splitFields(std::string_view line, std::vector<std::string_view>& views,
-                 std::vector<std::string>& storage) {
-  views.clear();
-  if (!line.empty() && line.back() == '\r') {
-    line.remove_suffix(1);
-  }
-  if (line.find('"') != std::string_view::npos) {
-    if (!splitCsvLine(line, storage)) {
-      return false;
-    }
-    views.assign(storage.begin(), storage.end());
-    return true;
-  }
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t comma = line.find(',', start);
-    views.push_back(line.substr(start, comma == std::string_view::npos ? std::string_view::npos
-                                                                        : comma - start));
-    if (comma == std::string_view::npos) {
-      return true;
-    }
-    start = comma + 1;
-  }
-}
-
-// One input column of a batch table.
-struct BatchColumn {
-  enum Kind { ignored, id, elementValue, temperature, pressure, chl } kind = ignored;
-  std::size_t mineral = 0;  // index into the computation's minerals
-  int element = 0;
-  std::string name;  // as the header gives it
-};
-
-std::string elementColumnSuffix(const char* label) {
-  const std::string_view l = label;
-  if (l == "Fe (2)") {
-    return "Fe2";
-  }
-  if (l == "Fe (3)") {
-    return "Fe3";
-  }
-  if (l == "Al vi") {
-    return "AlVI";
-  }
-  return std::string(l);
-}
-
-bool mapBatchHeader(const Computation& c, const std::vector<std::string>& header,
-                    std::vector<BatchColumn>& columns, bool& hasId, std::string& error) {
-  columns.assign(header.size(), {});
-  hasId = false;
-  for (std::size_t i = 0; i < header.size(); ++i) {
-    const std::string name = lowered(header[i]);
-    BatchColumn& col = columns[i];
-    col.name = header[i];
-    if (name == "id") {
-      col.kind = BatchColumn::id;
-      hasId = true;
-    } else if (name == "t_c" && c.temperatureField) {
-      col.kind = BatchColumn::temperature;
-    } else if (name == "p_kbar" && c.pressureField) {
-      col.kind = BatchColumn::pressure;
-    } else if (name == "chl" && c.chlField) {
-      col.kind = BatchColumn::chl;
-    } else {
-      for (std::size_t m = 0; m < c.minerals.size() && col.kind == BatchColumn::ignored; ++m) {
-        const MineralInfo& info = mineralInfo(c.minerals[m].mineral);
-        for (int k = 0; k < info.elementCount; ++k) {
-          if (name == lowered(std::string(info.code) + "_" +
-                              elementColumnSuffix(info.elements[static_cast<std::size_t>(k)]))) {
-            col = {BatchColumn::elementValue, m, k, header[i]};
-            break;
-          }
-        }
-      }
-      if (col.kind == BatchColumn::ignored) {
-        error = "unknown column '" + header[i] + "' for " + c.name;
-        return false;
-      }
-    }
-  }
-  return true;
-}
-
 int runBatchCommand(int argc, char** argv) {
   if (argc < 4) {
     std::fputs(commandHelp().at("batch").c_str(), stderr);
@@ -523,116 +368,13 @@ int runBatchCommand(int argc, char** argv) {
     std::fclose(in);
     return 2;
   }
-  LineReader reader(in);
-  std::string_view line;
-  std::vector<std::string> fields;
-  if (!reader.next(line) || !splitCsvLine(line, fields)) {
-    std::fprintf(stderr, "korvane batch: %s has no header line\n", argv[3]);
-    std::fclose(in);
-    return 2;
-  }
-  std::vector<BatchColumn> inputColumns;
-  bool hasId = false;
-  std::string error;
-  if (!mapBatchHeader(*c, fields, inputColumns, hasId, error)) {
-    std::fprintf(stderr, "korvane batch: %s\n", error.c_str());
-    std::fclose(in);
-    return 2;
-  }
-  const auto columns = outputColumns(c->pages());
-  std::string text;
-  if (hasId) {
-    text += "id,";
-  }
-  for (const OutputColumn& column : columns) {
-    appendCsvField(text, columnTitle(column));
-    text += ',';
-  }
-  text += "error\n";
-  long lineNumber = 1;
-  long failedRows = 0;
-  ComputationInput input;
-  input.minerals.resize(c->minerals.size());
-  for (MineralInput& m : input.minerals) {
-    m.name = cp437("(batch row)");
-  }
-  std::vector<std::string_view> cells;
-  while (reader.next(line)) {
-    ++lineNumber;
-    if (line.empty() || line == "\r") {
-      continue;
-    }
-    std::string_view id;
-    error.clear();
-    for (MineralInput& m : input.minerals) {
-      m.values.fill(0);
-    }
-    input.temperature = input.pressure = input.chl = 0;
-    if (!splitFields(line, cells, fields)) {
-      error = "line " + std::to_string(lineNumber) + ": unclosed quote";
-    }
-    for (std::size_t i = 0; error.empty() && i < cells.size() && i < inputColumns.size(); ++i) {
-      const BatchColumn& col = inputColumns[i];
-      float value = 0;
-      if (col.kind == BatchColumn::id) {
-        id = cells[i];
-        continue;
-      }
-      if (!parseFloat(cells[i], value)) {
-        error = "line " + std::to_string(lineNumber) + ": " + col.name + ": '" +
-                std::string(cells[i]) + "' is not a number";
-        break;
-      }
-      switch (col.kind) {
-        case BatchColumn::elementValue:
-          input.minerals[col.mineral].values[static_cast<std::size_t>(col.element)] = value;
-          break;
-        case BatchColumn::temperature: input.temperature = value; break;
-        case BatchColumn::pressure: input.pressure = value; break;
-        case BatchColumn::chl: input.chl = value; break;
-        default: break;
-      }
-    }
-    if (hasId) {
-      appendCsvField(text, id);
-      text += ',';
-    }
-    if (error.empty()) {
-      const ComputationResult result = runComputationRow(*c, input, columns, text);
-      if (result.failure) {
-        error = result.failure->message();
-        for (const ComputationFailure& model : result.modelFailures) {
-          error += "; after " + model.message();
-        }
-        ++failedRows;
-      } else if (!result.modelFailures.empty()) {
-        error = "warning: " + result.modelFailures.front().message();
-      }
-    } else {
-      text.append(columns.size(), ',');
-      ++failedRows;
-    }
-    appendCsvField(text, error);
-    text += '\n';
-    if (text.size() > (1 << 16)) {
-      std::fwrite(text.data(), 1, text.size(), out);
-      text.clear();
-    }
-  }
-  std::fwrite(text.data(), 1, text.size(), out);
+  const int status = runBatch(*c, in, out, argv[3]);
   std::fclose(in);
-  const bool writeFailed = std::ferror(out) != 0;
-  if (out != stdout) {
-    std::fclose(out);
-  }
-  if (writeFailed) {
-    std::fprintf(stderr, "korvane batch: writing the results failed\n");
+  if (out != stdout && std::fclose(out) != 0) {
+    std::fprintf(stderr, "korvane batch: writing %s failed\n", argv[5]);
     return 1;
   }
-  if (failedRows > 0) {
-    std::fprintf(stderr, "korvane batch: %ld row(s) failed; see the error column\n", failedRows);
-  }
-  return 0;
+  return status;
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ struct RecordedTone {
 class ScriptBackend : public Backend {
  public:
   ScriptBackend(std::vector<ScriptItem> items, std::ostream& out, bool attrs);
-  // Without a seed the clock is the real time of day.
+  // The clock starts at the real time of day unless a start is set (the
+  // seed of a repeatable run); timed waits only move it on.
   void setClockStart(double seconds) { clock_ = seconds; }
 
   void present(const Console&) override {}
@@ -56,7 +57,7 @@ class ScriptBackend : public Backend {
   std::size_t next_ = 0;
   std::ostream& out_;
   bool attrs_;
-  double clock_ = 0.0;
+  double clock_;
   std::vector<RecordedTone> tones_;
   int beeps_ = 0;
   int alarms_ = 0;

@@ -168,25 +168,22 @@ std::size_t exactSingleDigits(double magnitude, int decimals, char* out) {
   if (!(scaled < 9.0e15)) {
     return 0;
   }
-  const auto units = static_cast<unsigned long long>(std::floor(scaled + 0.5));
+  auto units = static_cast<unsigned long long>(scaled + 0.5);  // non-negative: floor
+  // Digits from the last; at least one before the point.
   char digits[24];
-  const auto length =
-      static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
-  const auto places = static_cast<std::size_t>(decimals);
-  const std::size_t integerDigits = length > places ? length - places : 1;
-  char* p = out;
-  if (length > places) {
-    p = std::copy(digits, digits + integerDigits, p);
-  } else {
-    *p++ = '0';
-  }
-  if (decimals > 0) {
-    *p++ = '.';
-    const std::size_t zeros = length < places ? places - length : 0;
-    p = std::fill_n(p, zeros, '0');
-    p = std::copy(digits + (length > places ? integerDigits : 0), digits + length, p);
-  }
-  return static_cast<std::size_t>(p - out);
+  char* first = digits + sizeof digits;
+  int written = 0;
+  do {
+    *--first = static_cast<char>('0' + units % 10);
+    units /= 10;
+    ++written;
+    if (written == decimals) {
+      *--first = '.';
+    }
+  } while (units > 0 || written <= decimals);
+  const auto length = static_cast<std::size_t>(digits + sizeof digits - first);
+  std::copy(first, first + length, out);
+  return length;
 }
 
 }  // namespace

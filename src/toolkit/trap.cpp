@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/backend.hpp"
+#include "platform/console.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "toolkit/screen.hpp"
@@ -13,6 +14,11 @@ namespace {
 FailureHandler handler = showFailure;
 bool trapActive = false;
 
+constexpr int boxRow = 15;
+constexpr int boxCol = 8;
+constexpr int codeCol = 13;
+constexpr int cellPixels = 8;
+
 // Print zones of 14 columns start at columns 1, 15, 29, 43, 57 and 71.
 int nextPrintZone(int col) {
   int zone = 1;
@@ -21,6 +27,46 @@ int nextPrintZone(int col) {
   }
   return zone;
 }
+
+// The box goes where the screen shows text: the text cells, or, while the
+// opening screen is up, the text grid of the graphics mode, where a printed
+// character covers the pixels of its cell.
+void writeBoxText(int row, int col, const std::string& cp437Text) {
+  if (!console().graphicsMode()) {
+    put(row, col, cp437Text);
+    return;
+  }
+  GraphicsScreen& graphics = console().graphics();
+  const int lastCol = col + static_cast<int>(cp437Text.size()) - 1;
+  graphics.filledRectangle((col - 1) * cellPixels, (row - 1) * cellPixels,
+                           lastCol * cellPixels - 1, row * cellPixels - 1, false);
+  graphics.printText(row, col, cp437Text);
+}
+
+void drawBox(const std::string& body) {
+  use(colors.messageColors);
+  writeBoxText(boxRow, boxCol, messageBoxTop());
+  writeBoxText(boxRow + 1, boxCol, body);
+  writeBoxText(boxRow + 2, boxCol, messageBoxBottom());
+}
+
+// The code from column 13, then the location from the next print zone.
+void writeCodeAndLine(int code, int line) {
+  const std::string codeText = cp437("code of error= ") + printedNumber(code);
+  writeBoxText(boxRow + 1, codeCol, codeText);
+  writeBoxText(boxRow + 1, nextPrintZone(codeCol + static_cast<int>(codeText.size())),
+               cp437("n°.line= ") + printedNumber(line));
+}
+
+// Clears the flag however the report ends, so that a later failure is
+// trapped again.
+class ActiveTrap {
+ public:
+  ActiveTrap() { trapActive = true; }
+  ~ActiveTrap() { trapActive = false; }
+  ActiveTrap(const ActiveTrap&) = delete;
+  ActiveTrap& operator=(const ActiveTrap&) = delete;
+};
 
 }  // namespace
 
@@ -33,7 +79,7 @@ void reportFailure(const Failure& failure, int line) {
     throw ProgramExit{1, "KORVANE stopped: error " + std::to_string(failure.code) +
                              " while reporting an earlier error"};
   }
-  trapActive = true;
+  const ActiveTrap active;
   errorCode = failure.code;
   errorLine = line;
   try {
@@ -42,7 +88,6 @@ void reportFailure(const Failure& failure, int line) {
     throw ProgramExit{1, "KORVANE stopped: error " + std::to_string(second.code) +
                              " while reporting error " + std::to_string(failure.code)};
   }
-  trapActive = false;
   errorCode = 0;
 }
 
@@ -59,12 +104,10 @@ void soundAlarm() {
 void showFailure(const Failure& failure, int line) {
   soundAlarm();
   if (failure.code == divisionByZero) {
-    drawMessageBox(15, {"│    ERROR Nº 11 : 'division by zero'. Calculation aborted.      │"});
+    drawBox(cp437("│    ERROR Nº 11 : 'division by zero'. Calculation aborted.      │"));
   } else {
-    drawMessageBox(15, {""});
-    use(colors.messageColors);
-    put(16, 13, cp437("code of error= ") + printedNumber(failure.code));
-    put(16, nextPrintZone(console().cursorCol()), cp437("n°.line= ") + printedNumber(line));
+    drawBox(messageBoxBody());
+    writeCodeAndLine(failure.code, line);
   }
   parkCursor();
   waitKey();

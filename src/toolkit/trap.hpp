@@ -26,7 +26,8 @@ using FailureHandler = void (*)(const Failure& failure, int errorLine);
 void setFailureHandler(FailureHandler handler);
 void reportFailure(const Failure& failure, int errorLine);
 
-// The interactive report: alarm, box, one key.
+// The interactive report: alarm, box, one key. While the opening screen's
+// graphics mode is on, the box is printed in that mode's text grid.
 void showFailure(const Failure& failure, int errorLine);
 
 // The alarm: 17 rising and 17 falling tones of half a clock tick.

@@ -224,9 +224,7 @@ TEST_F(OpeningScreen, LogoEndsWhereTheDriftTookItAndKeysOtherThanEnterAreDropped
 TEST_F(OpeningScreen, MissingPictureIsReportedOnceAndTheScreenGoesOn) {
   std::filesystem::remove(dir / "PORTADA.SCR");
   ScriptedScreen screen("{Snap}k{Enter}x");
-  setFailureHandler(showFailureOnOpeningScreen);
   showOpeningScreen();
-  setFailureHandler(nullptr);
   EXPECT_EQ(screen.backend().alarms(), 1);
   const std::string snapshot = screen.output();
   // The code from column 13, the location from the next print zone (43).

@@ -2,20 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "data/screen_table.hpp"
+#include "dispatch/activity_flows.hpp"
 #include "dispatch/state.hpp"
 #include "dispatch/working.hpp"
 #include "models/pyroxene.hpp"
 #include "models/spinel.hpp"
+#include "platform/cp437.hpp"
+#include "store/tables.hpp"
 #include "toolkit/form.hpp"
 
 namespace korvane {
 namespace {
 
 // Spinel-lherzolite clinopyroxene and orthopyroxene (6 oxygens).
-constexpr float cpx[11] = {1.91f, 0.27f, 0.03f, 0.02f, 0.0f, 0.09f,
+constexpr float cpx[11] = {1.91f, 0.27f, 0.03f,  0.02f, 0.0f, 0.09f,
                            0.04f, 0.88f, 0.003f, 0.76f, 0.06f};
 constexpr float opx[11] = {1.90f, 0.17f, 0.015f, 0.004f, 0.003f, 0.17f,
-                           0.02f, 1.68f, 0.004f, 0.04f, 0.01f};
+                           0.02f, 1.68f, 0.004f, 0.04f,  0.01f};
 constexpr float olivine[3] = {0.19f, 1.80f, 0.007f};
 constexpr float spinel[9] = {1.55f, 0.38f, 0.004f, 0.008f, 0.2f, 0.05f, 0.8f, 0.002f, 0.003f};
 
@@ -45,6 +52,134 @@ TEST(MethodTable, FollowsTheMethodOrderAndTheFormsFields) {
     }
     if (d.condition != ConditionField::none) {
       EXPECT_EQ(d.conditionField, next) << d.title;
+    }
+  }
+}
+
+struct PlacedText {
+  std::string text;
+  int row;
+  int col;
+};
+
+// A form record as the form engine reads it: its fields, its title and its
+// fixed texts.
+struct FormRecord {
+  std::vector<PlacedText> fields;  // fields[k] is field k + 1
+  std::string title;
+  std::vector<PlacedText> texts;
+};
+
+FormRecord readFormRecord(std::size_t position) {
+  TableReader reader(position);
+  FormRecord form;
+  reader.number();  // body rows
+  const int fieldCount = reader.number();
+  for (int k = 0; k < fieldCount; ++k) {
+    std::string label = reader.text();
+    const int row = reader.number();
+    form.fields.push_back({label, row, reader.number()});
+  }
+  form.title = reader.text();
+  for (;;) {
+    std::string text = reader.text();
+    const int row = reader.number();
+    const int col = reader.number();
+    if (text == "0" && row == 0 && col == 0) {
+      return form;
+    }
+    form.texts.push_back({text, row, col});
+  }
+}
+
+bool startsWith(const std::string& text, const char* prefix) {
+  return text.rfind(prefix, 0) == 0;
+}
+
+// The block heading written at column 3 of the row above a block's first field.
+std::string blockHeading(const FormRecord& form, int firstField) {
+  const int row = form.fields[static_cast<std::size_t>(firstField - 1)].row - 1;
+  for (const PlacedText& text : form.texts) {
+    if (text.row == row && text.col == 3) {
+      return text.text;
+    }
+  }
+  return "";
+}
+
+std::string firstWord(const std::string& text) {
+  return text.substr(0, text.find(' '));
+}
+
+TEST(MethodTable, AgreesWithEachMethodsFormRecord) {
+  for (const MethodDefinition& d : methodTable()) {
+    SCOPED_TRACE(d.title);
+    const FormRecord form = readFormRecord(methodFormStart(d.method));
+    EXPECT_EQ(form.title, cp437(d.title));
+    const Picker& last = d.pickers.back();
+    const int lastValueField = d.condition == ConditionField::none
+                                   ? last.firstField + last.fieldCount - 1
+                                   : d.conditionField;
+    // Every value field, then the closing field.
+    ASSERT_EQ(static_cast<int>(form.fields.size()), lastValueField + 1);
+    EXPECT_EQ(form.fields.back().text, cp437("CONTINUE ( Ok )"));
+    if (d.condition != ConditionField::none) {
+      const std::string& label = form.fields[static_cast<std::size_t>(d.conditionField - 1)].text;
+      EXPECT_TRUE(startsWith(
+          label, d.condition == ConditionField::temperature ? "Temperature" : "Pressure"))
+          << label;
+    }
+    for (const Picker& p : d.pickers) {
+      EXPECT_EQ(firstWord(blockHeading(form, p.firstField)),
+                firstWord(mineralInfo(p.mineral).formTitle))
+          << "block at field " << p.firstField;
+    }
+  }
+}
+
+// Windows 18 columns wide side by side, centred on the screen as a group.
+TEST(MethodTable, PickerWindowsStandSideBySide) {
+  const std::vector<std::vector<int>> columnsByCount = {
+      {30}, {20, 38}, {12, 30, 48}, {6, 24, 42, 60}};
+  for (const MethodDefinition& d : methodTable()) {
+    std::vector<int> columns;
+    for (const Picker& p : d.pickers) {
+      columns.push_back(p.column);
+    }
+    EXPECT_EQ(columns, columnsByCount[d.pickers.size() - 1]) << d.title;
+  }
+}
+
+TEST(ActivityTable, FieldsAgreeWithEachFlowsFormRecord) {
+  const char* titles[] = {"Amp ACTIVITIES", "Cpx ACTIVITIES", "Ilm ACTIVITIES", "Grt ACTIVITIES",
+                          "Ol ACTIVITIES",  "Opx ACTIVITIES", "Pl ACTIVITIES",  "Spl ACTIVITIES"};
+  for (int f = 0; f < activityFlowCount; ++f) {
+    const ActivityFlow flow = static_cast<ActivityFlow>(f);
+    const ActivityDefinition& d = activityDefinition(flow);
+    SCOPED_TRACE(titles[f]);
+    EXPECT_EQ(d.flow, flow);
+    const FormRecord form = readFormRecord(activityFormStart(flow));
+    EXPECT_EQ(form.title, cp437(titles[f]));
+    EXPECT_EQ(firstWord(blockHeading(form, 1)), firstWord(mineralInfo(d.mineral).formTitle));
+    // The garnet block of the garnet form has the first four garnet values.
+    const int values = d.mineral == MineralCode::GRT ? 4 : elementCount(d.mineral);
+    const int extras =
+        (d.temperatureField ? 1 : 0) + (d.pressureField ? 1 : 0) + (d.chlField ? 1 : 0);
+    ASSERT_EQ(static_cast<int>(form.fields.size()), values + extras + 1);
+    const auto label = [&](int field) {
+      return form.fields[static_cast<std::size_t>(field - 1)].text;
+    };
+    if (d.temperatureField) {
+      EXPECT_EQ(d.temperatureField, values + 1);
+      EXPECT_TRUE(startsWith(label(d.temperatureField), "Temperature"));
+    }
+    if (d.pressureField) {
+      EXPECT_EQ(d.pressureField, values + 2);
+      EXPECT_TRUE(startsWith(label(d.pressureField), "Pressure"));
+    }
+    if (d.chlField) {
+      EXPECT_EQ(d.chlField, values + 1);
+      EXPECT_EQ(label(d.chlField), "  Chl Activity ");
     }
   }
 }
