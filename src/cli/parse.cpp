@@ -20,27 +20,29 @@ std::string lowered(std::string_view s) {
 bool parsePlainDecimal(std::string_view text, float& value) {
   static constexpr float powers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
                                      1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-  std::size_t i = 0;
-  const bool negative = !text.empty() && text[0] == '-';
-  i += negative ? 1 : 0;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = p != end && *p == '-';
+  p += negative ? 1 : 0;
+  const char* const firstDigit = p;
   std::uint32_t mantissa = 0;
-  int digits = 0;
   int decimals = -1;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '.' && decimals < 0) {
-      decimals = 0;
-    } else if (c >= '0' && c <= '9') {
-      mantissa = mantissa * 10 + static_cast<std::uint32_t>(c - '0');
-      if (mantissa > (1u << 24) || ++digits > 9) {
+  for (; p != end; ++p) {
+    const auto digit = static_cast<unsigned>(*p - '0');
+    if (digit < 10) {
+      mantissa = mantissa * 10 + digit;
+      if (mantissa > (1u << 24)) {
         return false;
       }
       decimals += decimals >= 0 ? 1 : 0;
+    } else if (*p == '.' && decimals < 0) {
+      decimals = 0;
     } else {
       return false;
     }
   }
-  if (digits == 0 || decimals > 10) {
+  const bool noDigits = end - firstDigit == (decimals >= 0 ? 1 : 0);
+  if (noDigits || decimals > 10) {
     return false;
   }
   value = static_cast<float>(mantissa) / powers[decimals < 0 ? 0 : decimals];

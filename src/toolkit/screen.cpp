@@ -169,21 +169,38 @@ std::size_t exactSingleDigits(double magnitude, int decimals, char* out) {
     return 0;
   }
   auto units = static_cast<unsigned long long>(scaled + 0.5);  // non-negative: floor
-  // Digits from the last; at least one before the point.
-  char digits[24];
+  // Digits from the last, two at a time; at least one before the point.
+  static constexpr char pairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char digits[32];
   char* first = digits + sizeof digits;
-  int written = 0;
-  do {
-    *--first = static_cast<char>('0' + units % 10);
-    units /= 10;
-    ++written;
-    if (written == decimals) {
-      *--first = '.';
-    }
-  } while (units > 0 || written <= decimals);
-  const auto length = static_cast<std::size_t>(digits + sizeof digits - first);
-  std::copy(first, first + length, out);
-  return length;
+  while (units >= 100) {
+    const auto pair = static_cast<std::size_t>(units % 100) * 2;
+    units /= 100;
+    *--first = pairs[pair + 1];
+    *--first = pairs[pair];
+  }
+  if (units >= 10) {
+    const auto pair = static_cast<std::size_t>(units) * 2;
+    *--first = pairs[pair + 1];
+    *--first = pairs[pair];
+  } else {
+    *--first = static_cast<char>('0' + units);
+  }
+  auto count = static_cast<std::size_t>(digits + sizeof digits - first);
+  const auto places = static_cast<std::size_t>(decimals);
+  while (count <= places) {  // leading zeros: one before the point at least
+    *--first = '0';
+    ++count;
+  }
+  char* p = std::copy(first, first + (count - places), out);
+  if (places > 0) {
+    *p++ = '.';
+    p = std::copy(first + (count - places), first + count, p);
+  }
+  return static_cast<std::size_t>(p - out);
 }
 
 }  // namespace

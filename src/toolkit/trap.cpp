@@ -38,8 +38,8 @@ void writeBoxText(int row, int col, const std::string& cp437Text) {
   }
   GraphicsScreen& graphics = console().graphics();
   const int lastCol = col + static_cast<int>(cp437Text.size()) - 1;
-  graphics.filledRectangle((col - 1) * cellPixels, (row - 1) * cellPixels,
-                           lastCol * cellPixels - 1, row * cellPixels - 1, false);
+  graphics.filledRectangle((col - 1) * cellPixels, (row - 1) * cellPixels, lastCol * cellPixels - 1,
+                           row * cellPixels - 1, false);
   graphics.printText(row, col, cp437Text);
 }
 
@@ -126,7 +126,13 @@ bool trappedCall(const std::function<void()>& routine, std::source_location wher
 bool trapped(void (*routine)(), std::source_location where) {
   trappedRoutine = routine;
   calibrationTrail.reset();
-  return trappedCall(routine, where);
+  try {
+    routine();
+    return true;
+  } catch (const Failure& failure) {
+    reportFailure(failure, static_cast<int>(where.line()));
+    return false;
+  }
 }
 
 }  // namespace korvane

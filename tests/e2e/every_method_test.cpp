@@ -253,6 +253,28 @@ TEST_P(EveryListEntry, RunsItsMethodAndReturnsToTheMenu) {
       << definition.title;
   const char* const menuNames[] = {"", "", "< GEOTHERMOMETERS >", "< GEOBAROMETERS >"};
   EXPECT_NE(snapshots.back()[1].find(menuNames[e.menu]), std::string::npos);
+  // The same method from its first list gives the same result pages.
+  const auto canonical =
+      testing::runKeys(keyScript(*model, computation->pages()), {"--seed", "1"}).snapshots();
+  for (std::size_t p = 0; p + 1 < snapshots.size(); ++p) {
+    EXPECT_EQ(snapshots[p], canonical[p]) << definition.title << " page " << p + 1;
+  }
+}
+
+TEST(FourPickers, WindowsStandSideBySideAtColumns6_24_42_60) {
+  // Geobarometers, Garnet, "Grt-Pl-Cpx-Opx": the fourth window is open.
+  const auto result = testing::runKeys(
+      "{Enter}x{Right}{Right}{Down}{Enter}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}"
+      "{Down}{Enter}{Down}{Enter}{Down}{Enter}{Snap}",
+      {"--seed", "1"});
+  const auto snapshots = result.snapshots();
+  ASSERT_FALSE(snapshots.empty());
+  const std::u32string top = decoded(snapshots[0][0]);
+  for (std::size_t column : {6u, 24u, 42u, 60u}) {
+    EXPECT_EQ(top[column - 1], U'┌') << column;
+    EXPECT_EQ(top[column + 16], U'┐') << column;
+  }
+  EXPECT_EQ(decoded(snapshots[0][1]).substr(61, 14), U"NEW_Sample_PL ");
 }
 
 INSTANTIATE_TEST_SUITE_P(FromEveryList, EveryListEntry, ::testing::ValuesIn(everyListEntry()),
