@@ -7,10 +7,12 @@
 
 #include <cmath>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/computations.hpp"
+#include "cli/csv.hpp"
 #include "cli/outputs.hpp"
 #include "cli/run_computation.hpp"
 #include "data/screen_table.hpp"
@@ -186,6 +188,66 @@ TEST_P(EveryMethod, ReachesItsPagesWithTheComputedValues) {
           << walk.computation << " page " << p + 1 << " row " << line.row << ": "
           << screen[static_cast<std::size_t>(line.row - 1)];
     }
+  }
+}
+
+// `korvane calc` on the same library points prints the numbers the result
+// screens show.
+TEST_P(EveryMethod, CalcPrintsTheNumbersOfTheScreens) {
+  const Walk& walk = GetParam();
+  const Computation* computation = findComputation(walk.computation);
+  ASSERT_NE(computation, nullptr);
+  const ResultPages& pages = computation->pages();
+  const auto screens = testing::runKeys(keyScript(walk, pages), {"--seed", "1"}).snapshots();
+  ASSERT_EQ(screens.size(), pages.size() + 1);
+  std::vector<std::string> args{"calc", walk.computation, "--format", "csv"};
+  for (std::size_t m = 0; m < computation->minerals.size(); ++m) {
+    args.push_back("--point");
+    args.push_back(std::string(mineralInfo(computation->minerals[m].mineral).code) + "=" +
+                   std::to_string(walk.slots[m]));
+  }
+  const int conditions = static_cast<int>(walk.conditions.size());
+  if (computation->chlField) {
+    args.insert(args.end(), {"--chl", walk.conditions[0]});
+  } else {
+    if (computation->temperatureField && conditions > 0) {
+      args.insert(args.end(), {"--T", walk.conditions[0]});
+    }
+    if (computation->pressureField && conditions > 0) {
+      args.insert(args.end(), {"--P", walk.conditions[static_cast<std::size_t>(conditions - 1)]});
+    }
+  }
+  testing::ScratchDir dir;
+  dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg",
+             "korvane.cfg");
+  const auto calc = testing::runKorvane(dir, args);
+  ASSERT_EQ(calc.status, 0) << calc.err;
+  std::istringstream csv(calc.out);
+  std::string row;
+  std::getline(csv, row);  // header
+  for (const OutputColumn& column : outputColumns(pages)) {
+    ASSERT_TRUE(std::getline(csv, row));
+    std::vector<std::string> fields;
+    ASSERT_TRUE(splitCsvLine(row, fields));
+    ASSERT_EQ(fields.size(), 4u) << row;
+    const std::string& printed = fields[2];
+    if (printed.empty()) {
+      continue;  // not shown on the screen either
+    }
+    std::size_t page = 0;
+    while (page < pages.size() &&
+           (column.line < pages[page].lines.data() ||
+            column.line >= pages[page].lines.data() + pages[page].lines.size())) {
+      ++page;
+    }
+    ASSERT_LT(page, pages.size());
+    const std::u32string screenRow =
+        decoded(screens[page][static_cast<std::size_t>(column.line->row - 1)]);
+    const std::size_t at = static_cast<std::size_t>(column.line->col - 1) +
+                           decoded(column.line->text).size();
+    std::u32string shown = screenRow.substr(at, static_cast<std::size_t>(column.width));
+    shown.erase(0, shown.find_first_not_of(U' '));
+    EXPECT_EQ(shown, decoded(printed)) << walk.computation << ": " << row;
   }
 }
 
