@@ -70,23 +70,22 @@ bool splitFields(std::string_view line, std::vector<std::string_view>& views,
   if (!line.empty() && line.back() == '\r') {
     line.remove_suffix(1);
   }
-  if (line.find('"') != std::string_view::npos) {
-    if (!splitCsvLine(line, storage)) {
-      return false;
-    }
-    views.assign(storage.begin(), storage.end());
-    return true;
-  }
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t comma = line.find(',', start);
-    views.push_back(line.substr(start, comma == std::string_view::npos ? std::string_view::npos
-                                                                        : comma - start));
-    if (comma == std::string_view::npos) {
+  const char* start = line.data();
+  const char* const end = start + line.size();
+  for (const char* p = start; p != end; ++p) {
+    if (*p == ',') {
+      views.emplace_back(start, static_cast<std::size_t>(p - start));
+      start = p + 1;
+    } else if (*p == '"') {
+      if (!splitCsvLine(line, storage)) {
+        return false;
+      }
+      views.assign(storage.begin(), storage.end());
       return true;
     }
-    start = comma + 1;
   }
+  views.emplace_back(start, static_cast<std::size_t>(end - start));
+  return true;
 }
 
 // One input column of a batch table.
