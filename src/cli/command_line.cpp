@@ -231,6 +231,13 @@ bool parseCalcOptions(const Computation& c, int argc, char** argv, CalcOptions& 
   return true;
 }
 
+// Blanks that pad UTF-8 text to `width` characters on the screen.
+std::string padding(std::string_view utf8, std::size_t width) {
+  const auto shown = static_cast<std::size_t>(std::count_if(
+      utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return std::string(shown < width ? width - shown : 0, ' ');
+}
+
 std::string jsonString(std::string_view s) {
   std::string out = "\"";
   for (char c : s) {
@@ -304,7 +311,8 @@ void printCalcResult(const Computation& c, const CalcOptions& options,
         heading = columns[i].calibration;
         std::printf("%s\n", heading.empty() ? "" : heading.c_str());
       }
-      std::printf("    %-24s %14s %s\n", columns[i].quantity.c_str(), result.values[i].c_str(),
+      std::printf("    %s%s %14s %s\n", columns[i].quantity.c_str(),
+                  padding(columns[i].quantity, 24).c_str(), result.values[i].c_str(),
                   columns[i].unit.c_str());
     }
   }

@@ -31,8 +31,7 @@ void loadAmphibole(int first) {
 }
 
 void loadPyroxene(int first) {
-  loadBlock(first,
-            {&pxSi, &pxAl, &pxCr, &pxTi, &pxNi, &pxFe2, &pxFe3, &pxMg, &pxMn, &pxCa, &pxNa});
+  loadBlock(first, {&pxSi, &pxAl, &pxCr, &pxTi, &pxNi, &pxFe2, &pxFe3, &pxMg, &pxMn, &pxCa, &pxNa});
 }
 
 void loadIlmenite(int first) {

@@ -11,10 +11,10 @@
 namespace korvane {
 
 struct Picker {
-  int column;          // left border of the point-list window
+  int column;  // left border of the point-list window
   MineralCode mineral;
-  int firstField;      // formValues index of the mineral's first value
-  int fieldCount;      // values of the mineral's block in the form
+  int firstField;  // formValues index of the mineral's first value
+  int fieldCount;  // values of the mineral's block in the form
 };
 
 // The temperature or pressure field of a form, if it has one.

@@ -1,11 +1,40 @@
+// Amphibole site allocation after Holland & Richardson (1979) and Hawthorne
+// (1983); end-member activities and the equilibrium constants of Holland &
+// Richardson (1979), Trczienski et al. (1984), Triboulet & Audren (1988) and
+// Kohn & Spear (1989, 1990).
 #include "models/amphibole.hpp"
 
 #include <string>
 
 #include "dispatch/working.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+// Calibration headings as the pages show them (indented by three blanks) and
+// as the calculation records them when it reaches each block (without the
+// indent). The activity heading runs over two rows; the second row is the
+// one the values follow.
+constexpr const char* allocationHeading =
+    "   Holland & Richardson (1979) and Hawthorne (1983) procedures";
+constexpr const char* activitiesHeading =
+    "   Holland & Richardson (1979), Trczienski et al. (1984), Triboulet";
+constexpr const char* activitiesHeadingEnd =
+    "   & Audren (1988) and Kohn & Spear (1989, 1990) procedures.";
+constexpr const char* constantsHeading =
+    "   Holland & Richardson (1979) and Triboulet & Audren (1988) procedures";
+constexpr const char* glaucophaneEquilibrium = " * Tr+Ab+Chl = Gln+Zo+Qtz+W  Equilibria";
+constexpr const char* edeniteEquilibrium = " * Tr+Ab = Ed+Qtz  Equilibria";
+constexpr const char* hornblendeEquilibrium = " * Ed+Zo+Chl+Qtz = MgHbl+Ab+W  Equilibria";
+
+// A heading as the calculation records it: without its leading blanks.
+const char* calibrationLabel(const char* heading) {
+  while (*heading == ' ') {
+    ++heading;
+  }
+  return heading;
+}
 
 // T1 takes the Si beyond the four of T2 and is filled up with Al; M2 takes
 // the rest of the Al with Ti, Cr and Fe3+.
@@ -152,13 +181,16 @@ void computeCalcicEndMembers(Real mgM2, Real mgM13, Real naA) {
 // Ed + Zo + Chl + Qtz = MgHbl + Ab + W (Holland & Richardson 1979;
 // Triboulet & Audren 1988).
 void computeEquilibriumConstants() {
+  calibrationStep(calibrationLabel(glaucophaneEquilibrium));
   lnKGlnTr = (Real(25.0) * ln(aGln) + Real(6.0) * ln(Real(0.5))) -
              (Real(6.0) * ln(aTr) + Real(9.0) * ln(Real(0.11)));
+  calibrationStep(calibrationLabel(edeniteEquilibrium));
   if (aEd > Real(0.0)) {
     lnKEdTr = ln(aEd) - ln(aTr);
   } else {
     lnKEdTr = aEd / aTr;
   }
+  calibrationStep(calibrationLabel(hornblendeEquilibrium));
   if (aMgHbl > Real(0.0)) {
     lnKMgHblEd = Real(25.0) * ln(aMgHbl) -
                  (Real(12.0) * ln(Real(0.5)) + Real(13.0) * ln(aEd) + Real(7.0) * ln(aChl));
@@ -182,11 +214,8 @@ ResultPage allocationPage() {
           .title = "AMPHIBOLE ACTIVITIES (1)",
           .lines = {
               pointLine(),
-              {.row = 7, .col = 7, .text = "Cation Site Allocation"},
-              {.row = 8,
-               .col = 7,
-               .text = "   Holland & Richardson (1979) and Hawthorne (1983) procedures",
-               .heading = true},
+              {.row = 7, .col = 7, .text = "Cation Site Allocation", .heading = true},
+              {.row = 8, .col = 7, .text = allocationHeading, .heading = true},
               ruleLine(9),
               {.row = 10,
                .col = 5,
@@ -303,15 +332,9 @@ ResultPage activityPage() {
           .title = "AMPHIBOLE ACTIVITIES (2)",
           .lines = {
               pointLine(),
-              {.row = 7, .col = 7, .text = "Amp end-member Activities"},
-              {.row = 9,
-               .col = 7,
-               .text = "   Holland & Richardson (1979), Trczienski et al. (1984), Triboulet",
-               .heading = true},
-              {.row = 10,
-               .col = 7,
-               .text = "   & Audren (1988) and Kohn & Spear (1989, 1990) procedures.",
-               .heading = true},
+              {.row = 7, .col = 7, .text = "Amp end-member Activities", .heading = true},
+              {.row = 9, .col = 7, .text = activitiesHeading, .heading = true},
+              {.row = 10, .col = 7, .text = activitiesHeadingEnd, .heading = true},
               ruleLine(11),
               {.row = 12,
                .col = 5,
@@ -371,48 +394,42 @@ ResultPage activityPage() {
 }
 
 ResultPage constantsPage() {
-  return {
-      .frameTop = 2,
-      .frameBodyRows = 15,
-      .title = "AMPHIBOLE ACTIVITIES (& 3)",
-      .lines = {
-          pointLine(),
-          {.row = 7, .col = 7, .text = "Equilibria distribution coefficients"},
-          {.row = 9,
-           .col = 7,
-           .text = "   Holland & Richardson (1979) and Triboulet & Audren (1988) procedures",
-           .heading = true},
-          ruleLine(10),
-          {.row = 11, .col = 7, .text = " * Tr+Ab+Chl = Gln+Zo+Qtz+W  Equilibria", .heading = true},
-          {.row = 12,
-           .col = 5,
-           .text = "Ln K(Ed,Ts)                = ",
-           .value = []() -> double { return lnKGlnTr.value(); },
-           .format = "####.#######",
-           .quantity = "Ln K(Ed,Ts)"},
-          {.row = 14, .col = 7, .text = " * Tr+Ab = Ed+Qtz  Equilibria", .heading = true},
-          {.row = 15,
-           .col = 5,
-           .text = "Ln K(Gln,Ts or Prg,MgHbl)  = ",
-           .value = []() -> double { return lnKEdTr.value(); },
-           .format = "####.#######",
-           .quantity = "Ln K(Gln,Ts or Prg,MgHbl)"},
-          {.row = 17,
-           .col = 7,
-           .text = " * Ed+Zo+Chl+Qtz = MgHbl+Ab+W  Equilibria",
-           .heading = true},
-          {.row = 18,
-           .col = 5,
-           .text = "Ln K(Tr,Prg)               = ",
-           .value = []() -> double { return lnKMgHblEd.value(); },
-           .format = "####.#######",
-           .quantity = "Ln K(Tr,Prg)"},
-      }};
+  return {.frameTop = 2,
+          .frameBodyRows = 15,
+          .title = "AMPHIBOLE ACTIVITIES (& 3)",
+          .lines = {
+              pointLine(),
+              {.row = 7, .col = 7, .text = "Equilibria distribution coefficients", .heading = true},
+              {.row = 9, .col = 7, .text = constantsHeading, .heading = true},
+              ruleLine(10),
+              {.row = 11, .col = 7, .text = glaucophaneEquilibrium, .heading = true},
+              {.row = 12,
+               .col = 5,
+               .text = "Ln K(Ed,Ts)                = ",
+               .value = []() -> double { return lnKGlnTr.value(); },
+               .format = "####.#######",
+               .quantity = "Ln K(Ed,Ts)"},
+              {.row = 14, .col = 7, .text = edeniteEquilibrium, .heading = true},
+              {.row = 15,
+               .col = 5,
+               .text = "Ln K(Gln,Ts or Prg,MgHbl)  = ",
+               .value = []() -> double { return lnKEdTr.value(); },
+               .format = "####.#######",
+               .quantity = "Ln K(Gln,Ts or Prg,MgHbl)"},
+              {.row = 17, .col = 7, .text = hornblendeEquilibrium, .heading = true},
+              {.row = 18,
+               .col = 5,
+               .text = "Ln K(Tr,Prg)               = ",
+               .value = []() -> double { return lnKMgHblEd.value(); },
+               .format = "####.#######",
+               .quantity = "Ln K(Tr,Prg)"},
+          }};
 }
 
 }  // namespace
 
 void allocateAmphiboleSites() {
+  calibrationStep(calibrationLabel(allocationHeading));
   allocateTetrahedralSites();
   const Single occupiedM2 = ampTiM2 + ampAlVI + ampFe3M2 + ampCrM2;
   computeAmphiboleFeMgRatios();
@@ -423,6 +440,7 @@ void allocateAmphiboleSites() {
 }
 
 void computeAmphiboleActivities() {
+  calibrationStep(calibrationLabel(activitiesHeadingEnd));
   computeGlaucophaneActivity();
   computeCalcicEndMembers(guarded(ampMgM2), guarded(ampMgM13), guarded(ampNaA));
   computeKohnSpearSiteTerms();

@@ -20,7 +20,8 @@ struct AmphiboleResults {
   Single aGln, lnKGlnTr, lnKEdTr, lnKMgHblEd;
   Real aTr, aEd, aMgHbl, aPrg;
   // Kohn & Spear site terms
-  Single ksM1Num, ksM1Den, ksM2MgNum, ksM2MgDen, ksM2FeNum, ksM2FeDen, ks90MgNum, ks90FeNum, ks90MgDen, ks90FeDen;
+  Single ksM1Num, ksM1Den, ksM2MgNum, ksM2MgDen, ksM2FeNum, ksM2FeDen, ks90MgNum, ks90FeNum,
+      ks90MgDen, ks90FeDen;
 };
 
 inline AmphiboleResults amphiboleResults;

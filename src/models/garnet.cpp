@@ -9,11 +9,27 @@
 #include <string>
 
 #include "dispatch/working.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
 
+// Section and calibration headings: shown on the pages and recorded as the
+// calculation reaches each block.
+constexpr const char* fractionsLabel = "Molar Fractions";
+constexpr const char* activitiesLabel = "Activities";
+constexpr const char* hodgesSpearLabel = "Hodges & Spear's model (1982)";
+constexpr const char* gangulyPerkinsLabel = "Ganguly & Perkins's model (1974)";
+constexpr const char* perkinsLabel = "Perkins's model (1979)";
+constexpr const char* newtonPerkinsLabel = "Newton & Perkins's model (1982)";
+constexpr const char* moecherLabel =
+    "Ganguly & Saxena's model (1984), modif. Moecher et al. (1988)";
+constexpr const char* perkinsChiperaLabel =
+    "Ganguly & Saxena's model (1984), modif. Perkins & Chipera (1985)";
+constexpr const char* saxenaEriksonLabel = "Saxena & Erikson's model (1983)";
+
 void computeMoleFractions() {
+  calibrationStep(fractionsLabel);
   grtSum = grtFe2 + grtMg + grtMn + grtCa;
   grtFeMg = grtFe2 + grtMg;
   xPrp = grtMg / grtSum;
@@ -27,6 +43,7 @@ void computeMoleFractions() {
 // Hodges & Spear (1982): symmetric Ca-(Fe,Mg,Mn) interaction, three-site
 // activities already cubed.
 void hodgesSpear1982() {
+  calibrationStep(hodgesSpearLabel);
   const Real T = tempK;
   const Real R = gasR;
   const Single W = 13800 - 6.28 * T;
@@ -37,6 +54,7 @@ void hodgesSpear1982() {
 
 // Ganguly & Perkins (1974).
 void gangulyPerkins1974() {
+  calibrationStep(gangulyPerkinsLabel);
   const Real T = tempK;
   const Real R = gasR;
   const Single W = 3300 - 1.5 * T;
@@ -49,6 +67,7 @@ void gangulyPerkins1974() {
 // Perkins (1979): the interaction parameters are calibrated on the Celsius
 // temperature, the R·T divisor on kelvin.
 void perkins1979() {
+  calibrationStep(perkinsLabel);
   const Real T = tempK;
   const Real R = gasR;
   const Real t = tempC;
@@ -66,6 +85,7 @@ void perkins1979() {
 // Newton & Perkins (1982): one-site activities. The parameter w is divided
 // by R·T as it stands, with no factor of 1000.
 void newtonPerkins1982() {
+  calibrationStep(newtonPerkinsLabel);
   const Real T = tempK;
   const Real R = gasR;
   const Single w = 13.807 - 0.0063 * T;
@@ -76,6 +96,7 @@ void newtonPerkins1982() {
 // Ganguly & Saxena (1984) quaternary model with the Ca terms of Moecher et
 // al. (1988).
 void gangulySaxenaMoecher() {
+  calibrationStep(moecherLabel);
   gasR = 8.3143;
   const Real T = tempK;
   const Real R = gasR;
@@ -107,6 +128,7 @@ void gangulySaxenaMoecher() {
 // Ganguly & Saxena (1984) as fitted by Perkins & Chipera (1985):
 // dimensionless polynomials, not divided by R·T.
 void gangulySaxenaPerkinsChipera() {
+  calibrationStep(perkinsChiperaLabel);
   lnGamGrsGSPC = (1.24 - 3 * xGrs) * sq(xPrp) + (-1.07 + 5.16 * xGrs) * sq(xAlm) +
                  (1.08 * xGrs + 0.05 + 1.13 * xPrp - 1.13 * xAlm) * xAlm * xPrp +
                  (-0.99 - 1.5 * xGrs) * xSps * xPrp + (2.58 * xGrs + 0.23) * xSps * xAlm;
@@ -124,6 +146,7 @@ void gangulySaxenaPerkinsChipera() {
 
 // Saxena & Erikson (1983): temperature-free polynomials.
 void saxenaErikson1983() {
+  calibrationStep(saxenaEriksonLabel);
   lnGamAlmSE83 = (1.52 - 5.165 * xAlm) * sq(xGrs) +
                  (-0.259 - 2.583 * xAlm - 1.498 * xPrp + 1.498 * xGrs) * xGrs * xPrp;
   lnGamPrpSE83 = (-0.261 + 2.997 * xPrp) * sq(xGrs) +
@@ -154,10 +177,6 @@ ResultLine heading(int row, const char* text) {
   return {.row = row, .col = 7, .text = text, .heading = true};
 }
 
-ResultLine label(int row, const char* text) {
-  return {.row = row, .col = 7, .text = text};
-}
-
 ResultLine valueLine(int row, int col, const char* text, double (*value)(), const char* quantity) {
   return {.row = row, .col = col, .text = text, .value = value, .quantity = quantity};
 }
@@ -169,7 +188,7 @@ ResultPage firstPage() {
           .lines = {
               pointLine(5),
               temperatureLine(6),
-              label(8, "Molar Fractions"),
+              heading(8, fractionsLabel),
               ruleLine(9),
               valueLine(
                   10, 5, "XAlm  = ", [] { return Real(xAlm).value(); }, "XAlm"),
@@ -183,9 +202,9 @@ ResultPage firstPage() {
                   11, 30, "XGrs  = ", [] { return Real(xGrs).value(); }, "XGrs"),
               valueLine(
                   11, 55, "W Grt = ", [] { return Real(grtW).value(); }, "W Grt"),
-              label(13, "Activities"),
+              heading(13, activitiesLabel),
               ruleLine(14),
-              heading(15, "Ganguly & Perkins's model (1974)"),
+              heading(15, gangulyPerkinsLabel),
               valueLine(
                   16, 5, "a Prp = ", [] { return exp(lnAPrpGP74).value(); }, "a Prp"),
               valueLine(
@@ -194,7 +213,7 @@ ResultPage firstPage() {
                   17, 5, "a Grs = ", [] { return exp(lnAGrsGP74).value(); }, "a Grs"),
               valueLine(
                   17, 30, "τ Grs = ", [] { return exp(lnGamGrsGP74).value(); }, "τ Grs"),
-              heading(18, "Perkins's model (1979)"),
+              heading(18, perkinsLabel),
               valueLine(
                   19, 5, "a Alm = ", [] { return exp(lnAAlmP79).value(); }, "a Alm"),
               valueLine(
@@ -203,7 +222,7 @@ ResultPage firstPage() {
                   20, 5, "a Grs = ", [] { return exp(lnAGrsP79).value(); }, "a Grs"),
               valueLine(
                   20, 30, "τ Grs = ", [] { return exp(lnGamGrsP79).value(); }, "τ Grs"),
-              heading(21, "Hodges & Spear's model (1982)"),
+              heading(21, hodgesSpearLabel),
               valueLine(
                   22, 5, "a Prp = ", [] { return Real(aPrpHS82).value(); }, "a Prp"),
               valueLine(
@@ -220,14 +239,14 @@ ResultPage secondPage() {
           .lines = {
               pointLine(4),
               temperatureLine(5),
-              label(7, "Activities"),
+              heading(7, activitiesLabel),
               ruleLine(8),
-              heading(9, "Newton & Perkins's model (1982)"),
+              heading(9, newtonPerkinsLabel),
               valueLine(
                   10, 5, "a Prp = ", [] { return Real(aPrpNP82).value(); }, "a Prp"),
               valueLine(
                   10, 30, "a Grs = ", [] { return Real(aGrsNP82).value(); }, "a Grs"),
-              heading(11, "Saxena & Erikson's model (1983)"),
+              heading(11, saxenaEriksonLabel),
               valueLine(
                   12, 5, "a Alm = ", [] { return exp(lnAAlmSE83).value(); }, "a Alm"),
               valueLine(
@@ -236,7 +255,7 @@ ResultPage secondPage() {
                   13, 5, "a Prp = ", [] { return exp(lnAPrpSE83).value(); }, "a Prp"),
               valueLine(
                   13, 30, "τ Prp = ", [] { return exp(lnGamPrpSE83).value(); }, "τ Prp"),
-              heading(14, "Ganguly & Saxena's model (1984), modif. Perkins & Chipera (1985)"),
+              heading(14, perkinsChiperaLabel),
               valueLine(
                   15, 5, "a Alm = ", [] { return exp(lnAAlmGSPC).value(); }, "a Alm"),
               valueLine(
@@ -249,7 +268,7 @@ ResultPage secondPage() {
                   16, 30, "τ Grs = ", [] { return exp(lnGamGrsGSPC).value(); }, "τ Grs"),
               valueLine(
                   16, 55, "τ Prp = ", [] { return exp(lnGamPrpGSPC).value(); }, "τ Prp"),
-              heading(17, "Ganguly & Saxena's model (1984), modif. Moecher et al. (1988)"),
+              heading(17, moecherLabel),
               valueLine(
                   18, 5, "a Alm = ", [] { return exp(lnAAlmGSMo).value(); }, "a Alm"),
               valueLine(

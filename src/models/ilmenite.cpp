@@ -4,11 +4,18 @@
 #include <string>
 
 #include "dispatch/working.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
 
+// Section headings: shown on the page and recorded as the calculation
+// reaches each step.
+constexpr const char* fractionsLabel = "Molar Fractions";
+constexpr const char* activitiesLabel = "Activities";
+
 void computeMoleFractions() {
+  calibrationStep(fractionsLabel);
   const Single S = ilmMg + ilmFe2 + ilmMn + ilmCa;
   xFeIlm = ilmFe2 / S;
   xMnIlm = ilmMn / S;
@@ -18,11 +25,16 @@ void computeMoleFractions() {
 
 // The ilmenite activity as the fourth power of the Fe2+ fraction.
 void ilmeniteActivity() {
+  calibrationStep(activitiesLabel);
   aIlm = pow(xFeIlm, 4);
 }
 
 std::string ilmenitePoint() {
   return ilmPointName;
+}
+
+ResultLine heading(int row, const char* text) {
+  return {.row = row, .col = 7, .text = text, .heading = true};
 }
 
 ResultLine valueLine(int row, int col, const char* text, double (*value)(), const char* quantity) {
@@ -35,7 +47,7 @@ ResultPage ilmenitePage() {
           .title = "ILMENITE ACTIVITIES",
           .lines = {
               {.row = 6, .col = 5, .text = "Ilmenite Pt: ", .dynamicText = ilmenitePoint},
-              {.row = 8, .col = 7, .text = "Molar Fractions"},
+              heading(8, fractionsLabel),
               ruleLine(9),
               valueLine(
                   11, 5, "X Fe (2) = ", [] { return Real(xFeIlm).value(); }, "X Fe (2)"),
@@ -45,7 +57,7 @@ ResultPage ilmenitePage() {
                   12, 5, "X Mn     = ", [] { return Real(xMnIlm).value(); }, "X Mn"),
               valueLine(
                   12, 30, "X Ca     = ", [] { return Real(xCaIlm).value(); }, "X Ca"),
-              {.row = 14, .col = 7, .text = "Activities"},
+              heading(14, activitiesLabel),
               ruleLine(15),
               valueLine(
                   16, 5, "a Fe-Ilm = ", [] { return Real(aIlm).value(); }, "a Fe-Ilm"),

@@ -5,11 +5,22 @@
 #include <string>
 
 #include "dispatch/working.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
 
+// Section and calibration headings: shown on the page and recorded as the
+// calculation reaches each block.
+constexpr const char* fractionsLabel = "Molar Fractions";
+constexpr const char* activitiesLabel = "Activities";
+constexpr const char* oNeillWoodLabel = "O'Neill & Wood's model (1979)";
+constexpr const char* engiLabel = "Engi's model (1980)";
+constexpr const char* woodKleppaLabel =
+    "Wood & Kleppa's model (1981), modif. Ghiorso et al. (1983)";
+
 void computeMoleFractions() {
+  calibrationStep(fractionsLabel);
   const Single S = olMg + olFe2;
   xFeOl = olFe2 / S;
   xMgOl = olMg / S;
@@ -17,6 +28,7 @@ void computeMoleFractions() {
 
 // Engi (1980): ideal two-site mixing.
 void engi1980() {
+  calibrationStep(engiLabel);
   aFaE80 = sq(xFeOl);
   aFoE80 = sq(xMgOl);
 }
@@ -64,10 +76,6 @@ ResultLine heading(int row, const char* text) {
   return {.row = row, .col = 7, .text = text, .heading = true};
 }
 
-ResultLine label(int row, const char* text) {
-  return {.row = row, .col = 7, .text = text};
-}
-
 ResultLine valueLine(int row, int col, const char* text, double (*value)(), const char* quantity) {
   return {.row = row, .col = col, .text = text, .value = value, .quantity = quantity};
 }
@@ -85,15 +93,15 @@ ResultPage olivinePage() {
                .format = "######.##",
                .quantity = "T",
                .unit = "°C"},
-              label(8, "Molar Fractions"),
+              heading(8, fractionsLabel),
               ruleLine(9),
               valueLine(
                   10, 5, "X Fe (2) = ", [] { return Real(xFeOl).value(); }, "X Fe (2)"),
               valueLine(
                   10, 30, "X Mg     = ", [] { return Real(xMgOl).value(); }, "X Mg"),
-              label(12, "Activities"),
+              heading(12, activitiesLabel),
               ruleLine(13),
-              heading(14, "O'Neill & Wood's model (1979)"),
+              heading(14, oNeillWoodLabel),
               valueLine(
                   15, 5, "a Fa     = ", [] { return Real(aFaOW).value(); }, "a Fa"),
               valueLine(
@@ -102,12 +110,12 @@ ResultPage olivinePage() {
                   16, 5, "a Fo     = ", [] { return Real(aFoOW).value(); }, "a Fo"),
               valueLine(
                   16, 30, "τ Fo     = ", [] { return Real(gamFoOW).value(); }, "τ Fo"),
-              heading(17, "Engi's model (1980)"),
+              heading(17, engiLabel),
               valueLine(
                   18, 5, "a Fa     = ", [] { return Real(aFaE80).value(); }, "a Fa"),
               valueLine(
                   18, 30, "a Fo     = ", [] { return Real(aFoE80).value(); }, "a Fo"),
-              heading(19, "Wood & Kleppa's model (1981), modif. Ghiorso et al. (1983)"),
+              heading(19, woodKleppaLabel),
               valueLine(
                   20, 5, "a Fa     = ", [] { return Real(aFaWK).value(); }, "a Fa"),
               valueLine(
@@ -124,11 +132,14 @@ ResultPage olivinePage() {
 void computeOlivineActivities() {
   computeMoleFractions();
   engi1980();
+  // Without a temperature both non-ideal models are set to 0.
+  calibrationStep(woodKleppaLabel);
   if (tempC > 0) {
     woodKleppaGhiorso();
   } else {
     clearWoodKleppaGhiorso();
   }
+  calibrationStep(oNeillWoodLabel);
   if (tempC > 0) {
     oNeillWood1979();
   } else {

@@ -5,11 +5,24 @@
 #include <string>
 
 #include "dispatch/working.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
 
+// Section and calibration headings: shown on the pages and recorded as the
+// calculation reaches each block.
+constexpr const char* fractionsLabel = "Molar Fractions";
+constexpr const char* activitiesLabel = "Activities";
+constexpr const char* hodgesRoydenLabel = "Hodges & Royden's model (1984)";
+constexpr const char* orvilleLabel = "Orville's model (1972)";
+constexpr const char* newtonEtAlLabel = "Newton et al.'s model (1980)";
+constexpr const char* newtonLabel = "Newton's model (1983)";
+constexpr const char* pariaLabel = "Paria et al.'s model (1988)";
+constexpr const char* kerrickDarkenLabel = "Kerrick & Darken's model (1975), ideal activities";
+
 void computeMoleFractions() {
+  calibrationStep(fractionsLabel);
   const Single S = plNa + plCa + plK;
   xAn = plCa / S;
   xAb = plNa / S;
@@ -17,6 +30,7 @@ void computeMoleFractions() {
 
 // Hodges & Royden (1984); albite is taken as ideal.
 void hodgesRoyden1984() {
+  calibrationStep(hodgesRoydenLabel);
   const Real T = tempK;
   aAnHR84 = exp(610.34 / T - 0.3837) * xAn;
   aAbHR84 = xAb;
@@ -24,12 +38,14 @@ void hodgesRoyden1984() {
 
 // Orville (1972).
 void orville1972() {
+  calibrationStep(orvilleLabel);
   aAnO72 = 1.276 * xAn;
 }
 
 // Newton et al. (1980): asymmetric Margules terms on the Al-avoidance
 // activities.
 void newtonEtAl1980() {
+  calibrationStep(newtonEtAlLabel);
   const Real T = tempK;
   const Real R = gasR;
   const Real WAb = 2025;
@@ -42,6 +58,7 @@ void newtonEtAl1980() {
 
 // Newton (1983): the Margules terms are divided by T alone.
 void newton1983() {
+  calibrationStep(newtonLabel);
   const Real T = tempK;
   gamAnN83 = exp((4727 * xAn + 1032) * sq(xAb) / T);
   aAnN83 = sq(xAn + 1) * xAn / 4 * gamAnN83;
@@ -49,11 +66,13 @@ void newton1983() {
 
 // Paria et al. (1988): temperature-free.
 void pariaEtAl1988() {
+  calibrationStep(pariaLabel);
   aAnP88 = sq(xAn + 1) * xAn / 4 * exp((4.62 * xAn + 1.009) * sq(1 - xAn));
 }
 
 // Kerrick & Darken (1975): ideal activities with Al avoidance.
 void kerrickDarken1975() {
+  calibrationStep(kerrickDarkenLabel);
   aAbKD75 = (2 - xAb) * sq(xAb);
   aAnKD75 = xAn * sq(xAn + 1) / 4;
 }
@@ -76,12 +95,8 @@ ResultLine temperatureLine(int row, const char* format) {
           .unit = "°C"};
 }
 
-ResultLine label(int row, const char* text) {
-  return {.row = row, .col = 7, .text = text};
-}
-
-// A model heading printed only when its condition holds.
-ResultLine heading(int row, const char* text, bool (*shown)()) {
+// A section or model heading, printed only when its condition holds.
+ResultLine heading(int row, const char* text, bool (*shown)() = nullptr) {
   return {.row = row, .col = 7, .text = text, .shown = shown, .heading = true};
 }
 
@@ -122,23 +137,23 @@ ResultPage firstPage() {
       .lines = {
           pointLine(4),
           temperatureLine(5, "######.##"),
-          label(7, "Molar Fractions"),
+          heading(7, fractionsLabel),
           ruleLine(8),
           valueLine(
               9, 5, "XAb  = ", [] { return Real(xAb).value(); }, "XAb"),
           valueLine(
               9, 30, "XAn  = ", [] { return Real(xAn).value(); }, "XAn"),
-          label(11, "Activities"),
+          heading(11, activitiesLabel),
           ruleLine(12),
-          heading(13, "Orville's model (1972)", nullptr),
+          heading(13, orvilleLabel),
           valueLine(
               14, 5, "a An = ", [] { return Real(aAnO72).value(); }, "a An"),
-          heading(15, "Kerrick & Darken's model (1975), ideal activities", kerrickDarkenShown),
+          heading(15, kerrickDarkenLabel, kerrickDarkenShown),
           valueLine(
               16, 5, "a An = ", [] { return Real(aAnKD75).value(); }, "a An", kerrickDarkenShown),
           valueLine(
               16, 30, "a Ab = ", [] { return Real(aAbKD75).value(); }, "a Ab", kerrickDarkenShown),
-          heading(17, "Newton et al.'s model (1980)", newtonAnorthiteShown),
+          heading(17, newtonEtAlLabel, newtonAnorthiteShown),
           valueLine(
               18, 5, "a An = ", [] { return Real(aAnN80).value(); }, "a An", newtonAnorthiteShown),
           valueLine(
@@ -148,7 +163,7 @@ ResultPage firstPage() {
               19, 5, "a Ab = ", [] { return Real(aAbN80).value(); }, "a Ab", newtonAlbiteShown),
           valueLine(
               19, 30, "τ Ab = ", [] { return Real(gamAbN80).value(); }, "τ Ab", newtonAlbiteShown),
-          heading(20, "Newton's model (1983)", newton1983Shown),
+          heading(20, newtonLabel, newton1983Shown),
           valueLine(
               21, 5, "a An = ", [] { return Real(aAnN83).value(); }, "a An", newton1983Shown),
           valueLine(
@@ -164,10 +179,10 @@ ResultPage secondPage() {
       .lines = {
           pointLine(6),
           temperatureLine(7, "#####.##"),
-          heading(9, "Hodges & Royden's model (1984)", hodgesRoydenShown),
+          heading(9, hodgesRoydenLabel, hodgesRoydenShown),
           valueLine(
               10, 5, "a An = ", [] { return Real(aAnHR84).value(); }, "a An", hodgesRoydenShown),
-          heading(11, "Paria et al.'s model (1988)", pariaShown),
+          heading(11, pariaLabel, pariaShown),
           valueLine(
               12, 5, "a An = ", [] { return Real(aAnP88).value(); }, "a An", pariaShown),
       }};

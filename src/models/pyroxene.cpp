@@ -1,12 +1,31 @@
+// Pyroxene site allocation (Wood & Banno 1973, modified after Morimoto et al.
+// 1989), end-member proportions by three recalculation schemes, and the
+// activities of Wood & Banno (1973), Chatterjee & Terhart (1985), Holland
+// (1979, 1983) and El-Shazly et al. (1990).
 #include "models/pyroxene.hpp"
 
 #include <string>
 #include <vector>
 
 #include "dispatch/working.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+// Section and calibration headings: shown on the pages and recorded as the
+// calculation reaches each block.
+constexpr const char* fractionsLabel = "Molar Fractions";
+constexpr const char* sitesLabel =
+    "M1 and M2 sites, Wood & Banno proc. (1973; modif. Morimoto et al 1989)";
+constexpr const char* endMembersLabel = "Px end-member (mole%)";
+constexpr const char* morimotoLabel = "Morimoto et al. (1989) procedure";
+constexpr const char* elShazlyProcedureLabel = "El-Shazly et al. (1990) procedure";
+constexpr const char* activitiesLabel = "Activities";
+constexpr const char* woodBannoLabel = "Wood & Banno (1973) activity models";
+constexpr const char* chatterjeeTerhartLabel = "Chatterjee & Terhart's model (1985)";
+constexpr const char* hollandLabel = "Holland's model (1979, 1983)";
+constexpr const char* elShazlyLabel = "El-Shazly et al. (1990)";
 
 // Wood & Banno (1973) tetrahedral site: Al first, then Fe3+, fill T up to
 // two cations with Si.
@@ -80,26 +99,28 @@ void computeSiteFractions() {
 }
 
 void computeEndMemberProportions() {
+  calibrationStep(endMembersLabel);
   pxTotal = pxCr + pxAl + pxTi + pxFe2 + pxMg + pxMn + pxCa + pxNa;
   pctJd = Real(100.0) * (pxAl + pxNa + pxCr) / pxTotal;
   pctHy = Real(100.0) * (pxFe2 + pxMg + pxMn) / pxTotal;
   pctWo = Real(100.0) * pxCa / pxTotal;
 
-  const Real q4 = pxMg + pxCa + pxFe2;
+  const Single q4 = pxMg + pxCa + pxFe2;
   pctWoQ = Real(100.0) * pxCa / q4;
   pctEnQ = Real(100.0) * pxMg / q4;
   pctFsQ = Real(100.0) * pxFe2 / q4;
 
-  // El-Shazly et al. (1990)
-  const Real e = pxAl + pxFe3 + pxFe2 + pxCa + pxMg;
+  calibrationStep(elShazlyProcedureLabel);
+  const Single e = pxAl + pxFe3 + pxFe2 + pxCa + pxMg;
   pctAeES = Real(100.0) * pxFe3 / e;
   pctJdES = Real(100.0) * pxAl / e;
   pctDiHdES = Real(100.0) * (pxCa + pxFe2 + pxMg) / e;
 
   // Morimoto et al. (1989): Q = Wo + En + Fs, Na shared by Jd and Ae in
   // the ratio of Al to Fe3+ on M1.
-  const Real q = pxMg + pxFe2 + pxCa;
-  const Real n = q + Real(2.0) * pxNa;
+  calibrationStep(morimotoLabel);
+  const Single q = pxMg + pxFe2 + pxCa;
+  const Single n = q + Real(2.0) * pxNa;
   pctQMor = Real(100.0) * q / n;
   pctAeMor = Real(100.0) * Real(2.0) * pxNa * pxFe3 / ((pxAl + pxFe3) * n);
   pctJdMor = Real(100.0) * Real(2.0) * pxNa * pxAl / ((pxAl + pxFe3) * n);
@@ -107,6 +128,7 @@ void computeEndMemberProportions() {
 
 // Wood & Banno (1973) ideal two-site activities.
 void computeWoodBannoActivities() {
+  calibrationStep(woodBannoLabel);
   aEn = xMgM1 * xMgM2;
   aDi = xMgM1 * xCaM2;
   aFs = xFeM2 * xFeM1;
@@ -190,12 +212,9 @@ ResultPage firstPage() {
   appendPointLines(page.lines, 4);
   appendConditionLines(page.lines, 5);
   const std::vector<ResultLine> lines = {
-      {.row = 7, .col = 7, .text = "Molar Fractions", .heading = true},
+      {.row = 7, .col = 7, .text = fractionsLabel, .heading = true},
       ruleLine(8),
-      {.row = 9,
-       .col = 7,
-       .text = "M1 and M2 sites, Wood & Banno proc. (1973; modif. Morimoto et al 1989)",
-       .heading = true},
+      {.row = 9, .col = 7, .text = sitesLabel, .heading = true},
       {.row = 10,
        .col = 5,
        .text = "Aliv T   = ",
@@ -236,7 +255,7 @@ ResultPage firstPage() {
        .text = "Mg   M2  = ",
        .value = []() -> double { return pxMgM2.value(); },
        .quantity = "Mg M2"},
-      {.row = 15, .col = 7, .text = "Px end-member (mole%)", .heading = true},
+      {.row = 15, .col = 7, .text = endMembersLabel, .heading = true},
       ruleLine(16),
       {.row = 17,
        .col = 5,
@@ -274,7 +293,7 @@ ResultPage firstPage() {
        .value = []() -> double { return pctFsQ.value(); },
        .quantity = "Fs (Wo+En+Fs)",
        .unit = "mol%"},
-      {.row = 19, .col = 7, .text = "Morimoto et al. (1989) procedure", .heading = true},
+      {.row = 19, .col = 7, .text = morimotoLabel, .heading = true},
       {.row = 20,
        .col = 5,
        .text = "Jd   = ",
@@ -293,7 +312,7 @@ ResultPage firstPage() {
        .value = []() -> double { return pctQMor.value(); },
        .quantity = "Q",
        .unit = "mol%"},
-      {.row = 21, .col = 7, .text = "El-Shazly et al. (1990) procedure", .heading = true},
+      {.row = 21, .col = 7, .text = elShazlyProcedureLabel, .heading = true},
       {.row = 22,
        .col = 5,
        .text = "Jd   = ",
@@ -323,9 +342,9 @@ ResultPage secondPage() {
   appendPointLines(page.lines, 5);
   appendConditionLines(page.lines, 7);
   const std::vector<ResultLine> lines = {
-      {.row = 9, .col = 7, .text = "Activities", .heading = true},
+      {.row = 9, .col = 7, .text = activitiesLabel, .heading = true},
       ruleLine(10),
-      {.row = 11, .col = 7, .text = "Wood & Banno (1973) activity models", .heading = true},
+      {.row = 11, .col = 7, .text = woodBannoLabel, .heading = true},
       {.row = 12,
        .col = 5,
        .text = "a En  = ",
@@ -360,7 +379,7 @@ ResultPage secondPage() {
        .value = []() -> double { return aMgTs.value(); },
        .shown = [] { return aMgTs > Real(0.0); },
        .quantity = "a MgTs"},
-      {.row = 15, .col = 7, .text = "Chatterjee & Terhart's model (1985)", .heading = true},
+      {.row = 15, .col = 7, .text = chatterjeeTerhartLabel, .heading = true},
       {.row = 16,
        .col = 5,
        .text = "τ En  = ",
@@ -371,7 +390,7 @@ ResultPage secondPage() {
        .text = "τ MgAlTs = ",
        .value = [] { return shownExp(lnGamMgTsCT); },
        .quantity = "τ MgAlTs"},
-      {.row = 17, .col = 7, .text = "Holland's model (1979, 1983)", .heading = true},
+      {.row = 17, .col = 7, .text = hollandLabel, .heading = true},
       {.row = 18,
        .col = 5,
        .text = "τ Jd  = ",
@@ -382,7 +401,7 @@ ResultPage secondPage() {
        .text = "a Jd  = ",
        .value = []() -> double { return aJdH.value(); },
        .quantity = "a Jd"},
-      {.row = 19, .col = 7, .text = "El-Shazly et al. (1990)", .heading = true},
+      {.row = 19, .col = 7, .text = elShazlyLabel, .heading = true},
       {.row = 20,
        .col = 5,
        .text = "a Jd  = ",
@@ -396,6 +415,7 @@ ResultPage secondPage() {
 }  // namespace
 
 void computePyroxeneActivities() {
+  calibrationStep(sitesLabel);
   allocateTetrahedralSite();
   computeFeMgRatios();
   keepOctahedralRemainders();
@@ -403,9 +423,12 @@ void computePyroxeneActivities() {
   computeSiteFractions();
   computeEndMemberProportions();
   computeWoodBannoActivities();
+  calibrationStep(chatterjeeTerhartLabel);
   defaultTemperature();
   computeChatterjeeTerhart(pressureInBar());
+  calibrationStep(elShazlyLabel);
   aJdES = xAlM1 * xNaM2;
+  calibrationStep(hollandLabel);
   defaultTemperature();
   gasR = Real(8.3143);
   computeHollandJadeite();

@@ -18,7 +18,8 @@ struct PyroxeneResults {
   // Site fractions
   Single xMgM1, xFeM1, xAlM1, xCrM1, xNonMgM1, xMgM2, xFeM2, xCaM2, xNaM2;
   // End-member proportions (mole %)
-  Single pxTotal, pctJd, pctHy, pctWo, pctWoQ, pctEnQ, pctFsQ, pctJdMor, pctAeMor, pctQMor, pctJdES, pctAeES, pctDiHdES;
+  Single pxTotal, pctJd, pctHy, pctWo, pctWoQ, pctEnQ, pctFsQ, pctJdMor, pctAeMor, pctQMor, pctJdES,
+      pctAeES, pctDiHdES;
   // Wood & Banno (1973) activities
   Single aEn, aDi, aFs, aHd, aCaTs, aMgTs;
   // Chatterjee & Terhart (1985), Holland (1979, 1983), El-Shazly et al. (1990)

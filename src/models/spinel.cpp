@@ -10,11 +10,20 @@
 #include <string>
 
 #include "dispatch/working.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
 
+// Section and calibration headings: shown on the page and recorded as the
+// calculation reaches each block.
+constexpr const char* fractionsLabel = "Molar Fractions";
+constexpr const char* activitiesLabel = "Activities";
+constexpr const char* herzbergChapmanLabel = "Herzberg & Chapman's model (1976)";
+constexpr const char* chatterjeeTerhartLabel = "Chatterjee & Terhart's model (1985)";
+
 void computeSiteFractions() {
+  calibrationStep(fractionsLabel);
   const Single SA = splMg + splFe2 + splMn + splZn;
   const Single SB = splCr + splAl + splTi + splFe3;
   xFeSpl = splFe2 / SA;
@@ -33,6 +42,7 @@ void computeSiteFractions() {
 
 // Herzberg & Chapman (1976).
 void herzbergChapman1976() {
+  calibrationStep(herzbergChapmanLabel);
   aSplHC76 = sq(xAlSpl) * xMgSpl;
 }
 
@@ -88,7 +98,7 @@ ResultPage spinelPage() {
               valueLine(
                   7, 34, "     Pressure (kbar) :", [] { return Real(pressKbar).value(); }, "P",
                   "#####.##", "kbar"),
-              {.row = 9, .col = 7, .text = "Molar Fractions"},
+              heading(9, 7, fractionsLabel),
               ruleLine(10),
               valueLine(
                   11, 5, "X Fe (2) = ", [] { return Real(xFeSpl).value(); }, "X Fe (2)"),
@@ -112,13 +122,13 @@ ResultPage spinelPage() {
                   14, 30, "Y Cr     = ", [] { return Real(yCrSpl).value(); }, "Y Cr"),
               valueLine(
                   14, 55, "Y Fe (3) = ", [] { return Real(yFe3Spl).value(); }, "Y Fe (3)"),
-              {.row = 16, .col = 7, .text = "Activities"},
+              heading(16, 7, activitiesLabel),
               ruleLine(17),
               // Each model's name stands to the right of its first value.
-              heading(18, 30, "Herzberg & Chapman's model (1976)"),
+              heading(18, 30, herzbergChapmanLabel),
               valueLine(
                   18, 5, "a MgAl-Spl= ", [] { return Real(aSplHC76).value(); }, "a MgAl-Spl"),
-              heading(19, 30, "Chatterjee & Terhart's model (1985)"),
+              heading(19, 30, chatterjeeTerhartLabel),
               valueLine(
                   19, 5, "W MgAl-Spl= ", [] { return Real(wMgAlSpl).value(); }, "W MgAl-Spl",
                   "#####.###", "J"),
@@ -141,6 +151,7 @@ ResultPage spinelPage() {
 void computeSpinelActivities() {
   computeSiteFractions();
   herzbergChapman1976();
+  calibrationStep(chatterjeeTerhartLabel);
   // Without a temperature the parameters are evaluated at 900 °C; the
   // kelvin value stays for the methods that follow.
   if (tempK == 0) {

@@ -40,6 +40,40 @@ double timeOfDay() {
          static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+// Bytes of the script character at `at`: a whole UTF-8 sequence, or one
+// byte that does not start a valid one.
+std::size_t characterLength(std::string_view script, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(script[at]);
+  std::size_t length = 1;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+  }
+  if (at + length > script.size()) {
+    return 1;
+  }
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((static_cast<unsigned char>(script[at + k]) & 0xC0) != 0x80) {
+      return 1;
+    }
+  }
+  return length;
+}
+
+// The code a script character is typed with: its code page 437 code ("º"
+// is 167), a lone byte its own value, -1 for a character the code page
+// lacks.
+int typedCode(std::string_view character) {
+  if (character.size() == 1) {
+    return static_cast<unsigned char>(character[0]);
+  }
+  const std::string code = cp437(character);
+  return code == "?" ? -1 : static_cast<unsigned char>(code[0]);
+}
+
 char hexDigit(int v) {
   return "0123456789abcdef"[v & 15];
 }
@@ -48,8 +82,19 @@ char hexDigit(int v) {
 
 bool parseKeyScript(std::string_view script, std::vector<ScriptItem>& items, std::string& error) {
   items.clear();
-  for (std::size_t i = 0; i < script.size(); ++i) {
+  std::size_t position = 0;  // of the current character, counted from 1
+  for (std::size_t i = 0; i < script.size(); i += characterLength(script, i)) {
+    ++position;
     const char c = script[i];
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      const int code = typedCode(script.substr(i, characterLength(script, i)));
+      if (code < 0) {
+        error = "key script: no code page 437 character at position " + std::to_string(position);
+        return false;
+      }
+      items.emplace_back(Key::character(code));
+      continue;
+    }
     if (c != '{') {
       items.emplace_back(Key::character(static_cast<unsigned char>(c)));
       continue;
@@ -57,11 +102,12 @@ bool parseKeyScript(std::string_view script, std::vector<ScriptItem>& items, std
     if (i + 1 < script.size() && script[i + 1] == '{') {
       items.emplace_back(Key::character('{'));
       ++i;
+      ++position;
       continue;
     }
     const std::size_t close = script.find('}', i);
     if (close == std::string_view::npos) {
-      error = "key script: unclosed brace at position " + std::to_string(i + 1);
+      error = "key script: unclosed brace at position " + std::to_string(position);
       return false;
     }
     const std::string_view name = script.substr(i + 1, close - i - 1);
@@ -71,9 +117,10 @@ bool parseKeyScript(std::string_view script, std::vector<ScriptItem>& items, std
       items.emplace_back(found->second);
     } else {
       error = "key script: unknown key {" + std::string(name) + "} at position " +
-              std::to_string(i + 1);
+              std::to_string(position);
       return false;
     }
+    position += close - i;
     i = close;
   }
   return true;

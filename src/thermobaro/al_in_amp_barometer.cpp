@@ -4,9 +4,16 @@
 
 #include "dispatch/working.hpp"
 #include "models/amphibole.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+// Calibration headings: shown on the page and recorded in the calculation's
+// calibration trail as each one starts.
+constexpr const char* hammarstromZenLabel = "Hammarstrom & Zen (1986)";
+constexpr const char* hollisterLabel = "Hollister et al. (1987)";
+constexpr const char* johnsonRutherfordLabel = "Johnson & Rutherford (1989)";
 
 std::string pointName() {
   return ampPointName;
@@ -30,9 +37,12 @@ ResultLine heading(int row, const char* text) {
 
 void evaluateAlInAmpBarometer() {
   const Single alTotal = ampAlVI + ampAlIV;
+  calibrationStep(hammarstromZenLabel);
   pHZ86 = -3.92 + 5.03 * alTotal;
+  calibrationStep(hollisterLabel);
   pH87 = -4.76 + 5.64 * alTotal;
   // Johnson & Rutherford (1989): slope ± 0.13 and intercept ± 0.24.
+  calibrationStep(johnsonRutherfordLabel);
   pJR89 = -3.46 + 4.23 * alTotal;
   pJR89Max = alTotal * (0.13 + 4.23) + (-3.46 + 0.24);
   pJR89Min = alTotal * (4.23 - 0.13) + (-3.46 - 0.24);
@@ -44,11 +54,11 @@ const ResultPages& alInAmpBarometerPages() {
        .frameBodyRows = 14,
        .title = "Al-content AMP GEOBAROMETER",
        .lines = {{.row = 8, .col = 5, .text = "Amphibole Pt: ", .dynamicText = pointName},
-                 heading(10, "Hammarstrom & Zen (1986)"),
+                 heading(10, hammarstromZenLabel),
                  pressureLine(11, "P  ±3 kbar   = ", [] { return double{pHZ86.value()}; }),
-                 heading(13, "Hollister et al. (1987)"),
+                 heading(13, hollisterLabel),
                  pressureLine(14, "P  ±1 kbar   = ", [] { return double{pH87.value()}; }),
-                 heading(16, "Johnson & Rutherford (1989)"),
+                 heading(16, johnsonRutherfordLabel),
                  pressureLine(17, "P  av.  kbar = ", [] { return double{pJR89.value()}; }),
                  pressureLine(18, "P  max  kbar = ", [] { return double{pJR89Max.value()}; }),
                  pressureLine(19, "P  min  kbar = ", [] { return double{pJR89Min.value()}; })},

@@ -5,9 +5,14 @@
 #include "dispatch/working.hpp"
 #include "models/amphibole.hpp"
 #include "platform/cp437.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+// The calibration heading: shown on the page and recorded in the
+// calculation's calibration trail.
+constexpr const char* maruyamaLabel = "Maruyama et al. (1986)";
 
 std::string pointLine() {
   return ampPointName + cp437("  Epidote Pt: ") + epPointName;
@@ -30,6 +35,7 @@ void computeEpidotePistacite() {
 }
 
 void evaluateAmpEpPlChlThermobarometer() {
+  calibrationStep(maruyamaLabel);
   xGlnAmp = ampFe3M2 / ampAlVI;
 }
 
@@ -39,7 +45,7 @@ const ResultPages& ampEpPlChlThermobarometerPages() {
        .frameBodyRows = 7,
        .title = "AMP-EP-PL-CHL GEOTHERMOBAROMETER",
        .lines = {{.row = 12, .col = 5, .text = "Amphibole Pt: ", .dynamicText = pointLine},
-                 {.row = 14, .col = 7, .text = "Maruyama et al. (1986)", .heading = true},
+                 {.row = 14, .col = 7, .text = maruyamaLabel, .heading = true},
                  ratioLine(15, "XGln  Amp  = ", "XGln", [] { return double{xGlnAmp.value()}; }),
                  ratioLine(16, "XPist Ep   = ", "XPist", [] { return double{xPistEp.value()}; })},
        .waitChars = 2}};

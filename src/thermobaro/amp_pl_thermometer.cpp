@@ -6,9 +6,17 @@
 #include "models/amphibole.hpp"
 #include "models/plagioclase.hpp"
 #include "platform/cp437.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+// Calibration headings: shown on the page and recorded in the calculation's
+// calibration trail as each one starts.
+constexpr const char* spearLabel = "Spear (1980)";
+constexpr const char* plyusninaLabel = "Plyusnina (1982)";
+constexpr const char* blundyHollandLabel = "Blundy & Holland (1990)";
+constexpr const char* fershtaterLabel = "Fershtater (1991)";
 
 std::string pointLine() {
   return ampPointName + cp437("  Plagioclase Pt: ") + plPointName;
@@ -36,14 +44,16 @@ ResultLine headingLine(int row, const char* text) {
 }  // namespace
 
 void evaluateAmpPlThermometer() {
-  // Spear (1980)
+  calibrationStep(spearLabel);
   lnXAnXAb = ln(xAn / xAb);
   lnCaNaM4 = ln(ampCaM4 / ampNaM4);
-  // Plyusnina (1982) and Fershtater (1991)
+  calibrationStep(plyusninaLabel);
   ampAlTotal = ampAlVI + ampAlIV;
+  calibrationStep(fershtaterLabel);
   alSiAmp = ampAlTotal / (4 + ampSiT1);
   alSiPl = plAl / plSi;
   // Blundy & Holland (1990), edenite + 4 quartz = tremolite + albite
+  calibrationStep(blundyHollandLabel);
   siRatioBH = (ampSi - 4) / (8 - ampSi);
   kBH90 = xAb * siRatioBH;
   if (xAb >= 0.5) {
@@ -64,28 +74,28 @@ const ResultPages& ampPlThermometerPages() {
                  valueLine(
                      7, "P (kbar)       = ", [] { return double{pressKbar.value()}; }, "#####.##",
                      "P", "kbar"),
-                 headingLine(9, "Spear (1980)"),
+                 headingLine(9, spearLabel),
                  valueLine(
                      10, "Ln (XAn/XAb)   = ", [] { return double{lnXAnXAb.value()}; }, "####.###",
                      "ln(XAn/XAb)"),
                  valueLine(
                      11, "Ln (CaM4/NaM4) = ", [] { return double{lnCaNaM4.value()}; }, "####.###",
                      "ln(CaM4/NaM4)"),
-                 headingLine(12, "Plyusnina (1982)"),
+                 headingLine(12, plyusninaLabel),
                  valueLine(
                      13, "Ca Pl          = ", [] { return double{plCa.value()}; }, "####.###",
                      "Ca Pl"),
                  valueLine(
                      14, "ΣAl Amp        = ", [] { return double{ampAlTotal.value()}; }, "####.###",
                      "ΣAl Amp"),
-                 headingLine(15, "Blundy & Holland (1990)"),
+                 headingLine(15, blundyHollandLabel),
                  valueLine(
                      16, "Ln Kd          = ", [] { return double{lnKBH90.value()}; }, "#####.###",
                      "lnKd"),
                  valueLine(
                      17, "T (ºC)         = ", [] { return double{tBH90.value()}; }, "#####.##", "T",
                      "°C"),
-                 headingLine(18, "Fershtater (1991)"),
+                 headingLine(18, fershtaterLabel),
                  valueLine(
                      19, "[ Al/Si ] Pl   = ", [] { return double{alSiPl.value()}; }, "#####.###",
                      "Al/Si Pl"),

@@ -7,9 +7,15 @@
 #include "models/pyroxene.hpp"
 #include "models/spinel.hpp"
 #include "platform/cp437.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+// Calibration headings: shown on the page and recorded in the calculation's
+// calibration trail as each one starts.
+constexpr const char* powellPowellLabel = "Powell & Powell (1974)  Cpx-Ol";
+constexpr const char* herzbergChapmanLabel = "Herzberg & Chapman (1976)  Cpx-Ol-Spl";
 
 std::string pointLine() {
   return cpxPointName + cp437("  Ol Pt: ") + olPointName + cp437("  Spl Pt: ") + splPointName;
@@ -39,6 +45,7 @@ ResultLine valueLine(int row,
 // Powell & Powell (1974): the clinopyroxene term uses the M1 site, the
 // olivine term the raw cations; calibrated in calories.
 void powellPowell() {
+  calibrationStep(powellPowellLabel);
   const Real P = pressKbar;
   const Real Rc = gasR / 4.184;
   const Real X = xNonMgM1;
@@ -50,6 +57,7 @@ void powellPowell() {
 
 // Herzberg & Chapman (1976), forsterite + Ca-Tschermak = diopside + spinel.
 void herzbergChapman() {
+  calibrationStep(herzbergChapmanLabel);
   lnKHC76 = ln(aFoE80) + ln(aCaTs) - ln(aDi) - ln(aSplHC76);
   tHC76At12 = -8540 / (lnKHC76 - 4.06) - 273.15;
   tHC76At16 = -9231 / (lnKHC76 - 4.43) - 273.15;
@@ -61,11 +69,12 @@ void evaluateCpxOlSplThermometer() {
   powellPowell();
   // The spinel model ran in this calculation only when the form had spinel Al or Cr.
   cpxOlSpinelPart = spinelSupplied && splAl > 0;
-  lnKHC76 = Real(0);
-  tHC76At12 = Real(0);
-  tHC76At16 = Real(0);
   if (cpxOlSpinelPart) {
     herzbergChapman();
+  } else {
+    lnKHC76 = Real(0);
+    tHC76At12 = Real(0);
+    tHC76At16 = Real(0);
   }
 }
 
@@ -78,7 +87,7 @@ const ResultPages& cpxOlSplThermometerPages() {
                  valueLine(
                      8, "P (kbar)          = ", [] { return double{pressKbar.value()}; },
                      "#####.##", "P", "kbar"),
-                 {.row = 10, .col = 7, .text = "Powell & Powell (1974)  Cpx-Ol", .heading = true},
+                 {.row = 10, .col = 7, .text = powellPowellLabel, .heading = true},
                  valueLine(
                      11, "Ln Kd             = ", [] { return double{lnKdCpxOl.value()}; },
                      "#####.###", "lnKd", ""),
@@ -87,7 +96,7 @@ const ResultPages& cpxOlSplThermometerPages() {
                      "T", "°C"),
                  {.row = 14,
                   .col = 7,
-                  .text = "Herzberg & Chapman (1976)  Cpx-Ol-Spl",
+                  .text = herzbergChapmanLabel,
                   .shown = spinelRowsShown,
                   .heading = true},
                  valueLine(

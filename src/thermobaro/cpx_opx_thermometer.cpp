@@ -4,9 +4,19 @@
 
 #include "dispatch/working.hpp"
 #include "platform/cp437.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+// Calibration headings: shown on the pages and recorded in the calculation's
+// calibration trail as each one starts.
+constexpr const char* woodBannoLabel = "Wood & Banno (1973)";
+constexpr const char* nehruWyllieLabel = "Nehru & Wyllie (1974)";
+constexpr const char* herzbergChapmanLabel = "Herzberg & Chapman (1976)";
+constexpr const char* bertrandMercierLabel = "Bertrand & Mercier (1985/86)";
+constexpr const char* wellsLabel = "Wells (1977)";
+constexpr const char* breyKohlerLabel = "Brey & Köhler (1990)";
 
 Real celsius(Real kelvin) {
   return kelvin - 273.15;
@@ -21,8 +31,11 @@ struct FeFractions {
 // Chapman (1976) at 12 and 16 kbar, all from the enstatite partitioning.
 void evaluateEnstatitePartitioning(const FeFractions& xFe) {
   const Real lnKd = lnKdEnCpxOpx;
+  calibrationStep(woodBannoLabel);
   tWB73CpxOpx = celsius(-10202 / ((lnKd - 7.65 * xFe.opx + 3.88 * sq(xFe.opx)) - 4.6));
+  calibrationStep(nehruWyllieLabel);
   tNW74CpxOpx30kbar = celsius(-5006 / (lnKd - 1.72));
+  calibrationStep(herzbergChapmanLabel);
   tHC76CpxOpx12kbar = celsius(-8392 / (lnKd - 3.64));
   tHC76CpxOpx16kbar = celsius(-8494 / (lnKd - 3.58));
 }
@@ -31,6 +44,7 @@ void evaluateEnstatitePartitioning(const FeFractions& xFe) {
 // the two-pyroxene temperature from the Ca numbers. When the Fe correction
 // pushes the clinopyroxene Ca number to 1 or above it is dropped.
 void evaluateBertrandMercier(const FeFractions& xFe) {
+  calibrationStep(bertrandMercierLabel);
   const Real p = pressKbar;
   tBM85SingleCpx = celsius((33696 + 45.45 * p) /
                            (17.61 - 8.314 * ln((1 - cpxXCaM2) / 0.95) - 12.13 * sq(cpxXCaM2)));
@@ -47,29 +61,36 @@ void evaluateBertrandMercier(const FeFractions& xFe) {
 // Wells (1977): T = 7341/(3.355 + 2.44·XFe(Opx) − ln K), K the enstatite
 // partitioning.
 void evaluateWells(const FeFractions& xFe) {
+  calibrationStep(wellsLabel);
   tWells77CpxOpx = celsius(7341 / (3.355 + 2.44 * xFe.opx - lnKdEnCpxOpx));
 }
 
 // Brey & Köhler (1990): Ca partitioning with Ca/(1 − Na) of each pyroxene,
 // and Na partitioning when both pyroxenes carry Na.
 void evaluateBreyKohler(const FeFractions& xFe) {
+  calibrationStep(breyKohlerLabel);
   const Real p = pressKbar;
-  Single caCpx = cpxCa;
-  dNaBK90CpxOpx = Real(0);
+  Single caCpx;
   if (cpxNa > 0) {
     caCpx = cpxCa / (1 - cpxXNaM2);
     dNaBK90CpxOpx = opxNa / cpxNa;
+  } else {
+    caCpx = cpxCa;
+    dNaBK90CpxOpx = Real(0);
   }
-  Single caOpx = opxCa;
+  Single caOpx;
   if (opxNa > 0) {
     caOpx = opxCa / (1 - opxXNaM2);
+  } else {
+    caOpx = opxCa;
   }
   lnKdBK90CpxOpx = ln(1 - caCpx) - ln(1 - caOpx);
   tBK90CaCpxOpx = celsius(((126.3 * xFe.cpx + 24.9) * p + 23664) /
                           (sq(lnKdBK90CpxOpx) + 13.38 + 11.59 * xFe.opx));
-  tBK90NaCpxOpx = Real(0);
   if (dNaBK90CpxOpx > 0) {
     tBK90NaCpxOpx = celsius((35000 + 61.5 * p) / (19.8 + sq(ln(dNaBK90CpxOpx))));
+  } else {
+    tBK90NaCpxOpx = Real(0);
   }
 }
 
@@ -135,17 +156,17 @@ ResultPage enstatitePage() {
       .frameTop = 2,
       .frameBodyRows = 15,
       .title = "CPX-OPX GEOTHERMOMETER (1)",
-      .lines = {pointLine(), pressureLine(), heading(8, "Wood & Banno (1973)"), lnKdLine(9, lnKdEn),
+      .lines = {pointLine(), pressureLine(), heading(8, woodBannoLabel), lnKdLine(9, lnKdEn),
                 temperature(10, "T (ºC)            = ", [] { return double{tWB73CpxOpx.value()}; }),
-                heading(11, "Nehru & Wyllie (1974)"), lnKdLine(12, lnKdEn),
+                heading(11, nehruWyllieLabel), lnKdLine(12, lnKdEn),
                 temperature(
                     13, "T (ºC) at 30 kbar = ", [] { return double{tNW74CpxOpx30kbar.value()}; }),
-                heading(14, "Herzberg & Chapman (1976)"), lnKdLine(15, lnKdEn),
+                heading(14, herzbergChapmanLabel), lnKdLine(15, lnKdEn),
                 temperature(
                     16, "T (ºC) at 12 kbar = ", [] { return double{tHC76CpxOpx12kbar.value()}; }),
                 temperature(
                     17, "T (ºC) at 16 kbar = ", [] { return double{tHC76CpxOpx16kbar.value()}; }),
-                heading(18, "Wells (1977)"),
+                heading(18, wellsLabel),
                 temperature(19,
                             "T (ºC) for Opx    = ", [] { return double{tWells77CpxOpx.value()}; })},
       .waitChars = 2};
@@ -157,7 +178,7 @@ ResultPage calciumSodiumPage() {
       .frameBodyRows = 14,
       .title = "CPX-OPX GEOTHERMOMETER (& 2)",
       .lines =
-          {pointLine(), pressureLine(), heading(8, "Bertrand & Mercier (1985/86)"),
+          {pointLine(), pressureLine(), heading(8, bertrandMercierLabel),
            temperature(9, "T (ºC)            = ", [] { return double{tBM85SingleCpx.value()}; }),
            note(9, "Single Cpx Geothermometer"),
            value(
@@ -167,7 +188,7 @@ ResultPage calciumSodiumPage() {
                11, "Ca# Opx           = ", [] { return double{caNumberOpxBM85.value()}; },
                "#######.##", "Ca# Opx", ""),
            temperature(12, "T (ºC)            = ", [] { return double{tBM85CpxOpx.value()}; }),
-           heading(14, "Brey & Köhler (1990)"),
+           heading(14, breyKohlerLabel),
            value(
                15, "Ln Kd             = ", [] { return double{lnKdBK90CpxOpx.value()}; },
                "######.###", "lnKd", ""),

@@ -6,9 +6,14 @@
 #include "models/plagioclase.hpp"
 #include "models/pyroxene.hpp"
 #include "platform/cp437.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+// The calibration heading: shown on the page and recorded in the
+// calculation's calibration trail when it starts.
+constexpr const char* ellisLabel = "Ellis (1980)";
 
 std::string cpxPlPointNames() {
   return cpxPointName + cp437("  Plagioclase Pt: ") + plPointName;
@@ -19,10 +24,12 @@ std::string cpxPlPointNames() {
 // Ellis (1980): CaTs + qtz = an, with the clinopyroxene and plagioclase
 // non-ideal terms; the pressure comes out in bar.
 void evaluateCpxPlQtzBarometer() {
+  calibrationStep(ellisLabel);
   const Real t = tempK;
-  lnKE80CpxPl = Real(0);
   if (aCaTs > 0) {
     lnKE80CpxPl = ln(aCaTs) - ln(aAnN80);
+  } else {
+    lnKE80CpxPl = Real(0);
   }
   const Single a = (1.9872 * lnKE80CpxPl + 2.9876) * t + 5360 + 12.864 * xCaM2 * (1 - xCaM2);
   const Single b = 26.885 * sq((1 - xCaM2) * xCaM2) - xAn * xAb * (715 * (xAb - xAn) + 967);
@@ -37,7 +44,7 @@ const ResultPages& cpxPlQtzBarometerPages() {
        .title = "CPX-PL-QTZ GEOBAROMETER",
        .lines =
            {{.row = 11, .col = 5, .text = "Clinopyroxene Pt: ", .dynamicText = cpxPlPointNames},
-            {.row = 13, .col = 7, .text = "Ellis (1980)", .heading = true},
+            {.row = 13, .col = 7, .text = ellisLabel, .heading = true},
             {.row = 14,
              .col = 10,
              .text = "Ln Kd    = ",

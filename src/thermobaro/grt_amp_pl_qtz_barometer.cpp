@@ -7,31 +7,39 @@
 #include "models/garnet.hpp"
 #include "models/plagioclase.hpp"
 #include "platform/cp437.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+// Calibration headings: shown on the page and recorded in the calculation's
+// calibration trail as each one starts.
+constexpr const char* model1Label = "Kohn & Spear (1989)  * Amp Model 1 *";
+constexpr const char* model2Label = "Kohn & Spear (1989)  * Amp Model 2 *";
+constexpr const char* kohnSpear90Label = "Kohn & Spear (1990)";
 
 std::string pointLine() {
   return grtPointName + cp437("  Amp Pt: ") + ampPointName + cp437("  Pl Pt: ") + plPointName;
 }
 
-ResultLine lnKLine(int row, const char* text, double (*get)()) {
+// Each calibration shows the Mg and the Fe reaction, told apart by quantity.
+ResultLine lnKLine(int row, const char* text, const char* quantity, double (*get)()) {
   return {.row = row,
           .col = 10,
           .text = text,
           .value = get,
           .format = "#####.###",
-          .quantity = "lnK",
+          .quantity = quantity,
           .unit = ""};
 }
 
-ResultLine pressureLine(int row, double (*get)()) {
+ResultLine pressureLine(int row, const char* quantity, double (*get)()) {
   return {.row = row,
           .col = 10,
           .text = "P (kbar) = ",
           .value = get,
           .format = "#####.##",
-          .quantity = "P",
+          .quantity = quantity,
           .unit = "kbar"};
 }
 
@@ -49,7 +57,7 @@ void evaluateGrtAmpPlQtzBarometer() {
   const Real albite = cube(aAbHR84);
   const Real anorthite = pow(aAnHR84, 6);
 
-  // Kohn & Spear (1989), amphibole model 1
+  calibrationStep(model1Label);
   kMgKS1 = aPrpHS82 * grossular * cube(ksM1Num) / (albite * anorthite * cube(ksM1Den));
   kFeKS1 = aAlmHS82 * grossular * cube(ksM1Num) / (albite * anorthite * cube(ksM1Den));
   lnKMgKS1 = ln(kMgKS1);
@@ -57,7 +65,7 @@ void evaluateGrtAmpPlQtzBarometer() {
   lnKFeKS1 = ln(kFeKS1);
   pFeKS1 = ((-47.8 - 8.314 * ln(kFeKS1)) * T + 117993) / 11.29;
 
-  // Kohn & Spear (1989), amphibole model 2
+  calibrationStep(model2Label);
   kMgKS2 = aPrpHS82 * grossular * cube(ksM2MgNum) / (albite * anorthite * cube(ksM2MgDen));
   kFeKS2 = aAlmHS82 * grossular * cube(ksM2FeNum) / (albite * anorthite * cube(ksM2FeDen));
   lnKMgKS2 = ln(kMgKS2);
@@ -66,6 +74,7 @@ void evaluateGrtAmpPlQtzBarometer() {
   pFeKS2 = (-4948 + (81.8 - 8.314 * ln(kFeKS2)) * T) / 9.52;
 
   // Kohn & Spear (1990): no albite term, and the logarithm is added.
+  calibrationStep(kohnSpear90Label);
   kMgKS90 = aPrpHS82 * grossular * cube(ks90MgNum) / (cube(ks90MgDen) * anorthite);
   kFeKS90 = aAlmHS82 * grossular * cube(ks90FeNum) / (cube(ks90FeDen) * anorthite);
   lnKMgKS90 = ln(kMgKS90);
@@ -79,30 +88,29 @@ const ResultPages& grtAmpPlQtzBarometerPages() {
       {.frameTop = 2,
        .frameBodyRows = 18,
        .title = "GRT-AMP-PL-QTZ GEOBAROMETER",
-       .lines =
-           {{.row = 5, .col = 5, .text = "Grt Pt: ", .dynamicText = pointLine},
-            {.row = 6,
-             .col = 7,
-             .text = "T (ºC)   = ",
-             .value = [] { return double{tempC.value()}; },
-             .format = "#####.###",
-             .quantity = "T",
-             .unit = "°C"},
-            {.row = 8, .col = 7, .text = "Kohn & Spear (1989)  * Amp Model 1 *", .heading = true},
-            lnKLine(9, "Ln Kd-Mg = ", [] { return double{lnKMgKS1.value()}; }),
-            pressureLine(10, [] { return kbar(pMgKS1); }),
-            lnKLine(11, "Ln Kd-Fe = ", [] { return double{lnKFeKS1.value()}; }),
-            pressureLine(12, [] { return kbar(pFeKS1); }),
-            {.row = 13, .col = 7, .text = "Kohn & Spear (1989)  * Amp Model 2 *", .heading = true},
-            lnKLine(14, "Ln Kd-Mg = ", [] { return double{lnKMgKS2.value()}; }),
-            pressureLine(15, [] { return kbar(pMgKS2); }),
-            lnKLine(16, "Ln Kd-Fe = ", [] { return double{lnKFeKS2.value()}; }),
-            pressureLine(17, [] { return kbar(pFeKS2); }),
-            {.row = 18, .col = 7, .text = "Kohn & Spear (1990)", .heading = true},
-            lnKLine(19, "Ln Kd-Mg = ", [] { return double{lnKMgKS90.value()}; }),
-            pressureLine(20, [] { return kbar(pMgKS90); }),
-            lnKLine(21, "Ln Kd-Fe = ", [] { return double{lnKFeKS90.value()}; }),
-            pressureLine(22, [] { return kbar(pFeKS90); })},
+       .lines = {{.row = 5, .col = 5, .text = "Grt Pt: ", .dynamicText = pointLine},
+                 {.row = 6,
+                  .col = 7,
+                  .text = "T (ºC)   = ",
+                  .value = [] { return double{tempC.value()}; },
+                  .format = "#####.###",
+                  .quantity = "T",
+                  .unit = "°C"},
+                 {.row = 8, .col = 7, .text = model1Label, .heading = true},
+                 lnKLine(9, "Ln Kd-Mg = ", "lnKd Mg", [] { return double{lnKMgKS1.value()}; }),
+                 pressureLine(10, "P Mg", [] { return kbar(pMgKS1); }),
+                 lnKLine(11, "Ln Kd-Fe = ", "lnKd Fe", [] { return double{lnKFeKS1.value()}; }),
+                 pressureLine(12, "P Fe", [] { return kbar(pFeKS1); }),
+                 {.row = 13, .col = 7, .text = model2Label, .heading = true},
+                 lnKLine(14, "Ln Kd-Mg = ", "lnKd Mg", [] { return double{lnKMgKS2.value()}; }),
+                 pressureLine(15, "P Mg", [] { return kbar(pMgKS2); }),
+                 lnKLine(16, "Ln Kd-Fe = ", "lnKd Fe", [] { return double{lnKFeKS2.value()}; }),
+                 pressureLine(17, "P Fe", [] { return kbar(pFeKS2); }),
+                 {.row = 18, .col = 7, .text = kohnSpear90Label, .heading = true},
+                 lnKLine(19, "Ln Kd-Mg = ", "lnKd Mg", [] { return double{lnKMgKS90.value()}; }),
+                 pressureLine(20, "P Mg", [] { return kbar(pMgKS90); }),
+                 lnKLine(21, "Ln Kd-Fe = ", "lnKd Fe", [] { return double{lnKFeKS90.value()}; }),
+                 pressureLine(22, "P Fe", [] { return kbar(pFeKS90); })},
        .waitChars = 2}};
   return pages;
 }

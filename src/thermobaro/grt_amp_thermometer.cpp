@@ -6,9 +6,15 @@
 #include "models/amphibole.hpp"
 #include "models/garnet.hpp"
 #include "platform/cp437.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+// Calibration headings: shown on the page and recorded in the calculation's
+// calibration trail as each one starts.
+constexpr const char* grahamPowellLabel = "Graham & Powell (1984)";
+constexpr const char* perchukLabel = "Perchuk et al. (1985)";
 
 std::string pointLine() {
   return grtPointName + cp437("  Amphibole Pt: ") + ampPointName;
@@ -45,8 +51,9 @@ void evaluateGrtAmpThermometer() {
   }
   lnKdGrtAmp = ln(kdGrtAmp);
   // Graham & Powell (1984): the grossular content of the garnet enters the numerator.
+  calibrationStep(grahamPowellLabel);
   tGP84 = (2880 + 3280 * xGrs) / (lnKdGrtAmp + 2.426) - 273.15;
-  // Perchuk et al. (1985)
+  calibrationStep(perchukLabel);
   tP85 = 3330 / (lnKdGrtAmp + 2.333) - 273.15;
 }
 
@@ -56,10 +63,10 @@ const ResultPages& grtAmpThermometerPages() {
        .frameBodyRows = 11,
        .title = "GRT-AMP GEOTHERMOMETER",
        .lines = {{.row = 11, .col = 5, .text = "Garnet Pt: ", .dynamicText = pointLine},
-                 {.row = 13, .col = 7, .text = "Graham & Powell (1984)", .heading = true},
+                 {.row = 13, .col = 7, .text = grahamPowellLabel, .heading = true},
                  lnKdLine(14),
                  temperatureLine(15, [] { return double{tGP84.value()}; }),
-                 {.row = 17, .col = 7, .text = "Perchuk et al. (1985)", .heading = true},
+                 {.row = 17, .col = 7, .text = perchukLabel, .heading = true},
                  lnKdLine(18),
                  temperatureLine(19, [] { return double{tP85.value()}; })},
        .waitChars = 2}};

@@ -38,6 +38,8 @@ struct Exchange {
   Real xFe, xMg, xCa, xMn;
 };
 
+// Stores the shown ln Kd as soon as it is known, so that a failure in the
+// second KD leaves it computed.
 Exchange exchange() {
   // Clinopyroxene Fe2+ and Mg as the sums of their M1 and M2 occupancies.
   const Single feCpx = pxFe2M1 + pxFe2M2;
@@ -46,6 +48,7 @@ Exchange exchange() {
   const Single xMgCpx = mgCpx / (feCpx + mgCpx);
   const Single kd = (grtFe2 / grtMg) / (feCpx / mgCpx);
   const Single lnKd = ln(kd);
+  lnKdGrtCpx = lnKd;
   const Single kdMole = (xMgCpx * xAlm) / (xFeCpx * xPrp);
   const Single lnKdMole = ln(kdMole);
   const Single xMgGrt = grtMgNumber / 100;
@@ -183,7 +186,6 @@ ResultLine temperatureLine(int row, double (*value)()) {
 
 void evaluateGrtCpxThermometer() {
   const Exchange e = exchange();
-  lnKdGrtCpx = e.lnKd;
   calibrationStep(mysenHeierLabel);
   tMH72GrtCpx = celsius(mysenHeier72(e));
   calibrationStep(raheimGreenLabel);

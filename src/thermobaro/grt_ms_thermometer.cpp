@@ -5,9 +5,16 @@
 #include "dispatch/working.hpp"
 #include "models/garnet.hpp"
 #include "platform/cp437.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+// Calibration headings: shown on the page and recorded in the calculation's
+// calibration trail as each one starts.
+constexpr const char* kroghRaheimLabel = "Krogh & Råheim (1978)";
+constexpr const char* greenHellmanLabel = "Green & Hellman (1982)";
+constexpr const char* hynesForestLabel = "Hynes & Forest (1988)";
 
 std::string pointLine() {
   return grtPointName + cp437("  Muscovite Pt: ") + msPointName;
@@ -31,13 +38,13 @@ ResultLine lnKLine(int row, const char* text, const char* quantity, double (*get
           .unit = ""};
 }
 
-ResultLine temperatureLine(int row, const char* text, double (*get)()) {
+ResultLine temperatureLine(int row, const char* text, double (*get)(), const char* quantity = "T") {
   return {.row = row,
           .col = 10,
           .text = text,
           .value = get,
           .format = "#####.##",
-          .quantity = "T",
+          .quantity = quantity,
           .unit = "°C"};
 }
 
@@ -50,8 +57,11 @@ bool firstHoinkesRootShown() {
   return tHoinkes1 > 0;
 }
 
-// Krogh & Råheim (1978) and Green & Hellman (1982), on the cation KD.
+// Krogh & Råheim (1978) and Green & Hellman (1982), on the cation KD. The
+// mole-fraction KD of Hynes & Forest is formed between them, in the
+// published order, and so counts with Krogh & Råheim should it fail.
 void cationRatioTemperatures(Real P) {
+  calibrationStep(kroghRaheimLabel);
   const Real garnetFeMg = (grtFe2 / grtFeMg) / (grtMg / grtFeMg);
   const Real micaFeMg = (msFe2 / msFeMg) / (msMg / msFeMg);
   kdGrtMs = garnetFeMg / micaFeMg;
@@ -59,6 +69,7 @@ void cationRatioTemperatures(Real P) {
   tKR78 = (77.1 * P + 3685) / (3.52 + lnKdGrtMs) - 273.15;
   kdGrtMsX = (xAlm * xMgMs) / (xPrp * xFeMs);
   lnKdGrtMsX = ln(kdGrtMsX);
+  calibrationStep(greenHellmanLabel);
   if (msMgNumber < 60) {
     tGH82Pel = (36 * P + 5680) / (4.48 + lnKdGrtMs) - 273.15;
   } else {
@@ -70,6 +81,7 @@ void cationRatioTemperatures(Real P) {
 // Hynes & Forest (1988) with an ideal garnet and with the Hodges & Spear
 // (1982) and Ganguly & Saxena (1984) garnets.
 void hynesForestTemperatures(Real R) {
+  calibrationStep(hynesForestLabel);
   tHF88 = 4090 / (3.23 + lnKdGrtMsX) - 273.15;
 
   const Single c = xPrp * xGrs + xGrs * xGrs + xAlm * xGrs + xSps * xGrs;
@@ -139,48 +151,57 @@ const ResultPages& grtMsThermometerPages() {
       {.frameTop = 1,
        .frameBodyRows = 19,
        .title = "GRT-MS GEOTHERMOMETER",
-       .lines = {{.row = 4, .col = 5, .text = "Garnet Pt: ", .dynamicText = pointLine},
-                 {.row = 5,
-                  .col = 10,
-                  .text = "P (kbar)             = ",
-                  .value = [] { return double{pressKbar.value()}; },
-                  .format = "#####.##",
-                  .quantity = "P",
-                  .unit = "kbar"},
-                 headingLine(6, "Krogh & Råheim (1978)"),
-                 lnKLine(7, lnKdLabel, "lnKd", [] { return double{lnKdGrtMs.value()}; }),
-                 temperatureLine(8, temperatureLabel, [] { return double{tKR78.value()}; }),
-                 headingLine(9, "Green & Hellman (1982)"),
-                 lnKLine(10, lnKdLabel, "lnKd", [] { return double{lnKdGrtMs.value()}; }),
-                 temperatureLine(
-                     11, "Pelitic comp. T (ºC) = ", [] { return double{tGH82Pel.value()}; }),
-                 noteLine(11, "low Ca-systems", [] { return msMgNumber > 60; }),
-                 noteLine(11, "high Ca-systems", [] { return !(msMgNumber > 60); }),
-                 temperatureLine(
-                     12, "Basaltic comp.T (ºC) = ", [] { return double{tGH82Bas.value()}; }),
-                 headingLine(13, "Hynes & Forest (1988)"),
-                 lnKLine(14, lnKdLabel, "lnKd", [] { return double{lnKdGrtMsX.value()}; }),
-                 noteLine(14, "Ideal mixing model"),
-                 temperatureLine(15, temperatureLabel, [] { return double{tHF88.value()}; }),
-                 lnKLine(16, lnKLabel, "lnK", [] { return double{lnKHF88HS.value()}; }),
-                 noteLine(16, "Grt (Hodges & Spear,1982)"),
-                 temperatureLine(17, temperatureLabel, [] { return double{tHF88HS.value()}; }),
-                 lnKLine(18, lnKLabel, "lnK", [] { return double{lnKHF88GS.value()}; }),
-                 noteLine(18, "Grt (Ganguly & Saxena,1984)"),
-                 temperatureLine(19, temperatureLabel, [] { return double{tHF88GS.value()}; }),
-                 lnKLine(20, lnKLabel, "lnK",
-                         [] {
-                           return double{firstHoinkesRootShown() ? lnKHoinkes1.value()
-                                                                 : lnKHoinkes2.value()};
-                         }),
-                 noteLine(20, "Grt (Hoinkes,1986)"),
-                 temperatureLine(21, temperatureLabel,
-                                 [] {
-                                   return double{firstHoinkesRootShown() ? tHoinkes1.value()
-                                                                         : tHoinkes2.value()};
-                                 }),
-                 temperatureLine(22, temperatureLabel, [] { return double{tPressCorr.value()}; }),
-                 noteLine(22, "Pressure correction cal.")},
+       .lines =
+           {{.row = 4, .col = 5, .text = "Garnet Pt: ", .dynamicText = pointLine},
+            {.row = 5,
+             .col = 10,
+             .text = "P (kbar)             = ",
+             .value = [] { return double{pressKbar.value()}; },
+             .format = "#####.##",
+             .quantity = "P",
+             .unit = "kbar"},
+            headingLine(6, kroghRaheimLabel),
+            lnKLine(7, lnKdLabel, "lnKd", [] { return double{lnKdGrtMs.value()}; }),
+            temperatureLine(8, temperatureLabel, [] { return double{tKR78.value()}; }),
+            headingLine(9, greenHellmanLabel),
+            lnKLine(10, lnKdLabel, "lnKd", [] { return double{lnKdGrtMs.value()}; }),
+            temperatureLine(
+                11, "Pelitic comp. T (ºC) = ", [] { return double{tGH82Pel.value()}; },
+                "T pelitic"),
+            noteLine(11, "low Ca-systems", [] { return msMgNumber > 60; }),
+            noteLine(11, "high Ca-systems", [] { return !(msMgNumber > 60); }),
+            temperatureLine(
+                12, "Basaltic comp.T (ºC) = ", [] { return double{tGH82Bas.value()}; },
+                "T basaltic"),
+            headingLine(13, hynesForestLabel),
+            lnKLine(14, lnKdLabel, "lnKd", [] { return double{lnKdGrtMsX.value()}; }),
+            noteLine(14, "Ideal mixing model"),
+            temperatureLine(
+                15, temperatureLabel, [] { return double{tHF88.value()}; }, "T ideal"),
+            lnKLine(16, lnKLabel, "lnK Hodges & Spear", [] { return double{lnKHF88HS.value()}; }),
+            noteLine(16, "Grt (Hodges & Spear,1982)"),
+            temperatureLine(
+                17, temperatureLabel, [] { return double{tHF88HS.value()}; }, "T Hodges & Spear"),
+            lnKLine(18, lnKLabel, "lnK Ganguly & Saxena", [] { return double{lnKHF88GS.value()}; }),
+            noteLine(18, "Grt (Ganguly & Saxena,1984)"),
+            temperatureLine(
+                19, temperatureLabel, [] { return double{tHF88GS.value()}; }, "T Ganguly & Saxena"),
+            lnKLine(20, lnKLabel, "lnK Hoinkes",
+                    [] {
+                      return double{firstHoinkesRootShown() ? lnKHoinkes1.value()
+                                                            : lnKHoinkes2.value()};
+                    }),
+            noteLine(20, "Grt (Hoinkes,1986)"),
+            temperatureLine(
+                21, temperatureLabel,
+                [] {
+                  return double{firstHoinkesRootShown() ? tHoinkes1.value() : tHoinkes2.value()};
+                },
+                "T Hoinkes"),
+            temperatureLine(
+                22, temperatureLabel, [] { return double{tPressCorr.value()}; },
+                "T pressure corrected"),
+            noteLine(22, "Pressure correction cal.")},
        .waitChars = 2}};
   return pages;
 }

@@ -6,9 +6,16 @@
 #include "models/garnet.hpp"
 #include "models/pyroxene.hpp"
 #include "platform/cp437.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+// Calibration headings: shown on the page and recorded in the calculation's
+// calibration trail as each one starts.
+constexpr const char* nickelGreenLabel = "Nickel & Green (1985)";
+constexpr const char* breyEtAlLabel = "Brey et al. (1986)";
+constexpr const char* breyKohlerLabel = "Brey & Köhler (1990)";
 
 // Al and Cr fractions of the garnet Y site.
 struct GarnetYSite {
@@ -39,6 +46,7 @@ OpxSites nickelGreenSites(Real alTotal) {
 // Nickel & Green (1985): MgTs-in-opx equilibrium with garnet; G in cal,
 // V its volume term, P in kbar.
 void evaluateNickelGreen(const GarnetYSite& y, const OpxSites& s) {
+  calibrationStep(nickelGreenLabel);
   const Real t = tempK;
   const Real r = gasR;
   const Real xCa = xGrs;
@@ -53,12 +61,14 @@ void evaluateNickelGreen(const GarnetYSite& y, const OpxSites& s) {
 
 // Brey et al. (1986): total Al and Ca of the orthopyroxene.
 void evaluateBreyEtAl(Real alTotal) {
+  calibrationStep(breyEtAlLabel);
   pB86 = 34.4 - 19.715 * ln(alTotal / 2) + 17.702 * ln(pxCa);
 }
 
 // Brey & Köhler (1990): tetrahedral and octahedral Fe3+ together; the
 // pressure is the root of a P² + b P + c = 0 (c in J, scaled to kbar).
 void evaluateBreyKohler(const GarnetYSite& y, Real feMgM2, Real alTotal) {
+  calibrationStep(breyKohlerLabel);
   const Real t = tempK;
   const Real r = gasR;
   const Real xCa = xGrs;
@@ -135,11 +145,11 @@ const ResultPages& grtOpxBarometerPages() {
                   .format = "#####.##",
                   .quantity = "T",
                   .unit = "°C"},
-                 heading(10, "Nickel & Green (1985)"),
+                 heading(10, nickelGreenLabel),
                  pressureLine(11, [] { return double{pNG85.value()}; }),
-                 heading(12, "Brey et al. (1986)"),
+                 heading(12, breyEtAlLabel),
                  pressureLine(13, [] { return double{pB86.value()}; }),
-                 heading(14, "Brey & Köhler (1990)"),
+                 heading(14, breyKohlerLabel),
                  {.row = 15,
                   .col = 10,
                   .text = "Ln Kd      = ",

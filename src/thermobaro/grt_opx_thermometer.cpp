@@ -31,6 +31,8 @@ struct Exchange {
   Real lnKdIons;  // from the raw garnet cations
 };
 
+// Stores the shown ln Kd as soon as it is known, so that a failure in the
+// second KD leaves it computed.
 Exchange exchange() {
   const Single feOpx = pxFe2M1 + pxFe2M2;
   const Single mgOpx = pxMgM1 + pxMgM2;
@@ -38,6 +40,7 @@ Exchange exchange() {
   const Single xMgOpx = mgOpx / (feOpx + mgOpx);
   const Single kd = (xAlm / xPrp) / (xFeOpx / xMgOpx);
   const Single lnKd = ln(kd);
+  lnKdGrtOpx = lnKd;
   const Single kdIons = (grtFe2 / grtMg) / (feOpx / mgOpx);
   const Single lnKdIons = ln(kdIons);
   const Single rc = gasR / 4.184;
@@ -115,7 +118,6 @@ ResultLine temperatureLine(int row, const char* label, double (*value)()) {
 
 void evaluateGrtOpxThermometer() {
   const Exchange e = exchange();
-  lnKdGrtOpx = e.lnKd;
   calibrationStep(woodBannoLabel);
   tWB73GrtOpx = pxAl > 0 ? celsius(woodBanno73(e)) : Real(0);
   calibrationStep(dahlLabel);

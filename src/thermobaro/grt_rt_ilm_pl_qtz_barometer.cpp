@@ -7,9 +7,14 @@
 #include "models/ilmenite.hpp"
 #include "models/plagioclase.hpp"
 #include "platform/cp437.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+// The calibration heading: shown on the page and recorded in the
+// calculation's calibration trail when it starts.
+constexpr const char* bohlenLiottaLabel = "Bohlen & Liotta (1986)";
 
 std::string garnetIlmeniteNames() {
   return grtPointName + cp437("  Ilmenite Pt: ") + ilmPointName;
@@ -25,6 +30,7 @@ std::string plagioclaseName() {
 // garnet activities are Ganguly & Saxena (1984) as modified by Moecher et
 // al. (1988), already three-site logarithms.
 void evaluateGrtRtIlmPlQtzBarometer() {
+  calibrationStep(bohlenLiottaLabel);
   lnKBL86 = 3 * ln(aAnN80) + 6 * ln(aIlm) - lnAGrsGSMo - 2 * lnAAlmGSMo;
 }
 
@@ -35,7 +41,7 @@ const ResultPages& grtRtIlmPlQtzBarometerPages() {
        .title = "GRT-RT-ILM-PL-QTZ GEOBAROMETER",
        .lines = {{.row = 11, .col = 5, .text = "Garnet Pt: ", .dynamicText = garnetIlmeniteNames},
                  {.row = 12, .col = 5, .text = "Plagioclase Pt: ", .dynamicText = plagioclaseName},
-                 {.row = 14, .col = 7, .text = "Bohlen & Liotta (1986)", .heading = true},
+                 {.row = 14, .col = 7, .text = bohlenLiottaLabel, .heading = true},
                  {.row = 15,
                   .col = 10,
                   .text = "Ln Kd = ",

@@ -4,9 +4,16 @@
 
 #include "dispatch/working.hpp"
 #include "models/pyroxene.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+// Headings of the three pressures: shown on the page and recorded in the
+// calculation's calibration trail as each one starts.
+constexpr const char* pureJadeiteLabel = "100% Jadeite";
+constexpr const char* orderedLabel = "Ordered Clinopyroxene";
+constexpr const char* disorderedLabel = "Disordered two-site solution Clinopyroxene";
 
 std::string pointName() {
   return cpxPointName;
@@ -36,8 +43,11 @@ void evaluateJdInCpxBarometer() {
   const Real r = gasR;
   const Real t = tempC;
   const Real activityScale = tempK * r / 1.734;
+  calibrationStep(pureJadeiteLabel);
   pJd100H80 = 0.35 + 0.0265 * t;
+  calibrationStep(orderedLabel);
   pJdOrderedH80 = pJd100H80 + ln(xAlM1) * activityScale / 1000;
+  calibrationStep(disorderedLabel);
   pJdDisorderedH80 = pJd100H80 + ln(aJdH) * activityScale / 1000;
 }
 
@@ -55,11 +65,11 @@ const ResultPages& jdInCpxBarometerPages() {
                   .quantity = "T",
                   .unit = "°C"},
                  heading(10, "Holland (1979, 1980, 1983)"),
-                 heading(12, "100% Jadeite"),
+                 heading(12, pureJadeiteLabel),
                  pressureLine(13, [] { return double{pJd100H80.value()}; }),
-                 heading(14, "Ordered Clinopyroxene"),
+                 heading(14, orderedLabel),
                  pressureLine(15, [] { return double{pJdOrderedH80.value()}; }),
-                 heading(16, "Disordered two-site solution Clinopyroxene"),
+                 heading(16, disorderedLabel),
                  pressureLine(17, [] { return double{pJdDisorderedH80.value()}; })},
        .waitChars = 2}};
   return pages;

@@ -27,8 +27,8 @@ inline Single& tF79 = olSplThermometerResults.tF79;
 inline Single& tR79 = olSplThermometerResults.tR79;
 inline Single& tB91 = olSplThermometerResults.tB91;
 
-// The three temperatures. The Ballhaus et al. step works in GPa and stores
-// pressKbar back as single(single(P/10)·10) once it has completed.
+// The three temperatures. Ballhaus et al. (1991) works in GPa; pressKbar is
+// stored back as single(single(P/10)·10) once all three have completed.
 void evaluateOlSplThermometer();
 const ResultPages& olSplThermometerPages();
 // Evaluates, then shows the page.

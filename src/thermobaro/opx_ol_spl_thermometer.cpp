@@ -7,9 +7,18 @@
 #include "models/pyroxene.hpp"
 #include "models/spinel.hpp"
 #include "platform/cp437.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+// Calibration headings: shown on the page and recorded in the calculation's
+// calibration trail as each one starts.
+constexpr const char* bergerVannierLabel = "Berger & Vannier (1978)  Ni Opx-Ol";
+constexpr const char* povdinLabel = "Povdin (1988)  Ni Opx-Ol";
+constexpr const char* fujiiLabel = "Fujii (1976)  Opx-Ol-Spl";
+constexpr const char* gasparikNewtonLabel = "Gasparik & Newton (1984)  Opx-Ol-Spl";
+constexpr const char* wittEickschenSeckLabel = "Witt-Eickschen & Seck (1991)  Opx-Ol-Spl";
 
 std::string pointLine() {
   return opxPointName + cp437("  Ol Pt: ") + olPointName + cp437("  Spl Pt: ") + splPointName;
@@ -49,25 +58,23 @@ ResultLine headingLine(int row, const char* text, bool (*shown)() = nullptr) {
   return {.row = row, .col = 7, .text = text, .shown = shown, .heading = true};
 }
 
-// Berger & Vannier (1978) and Povdin (1988): Ni between olivine and orthopyroxene.
+// Berger & Vannier (1978) and Povdin (1988): Ni between olivine and
+// orthopyroxene. Without Ni in either mineral every value is 0.
 void nickelPartitioning() {
-  lnKdNiOpxOl = Real(0);
-  tBV78 = Real(0);
-  tPov88Av = Real(0);
-  tPov88Max = Real(0);
-  tPov88Min = Real(0);
-  if (!(pxNi > 0 && olNi > 0)) {
-    return;
-  }
-  lnKdNiOpxOl = ln(olNi / olMg) - ln(pxNi / pxMg);
-  tBV78 = 3820 / (1.822 + lnKdNiOpxOl) - 273.15;
-  tPov88Av = 3801 / (1.815 + lnKdNiOpxOl) - 273.15;
-  tPov88Max = (222 + 3801) / ((1.815 + lnKdNiOpxOl) - 0.157) - 273.15;
-  tPov88Min = (-222 + 3801) / ((1.815 + lnKdNiOpxOl) + 0.157) - 273.15;
+  const bool nickel = pxNi > 0 && olNi > 0;
+  const Real none(0);
+  lnKdNiOpxOl = nickel ? ln(olNi / olMg) - ln(pxNi / pxMg) : none;
+  calibrationStep(bergerVannierLabel);
+  tBV78 = nickel ? 3820 / (1.822 + lnKdNiOpxOl) - 273.15 : none;
+  calibrationStep(povdinLabel);
+  tPov88Av = nickel ? 3801 / (1.815 + lnKdNiOpxOl) - 273.15 : none;
+  tPov88Max = nickel ? (222 + 3801) / ((1.815 + lnKdNiOpxOl) - 0.157) - 273.15 : none;
+  tPov88Min = nickel ? (-222 + 3801) / ((1.815 + lnKdNiOpxOl) + 0.157) - 273.15 : none;
 }
 
 // Gasparik & Newton (1984): the constant itself, not its logarithm, gives °C.
 void gasparikNewton(Real P) {
+  calibrationStep(gasparikNewtonLabel);
   Single K;
   if (aEn == Real(0) || aMgAlSplCT == Real(0)) {
     K = Real(0);
@@ -83,6 +90,7 @@ void gasparikNewton(Real P) {
 // the Ti, Cr and Fe³⁺ of the orthopyroxene. The calibration's constants are
 // in calories, so the gas constant is taken in calories too.
 void fujii(Real P, Real R) {
+  calibrationStep(fujiiLabel);
   lnKFu76 = ln(xAlM1) + 2 * ln(xMgOl) - 2 * ln(xAlSpl) - ln(xMgSpl) - ln(xMgM1);
   Single Y;
   if (pxTi + pxCr + pxFe3 > pxNa) {
@@ -97,9 +105,10 @@ void fujii(Real P, Real R) {
 // Cr/(Cr + Al + Fe³⁺) ratio of the spinel. A Cr-free spinel (no MgAl-spinel
 // non-ideality) gives 0.
 void wittEickschenSeck() {
-  lnKWES91 = Real(0);
-  tWES91 = Real(0);
+  calibrationStep(wittEickschenSeckLabel);
   if (!(lnGamMgAlSpl > 0)) {
+    lnKWES91 = Real(0);
+    tWES91 = Real(0);
     return;
   }
   lnKWES91 = ln(xAlM1) + 2 * ln(xMgOl) + lnGamMgTsCT - 2 * ln(xAlSpl) - ln(xMgSpl) - ln(xMgM1) -
@@ -123,11 +132,12 @@ void evaluateOpxOlSplThermometer() {
   nickelPartitioning();
   // The spinel model ran in this calculation only when the form had spinel Al or Cr.
   opxOlSpinelPart = spinelSupplied && splAl > 0;
-  clearSpinelPart();
   if (opxOlSpinelPart) {
     gasparikNewton(pressKbar);
     fujii(pressKbar, Single(Real(gasR) / 4.184));
     wittEickschenSeck();
+  } else {
+    clearSpinelPart();
   }
 }
 
@@ -145,25 +155,25 @@ const ResultPages& opxOlSplThermometerPages() {
              .format = "#####.##",
              .quantity = "P",
              .unit = "kbar"},
-            headingLine(9, "Berger & Vannier (1978)  Ni Opx-Ol"),
+            headingLine(9, bergerVannierLabel),
             lnKLine(10, [] { return double{lnKdNiOpxOl.value()}; }),
             temperatureLine(10, 40, "T (ºC)      = ", [] { return double{tBV78.value()}; }),
-            headingLine(11, "Povdin (1988)  Ni Opx-Ol"),
+            headingLine(11, povdinLabel),
             lnKLine(12, [] { return double{lnKdNiOpxOl.value()}; }),
             temperatureLine(12, 40, "T (ºC)  av. = ", [] { return double{tPov88Av.value()}; }),
             temperatureLine(13, 10, "T (ºC)  min = ", [] { return double{tPov88Min.value()}; }),
             temperatureLine(13, 40, "T (ºC)  max = ", [] { return double{tPov88Max.value()}; }),
-            headingLine(14, "Fujii (1976)  Opx-Ol-Spl", spinelRowsShown),
+            headingLine(14, fujiiLabel, spinelRowsShown),
             lnKLine(
                 15, [] { return double{lnKFu76.value()}; }, spinelRowsShown),
             temperatureLine(
                 15, 40, "T (ºC)      = ", [] { return double{tFu76.value()}; }, spinelRowsShown),
-            headingLine(16, "Gasparik & Newton (1984)  Opx-Ol-Spl", spinelRowsShown),
+            headingLine(16, gasparikNewtonLabel, spinelRowsShown),
             lnKLine(
                 17, [] { return double{lnKGN84.value()}; }, spinelRowsShown),
             temperatureLine(
                 17, 40, "T (ºC)      = ", [] { return double{tGN84.value()}; }, spinelRowsShown),
-            headingLine(18, "Witt-Eickschen & Seck (1991)  Opx-Ol-Spl", spinelRowsShown),
+            headingLine(18, wittEickschenSeckLabel, spinelRowsShown),
             lnKLine(
                 19, [] { return double{lnKWES91.value()}; }, spinelRowsShown),
             temperatureLine(

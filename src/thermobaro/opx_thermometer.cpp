@@ -4,9 +4,15 @@
 
 #include "dispatch/working.hpp"
 #include "models/pyroxene.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+// Calibration headings: shown on the page and recorded in the calculation's
+// calibration trail as each one starts.
+constexpr const char* breyKohlerLabel = "Brey & Köhler (1990)  Ca-in-Opx";
+constexpr const char* wittEickschenSeckLabel = "Witt-Eickschen & Seck (1991)  Al/Cr-in-Opx";
 
 std::string pointName() {
   return opxPointName;
@@ -26,11 +32,14 @@ ResultLine temperatureLine(int row, const char* text, double (*get)()) {
 
 void evaluateOpxThermometer() {
   // Witt-Eickschen & Seck (1991): calibrated directly in °C, no pressure term.
+  calibrationStep(wittEickschenSeckLabel);
   tWES91AlCrInOpx = 636.54 + 2088.21 * xAlM1 + 14527.32 * xCrM1;
   // Brey & Köhler (1990): Ca cations of the orthopyroxene, T in K.
-  tBK90CaInOpx = Real(0);
+  calibrationStep(breyKohlerLabel);
   if (pxCa > 0) {
     tBK90CaInOpx = (6425 + 26.4 * pressKbar) / (1.843 - ln(pxCa)) - 273.15;
+  } else {
+    tBK90CaInOpx = Real(0);
   }
 }
 
@@ -47,13 +56,10 @@ const ResultPages& opxThermometerPages() {
                   .format = "#####.##",
                   .quantity = "P",
                   .unit = "kbar"},
-                 {.row = 14, .col = 7, .text = "Brey & Köhler (1990)  Ca-in-Opx", .heading = true},
+                 {.row = 14, .col = 7, .text = breyKohlerLabel, .heading = true},
                  temperatureLine(15,
                                  "T (ºC) ±26ºC = ", [] { return double{tBK90CaInOpx.value()}; }),
-                 {.row = 16,
-                  .col = 7,
-                  .text = "Witt-Eickschen & Seck (1991)  Al/Cr-in-Opx",
-                  .heading = true},
+                 {.row = 16, .col = 7, .text = wittEickschenSeckLabel, .heading = true},
                  temperatureLine(
                      17, "T (ºC)       = ", [] { return double{tWES91AlCrInOpx.value()}; })},
        .waitChars = 2}};

@@ -9,7 +9,6 @@
 #include "platform/machine.hpp"
 #include "store/store_test_support.hpp"
 #include "support/scripted_screen.hpp"
-#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "dispatch/working.hpp"
 #include "models/amphibole.hpp"
 #include "support/scripted_screen.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
@@ -38,6 +42,15 @@ TEST_F(AlInAmpBarometer, LinearCalibrationsOnTotalAl) {
     EXPECT_NEAR(pJR89Max.value(), c.jr89Max, 1e-5);
     EXPECT_NEAR(pJR89Min.value(), c.jr89Min, 1e-5);
   }
+}
+
+TEST_F(AlInAmpBarometer, CalibrationsAreRecordedUnderTheirHeadings) {
+  calibrationTrail.reset();
+  evaluateAlInAmpBarometer();
+  EXPECT_EQ(std::vector<std::string>(calibrationTrail.labels.begin(),
+                                     calibrationTrail.labels.begin() + calibrationTrail.count),
+            (std::vector<std::string>{"Hammarstrom & Zen (1986)", "Hollister et al. (1987)",
+                                      "Johnson & Rutherford (1989)"}));
 }
 
 TEST_F(AlInAmpBarometer, PageShowsTheCalibrationsInOrder) {

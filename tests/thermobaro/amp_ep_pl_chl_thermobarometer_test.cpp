@@ -6,6 +6,7 @@
 #include "models/amphibole.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/screen.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
@@ -55,7 +56,9 @@ TEST_F(AmpEpPlChlThermobarometer, ZeroAlFails) {
   EXPECT_EQ(failureCode(computeEpidotePistacite), 11);
   EXPECT_EQ(xPistEp.value(), 0.2f);
   ampAlVI = Real(0);
+  calibrationTrail.reset();
   EXPECT_EQ(failureCode(evaluateAmpEpPlChlThermobarometer), 11);
+  EXPECT_STREQ(calibrationTrail.current(), "Maruyama et al. (1986)");
 }
 
 TEST_F(AmpEpPlChlThermobarometer, PageShowsBothRatios) {

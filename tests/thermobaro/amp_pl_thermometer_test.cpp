@@ -3,15 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "dispatch/working.hpp"
 #include "models/amphibole.hpp"
 #include "models/plagioclase.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/screen.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+std::vector<std::string> calibrationsStarted() {
+  std::vector<std::string> labels;
+  for (int i = 0; i < calibrationTrail.count; ++i) {
+    labels.emplace_back(calibrationTrail.labels[static_cast<std::size_t>(i)]);
+  }
+  return labels;
+}
 
 int failureCode(void (*routine)()) {
   try {
@@ -109,6 +120,25 @@ TEST_F(AmpPlThermometer, FailuresAbandonTheRoutine) {
     *c.input = Real(c.value);
     EXPECT_EQ(failureCode(evaluateAmpPlThermometer), c.code) << c.what;
   }
+}
+
+// The Fershtater ratios are formed with the Plyusnina sum, before the
+// Blundy & Holland temperature: the trail follows that order.
+TEST_F(AmpPlThermometer, TrailFollowsTheOrderOfComputation) {
+  calibrationTrail.reset();
+  evaluateAmpPlThermometer();
+  EXPECT_EQ(calibrationsStarted(),
+            (std::vector<std::string>{"Spear (1980)", "Plyusnina (1982)", "Fershtater (1991)",
+                                      "Blundy & Holland (1990)"}));
+  calibrationTrail.reset();
+  plSi = Real(0);
+  EXPECT_EQ(failureCode(evaluateAmpPlThermometer), 11);
+  EXPECT_STREQ(calibrationTrail.current(), "Fershtater (1991)");
+  calibrationTrail.reset();
+  setAmphiboliteAt6Kbar();
+  ampSi = Real(8);
+  EXPECT_EQ(failureCode(evaluateAmpPlThermometer), 11);
+  EXPECT_STREQ(calibrationTrail.current(), "Blundy & Holland (1990)");
 }
 
 TEST_F(AmpPlThermometer, PageShowsFourCalibrations) {

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "dispatch/working.hpp"
 #include "models/olivine.hpp"
 #include "models/pyroxene.hpp"
 #include "models/spinel.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/screen.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
@@ -113,6 +117,33 @@ TEST_F(CpxOlSplThermometer, FailuresAbandonTheRoutine) {
     *c.input = Real(0);
     EXPECT_EQ(failureCode(evaluateCpxOlSplThermometer), c.code) << c.what;
   }
+}
+
+std::vector<std::string> calibrationsStarted() {
+  return {calibrationTrail.labels.begin(),
+          calibrationTrail.labels.begin() + calibrationTrail.count};
+}
+
+TEST_F(CpxOlSplThermometer, CalibrationTrailFollowsTheSpinelPart) {
+  calibrationTrail.reset();
+  evaluateCpxOlSplThermometer();
+  EXPECT_EQ(calibrationsStarted(),
+            (std::vector<std::string>{"Powell & Powell (1974)  Cpx-Ol",
+                                      "Herzberg & Chapman (1976)  Cpx-Ol-Spl"}));
+  spinelSupplied = false;
+  calibrationTrail.reset();
+  evaluateCpxOlSplThermometer();
+  EXPECT_EQ(calibrationsStarted(), (std::vector<std::string>{"Powell & Powell (1974)  Cpx-Ol"}));
+}
+
+TEST_F(CpxOlSplThermometer, SpinelFailureKeepsPowellPowell) {
+  aDi = Real(0);
+  tHC76At16 = Real(1300);
+  calibrationTrail.reset();
+  EXPECT_EQ(failureCode(evaluateCpxOlSplThermometer), invalidArgument);
+  EXPECT_STREQ(calibrationTrail.current(), "Herzberg & Chapman (1976)  Cpx-Ol-Spl");
+  EXPECT_NEAR(tPP74.value(), 1014.2877, 2e-3);
+  EXPECT_EQ(tHC76At16.value(), 1300.0f);
 }
 
 TEST_F(CpxOlSplThermometer, PageWithSpinel) {

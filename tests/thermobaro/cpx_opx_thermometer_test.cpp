@@ -9,6 +9,7 @@
 #include "support/scripted_screen.hpp"
 #include "toolkit/colors.hpp"
 #include "toolkit/result_page.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
@@ -138,6 +139,40 @@ TEST_F(CpxOpxThermometer, UnguardedDivisionsAndLogarithmsFail) {
     c.change();
     EXPECT_EQ(failureCode(evaluateCpxOpxThermometer), c.code);
   }
+}
+
+std::vector<std::string> calibrationsStarted() {
+  return {calibrationTrail.labels.begin(),
+          calibrationTrail.labels.begin() + calibrationTrail.count};
+}
+
+// Wells (1977) is shown on page 1 but computed after Bertrand & Mercier.
+TEST_F(CpxOpxThermometer, CalibrationsAreRecordedInComputationOrder) {
+  calibrationTrail.reset();
+  evaluateCpxOpxThermometer();
+  EXPECT_EQ(calibrationsStarted(),
+            (std::vector<std::string>{"Wood & Banno (1973)", "Nehru & Wyllie (1974)",
+                                      "Herzberg & Chapman (1976)", "Bertrand & Mercier (1985/86)",
+                                      "Wells (1977)", "Brey & Köhler (1990)"}));
+}
+
+TEST_F(CpxOpxThermometer, FailureNamesItsCalibrationAndKeepsThoseBefore) {
+  // M2 all Ca: ln((1 − 1)/0.95) of the single-clinopyroxene temperature.
+  cpxXCaM2 = Real(1);
+  calibrationTrail.reset();
+  EXPECT_EQ(failureCode(evaluateCpxOpxThermometer), invalidArgument);
+  EXPECT_STREQ(calibrationTrail.current(), "Bertrand & Mercier (1985/86)");
+  EXPECT_NEAR(tHC76CpxOpx16kbar.value(), 1243.220, 0.005);
+  EXPECT_EQ(tWells77CpxOpx.value(), 0.0f);
+
+  // Ca above 1 − Na in the clinopyroxene: ln(1 − CaCpx) of Brey & Köhler,
+  // after Wells (1977) has been computed.
+  setSpinelLherzolitePair();
+  cpxCa = Real(1);
+  calibrationTrail.reset();
+  EXPECT_EQ(failureCode(evaluateCpxOpxThermometer), invalidArgument);
+  EXPECT_STREQ(calibrationTrail.current(), "Brey & Köhler (1990)");
+  EXPECT_NEAR(tWells77CpxOpx.value(), 1035.079, 0.005);
 }
 
 // The snapshots printed so far, one string per snapshot.

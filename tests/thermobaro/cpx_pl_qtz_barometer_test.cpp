@@ -6,6 +6,7 @@
 #include "models/plagioclase.hpp"
 #include "models/pyroxene.hpp"
 #include "support/scripted_screen.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
@@ -69,7 +70,12 @@ TEST_F(CpxPlQtzBarometer, PureAnorthiteDropsThePlagioclaseTerm) {
 
 TEST_F(CpxPlQtzBarometer, CaFreePlagioclaseFails) {
   aAnN80 = Real(0);
+  lnKE80CpxPl = Real(0.5);
+  calibrationTrail.reset();
   EXPECT_EQ(failureCode(evaluateCpxPlQtzBarometer), invalidArgument);
+  EXPECT_STREQ(calibrationTrail.current(), "Ellis (1980)");
+  // Abandoned before ln K was stored: it keeps its old contents.
+  EXPECT_EQ(lnKE80CpxPl.value(), 0.5f);
 }
 
 TEST_F(CpxPlQtzBarometer, PageShowsEllis1980) {

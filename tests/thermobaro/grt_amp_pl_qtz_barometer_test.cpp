@@ -2,15 +2,46 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "dispatch/working.hpp"
 #include "models/amphibole.hpp"
 #include "models/garnet.hpp"
 #include "models/plagioclase.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/screen.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+std::vector<std::string> calibrationsStarted() {
+  std::vector<std::string> labels;
+  for (int i = 0; i < calibrationTrail.count; ++i) {
+    labels.emplace_back(calibrationTrail.labels[static_cast<std::size_t>(i)]);
+  }
+  return labels;
+}
+
+// Every value line of a calibration names a quantity of its own, so that the
+// command line keeps each value as a column.
+void expectDistinctQuantitiesPerHeading(const ResultPages& pages) {
+  for (const ResultPage& page : pages) {
+    std::set<std::pair<std::string, std::string>> seen;
+    std::string heading;
+    for (const ResultLine& line : page.lines) {
+      if (line.heading) {
+        heading = line.text;
+      } else if (line.value) {
+        EXPECT_TRUE(seen.insert({heading, line.quantity}).second)
+            << heading << ": " << line.quantity << " (row " << line.row << ")";
+      }
+    }
+  }
+}
 
 int failureCode(void (*routine)()) {
   try {
@@ -122,6 +153,23 @@ TEST_F(GrtAmpPlQtzBarometer, PageShowsSixPressuresInKbar) {
   EXPECT_EQ(screen.text(18, 7, 19), "Kohn & Spear (1990)");
   EXPECT_EQ(screen.text(21, 10, 20), "Ln Kd-Fe =    -0.970");
   EXPECT_EQ(screen.text(22, 10, 19), "P (kbar) =     6.69");
+}
+
+// An amphibole without Mg on M2 fails in model 2: model 1 stands, the trail
+// names model 2 and the 1990 calibration is not reached.
+TEST_F(GrtAmpPlQtzBarometer, FailureInModel2KeepsModel1AndNamesModel2) {
+  xMgM2Amp = Real(0);
+  calibrationTrail.reset();
+  EXPECT_EQ(failureCode(evaluateGrtAmpPlQtzBarometer), 11);
+  EXPECT_EQ(calibrationsStarted(),
+            (std::vector<std::string>{"Kohn & Spear (1989)  * Amp Model 1 *",
+                                      "Kohn & Spear (1989)  * Amp Model 2 *"}));
+  EXPECT_NE(pFeKS1.value(), 0.0f);
+  EXPECT_EQ(kMgKS90.value(), 0.0f);
+}
+
+TEST_F(GrtAmpPlQtzBarometer, MgAndFePressuresAreSeparateQuantities) {
+  expectDistinctQuantitiesPerHeading(grtAmpPlQtzBarometerPages());
 }
 
 TEST_F(GrtAmpPlQtzBarometer, FailureDrawsNoPage) {

@@ -2,14 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "dispatch/working.hpp"
 #include "models/amphibole.hpp"
 #include "models/garnet.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/screen.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+std::vector<std::string> calibrationsStarted() {
+  std::vector<std::string> labels;
+  for (int i = 0; i < calibrationTrail.count; ++i) {
+    labels.emplace_back(calibrationTrail.labels[static_cast<std::size_t>(i)]);
+  }
+  return labels;
+}
 
 int failureCode(void (*routine)()) {
   try {
@@ -49,6 +61,18 @@ TEST_F(GrtAmpThermometer, AmphiboliteGarnetHornblende) {
   EXPECT_NEAR(lnKdGrtAmp.value(), 1.7540191, 1e-6);
   EXPECT_NEAR(tGP84.value(), 494.3106, 1e-3);
   EXPECT_NEAR(tP85.value(), 541.6248, 1e-3);
+}
+
+TEST_F(GrtAmpThermometer, MarksEachCalibrationAfterTheSharedKd) {
+  calibrationTrail.reset();
+  evaluateGrtAmpThermometer();
+  EXPECT_EQ(calibrationsStarted(),
+            (std::vector<std::string>{"Graham & Powell (1984)", "Perchuk et al. (1985)"}));
+  // A failing KD is reached before either calibration.
+  calibrationTrail.reset();
+  ampXFe = Real(0);
+  EXPECT_EQ(failureCode(evaluateGrtAmpThermometer), 5);
+  EXPECT_EQ(calibrationTrail.count, 0);
 }
 
 TEST_F(GrtAmpThermometer, EqualFeMgInBothMineralsGivesKdOne) {

@@ -155,6 +155,15 @@ TEST_F(GrtCpxThermometer, FailureKeepsTheCalibrationsReachedAndNamesTheFailingOn
   EXPECT_EQ(tP85GrtCpx.value(), 0.0f);
 }
 
+// A garnet whose Mg mole fraction is missing passes the cation KD and fails
+// in the mole-fraction KD: the cation ln Kd is already stored.
+TEST_F(GrtCpxThermometer, FailureInTheSecondKdKeepsTheFirst) {
+  xPrp = 0;
+  EXPECT_EQ(failureCode(evaluateGrtCpxThermometer), divisionByZero);
+  EXPECT_NEAR(lnKdGrtCpx.value(), 1.791759, 1e-5);
+  EXPECT_EQ(tMH72GrtCpx.value(), 0.0f);
+}
+
 TEST_F(GrtCpxThermometer, FailureDrawsNoPage) {
   testing::ScriptedScreen screen("abc");
   clearScreen();

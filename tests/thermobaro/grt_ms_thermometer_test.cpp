@@ -2,13 +2,44 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "dispatch/working.hpp"
 #include "models/garnet.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/screen.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+std::vector<std::string> calibrationsStarted() {
+  std::vector<std::string> labels;
+  for (int i = 0; i < calibrationTrail.count; ++i) {
+    labels.emplace_back(calibrationTrail.labels[static_cast<std::size_t>(i)]);
+  }
+  return labels;
+}
+
+// Every value line of a calibration names a quantity of its own, so that the
+// command line keeps each value as a column.
+void expectDistinctQuantitiesPerHeading(const ResultPages& pages) {
+  for (const ResultPage& page : pages) {
+    std::set<std::pair<std::string, std::string>> seen;
+    std::string heading;
+    for (const ResultLine& line : page.lines) {
+      if (line.heading) {
+        heading = line.text;
+      } else if (line.value) {
+        EXPECT_TRUE(seen.insert({heading, line.quantity}).second)
+            << heading << ": " << line.quantity << " (row " << line.row << ")";
+      }
+    }
+  }
+}
 
 int failureCode(void (*routine)()) {
   try {
@@ -215,11 +246,39 @@ TEST_F(GrtMsThermometer, PageShowsTheSecondHoinkesRootAndItsLabels) {
   EXPECT_EQ(screen.text(22, 48, 24), "Pressure correction cal.");
 }
 
-TEST_F(GrtMsThermometer, LowCaLabelAboveMgNumber60) {
-  testing::ScriptedScreen screen("ab");
-  msMgNumber = Real(60.5);
-  grtMsThermometer();
-  EXPECT_EQ(screen.text(11, 48, 16), "low Ca-systems  ");
+// The label switches above 60, the formula at 60: exactly 60 is labelled
+// "high Ca-systems".
+TEST_F(GrtMsThermometer, CaSystemLabelSwitchesAboveMgNumber60) {
+  struct Case {
+    double mgNumber;
+    const char* label;
+  };
+  const Case cases[] = {{60, "high Ca-systems "}, {60.5, "low Ca-systems  "}};
+  for (const Case& c : cases) {
+    testing::ScriptedScreen screen("ab");
+    msMgNumber = Real(c.mgNumber);
+    grtMsThermometer();
+    EXPECT_EQ(screen.text(11, 48, 16), c.label) << c.mgNumber;
+  }
+}
+
+// A Ca-free garnet fails in the Hoinkes root of Hynes & Forest: the trail
+// names it, after Krogh & Råheim and Green & Hellman had completed.
+TEST_F(GrtMsThermometer, TrailNamesTheCalibrationThatFailed) {
+  calibrationTrail.reset();
+  evaluateGrtMsThermometer();
+  EXPECT_EQ(calibrationsStarted(),
+            (std::vector<std::string>{"Krogh & Råheim (1978)", "Green & Hellman (1982)",
+                                      "Hynes & Forest (1988)"}));
+  calibrationTrail.reset();
+  xGrs = Real(0);
+  EXPECT_EQ(failureCode(evaluateGrtMsThermometer), 11);
+  EXPECT_STREQ(calibrationTrail.current(), "Hynes & Forest (1988)");
+  EXPECT_EQ(calibrationTrail.count, 3);
+}
+
+TEST_F(GrtMsThermometer, EveryTemperatureOfACalibrationIsItsOwnQuantity) {
+  expectDistinctQuantitiesPerHeading(grtMsThermometerPages());
 }
 
 TEST_F(GrtMsThermometer, PositiveFirstRootIsTheOneShown) {

@@ -7,6 +7,7 @@
 #include "models/olivine.hpp"
 #include "models/plagioclase.hpp"
 #include "support/scripted_screen.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
@@ -55,7 +56,9 @@ TEST_F(GrtOlPlQtzBarometer, GranuliteGivesTheEquilibriumConstant) {
 
 TEST_F(GrtOlPlQtzBarometer, OlivineWithoutFeOrPlagioclaseWithoutCaFails) {
   aFaE80 = 0;
+  calibrationTrail.reset();
   EXPECT_EQ(failureCode(evaluateGrtOlPlQtzBarometer), invalidArgument);
+  EXPECT_STREQ(calibrationTrail.current(), "Bohlen et al. (1983)");
   setGranuliteAssemblage();
   aAnO72 = 0;
   EXPECT_EQ(failureCode(evaluateGrtOlPlQtzBarometer), invalidArgument);

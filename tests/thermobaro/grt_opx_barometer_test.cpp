@@ -7,6 +7,7 @@
 #include "models/pyroxene.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/screen.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
@@ -108,6 +109,20 @@ TEST_F(GrtOpxBarometer, GarnetWithoutAlAndCrIsADivisionByZero) {
   grtAlVI = Real(0);
   grtCr = Real(0);
   EXPECT_EQ(failureCode(evaluateGrtOpxBarometer), divisionByZero);
+}
+
+// A Ca-free orthopyroxene fails on ln pxCa of Brey et al. (1986) after
+// Nickel & Green; Brey & Köhler is not reached and keeps its old contents.
+TEST_F(GrtOpxBarometer, FailureNamesItsCalibrationAndKeepsThoseBefore) {
+  pxCa = Real(0);
+  pBK90GrtOpx = Real(20);
+  calibrationTrail.reset();
+  EXPECT_EQ(failureCode(evaluateGrtOpxBarometer), invalidArgument);
+  EXPECT_STREQ(calibrationTrail.current(), "Brey et al. (1986)");
+  EXPECT_EQ(calibrationTrail.count, 2);
+  // Worked out from the published formula with F2 = 1 − 0 − 0.016 − 0.004.
+  EXPECT_NEAR(pNG85.value(), 32.6401, 0.0005);
+  EXPECT_EQ(pBK90GrtOpx.value(), 20.0f);
 }
 
 TEST_F(GrtOpxBarometer, PageShowsThreeCalibrations) {

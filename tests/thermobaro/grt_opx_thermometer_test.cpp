@@ -155,6 +155,15 @@ TEST_F(GrtOpxThermometer, GarnetWithoutMgDividesByZeroAndDrawsNoPage) {
   EXPECT_FALSE(screen.shows("GRT-OPX"));
 }
 
+// Without the raw garnet Mg the mole-fraction KD passes and the cation KD
+// divides by zero: the shown ln Kd is already stored.
+TEST_F(GrtOpxThermometer, FailureInTheSecondKdKeepsTheFirst) {
+  grtMg = 0;
+  EXPECT_EQ(failureCode(evaluateGrtOpxThermometer), divisionByZero);
+  EXPECT_NEAR(lnKdGrtOpx.value(), 1.187165, 1e-5);
+  EXPECT_EQ(tWB73GrtOpx.value(), 0.0f);
+}
+
 TEST_F(GrtOpxThermometer, OrthopyroxeneWithAlButNoMgOnM2FailsInTheLogarithm) {
   xMgM2 = 0;
   EXPECT_EQ(failureCode(evaluateGrtOpxThermometer), invalidArgument);

@@ -7,6 +7,7 @@
 #include "models/ilmenite.hpp"
 #include "models/plagioclase.hpp"
 #include "support/scripted_screen.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
@@ -56,7 +57,9 @@ TEST_F(GrtRtIlmPlQtzBarometer, PureIlmeniteAndAnorthiteLeaveTheGarnetTerms) {
 
 TEST_F(GrtRtIlmPlQtzBarometer, ZeroActivityFails) {
   aIlm = Real(0);
+  calibrationTrail.reset();
   EXPECT_EQ(failureCode(evaluateGrtRtIlmPlQtzBarometer), invalidArgument);
+  EXPECT_STREQ(calibrationTrail.current(), "Bohlen & Liotta (1986)");
   setGarnetIlmenitePlagioclase();
   aAnN80 = Real(0);
   EXPECT_EQ(failureCode(evaluateGrtRtIlmPlQtzBarometer), invalidArgument);

@@ -5,6 +5,7 @@
 #include "dispatch/working.hpp"
 #include "models/pyroxene.hpp"
 #include "support/scripted_screen.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
@@ -70,7 +71,10 @@ TEST_F(JdInCpxBarometer, PureJadeiteOnM1GivesTheEndMemberPressure) {
 TEST_F(JdInCpxBarometer, NoOctahedralAlFails) {
   xAlM1 = Real(0);
   aJdH = Real(0);
+  calibrationTrail.reset();
   EXPECT_EQ(failureCode(evaluateJdInCpxBarometer), invalidArgument);
+  EXPECT_STREQ(calibrationTrail.current(), "Ordered Clinopyroxene");
+  EXPECT_NEAR(pJd100H80.value(), 16.25, 1e-5);
 }
 
 TEST_F(JdInCpxBarometer, PageShowsHollandPressures) {

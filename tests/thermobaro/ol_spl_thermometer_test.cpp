@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "dispatch/working.hpp"
 #include "models/olivine.hpp"
 #include "models/spinel.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/screen.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
@@ -117,6 +120,20 @@ TEST_F(OlSplThermometer, AbandonedRunKeepsThePressure) {
     EXPECT_EQ(failureCode(evaluateOlSplThermometer), c.code) << c.what;
     EXPECT_EQ(pressKbar.value(), 3.3f) << c.what;
   }
+}
+
+std::vector<std::string> calibrationsStarted() {
+  return {calibrationTrail.labels.begin(),
+          calibrationTrail.labels.begin() + calibrationTrail.count};
+}
+
+// Ballhaus et al. is computed first although the page shows it last.
+TEST_F(OlSplThermometer, CalibrationsAreRecordedInComputationOrder) {
+  calibrationTrail.reset();
+  evaluateOlSplThermometer();
+  EXPECT_EQ(calibrationsStarted(),
+            (std::vector<std::string>{"Ballhaus et al. (1991)", "Fabriès (1979)",
+                                      "Roeder et al. (1979)"}));
 }
 
 TEST_F(OlSplThermometer, PageShowsThreeCalibrations) {

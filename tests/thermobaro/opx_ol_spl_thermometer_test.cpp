@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "dispatch/working.hpp"
 #include "models/olivine.hpp"
@@ -10,6 +11,7 @@
 #include "models/spinel.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/screen.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
@@ -196,6 +198,42 @@ TEST_F(OpxOlSplThermometer, FailuresAbandonTheRoutine) {
     *c.input = Real(0);
     EXPECT_EQ(failureCode(evaluateOpxOlSplThermometer), c.code) << c.what;
   }
+}
+
+std::vector<std::string> calibrationsStarted() {
+  return {calibrationTrail.labels.begin(),
+          calibrationTrail.labels.begin() + calibrationTrail.count};
+}
+
+// Gasparik & Newton is computed before Fujii although the page shows it after.
+TEST_F(OpxOlSplThermometer, CalibrationsAreRecordedInComputationOrder) {
+  calibrationTrail.reset();
+  evaluateOpxOlSplThermometer();
+  EXPECT_EQ(
+      calibrationsStarted(),
+      (std::vector<std::string>{"Berger & Vannier (1978)  Ni Opx-Ol", "Povdin (1988)  Ni Opx-Ol",
+                                "Gasparik & Newton (1984)  Opx-Ol-Spl", "Fujii (1976)  Opx-Ol-Spl",
+                                "Witt-Eickschen & Seck (1991)  Opx-Ol-Spl"}));
+  // Without Ni the two Ni calibrations still stand (as zeros); without the
+  // spinel part its calibrations are not started.
+  pxNi = Real(0);
+  spinelSupplied = false;
+  calibrationTrail.reset();
+  evaluateOpxOlSplThermometer();
+  EXPECT_EQ(calibrationsStarted(), (std::vector<std::string>{"Berger & Vannier (1978)  Ni Opx-Ol",
+                                                             "Povdin (1988)  Ni Opx-Ol"}));
+}
+
+// Fujii fails on ln xMgSpl after Gasparik & Newton; Witt-Eickschen & Seck
+// is not reached and keeps its old contents.
+TEST_F(OpxOlSplThermometer, FujiiFailureKeepsWhatWasComputed) {
+  xMgSpl = Real(0);
+  tWES91 = Real(1100);
+  calibrationTrail.reset();
+  EXPECT_EQ(failureCode(evaluateOpxOlSplThermometer), invalidArgument);
+  EXPECT_STREQ(calibrationTrail.current(), "Fujii (1976)  Opx-Ol-Spl");
+  EXPECT_NEAR(tGN84.value(), 1131.6288, 1e-3);
+  EXPECT_EQ(tWES91.value(), 1100.0f);
 }
 
 TEST_F(OpxOlSplThermometer, PageWithSpinel) {

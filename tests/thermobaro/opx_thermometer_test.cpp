@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "dispatch/working.hpp"
 #include "models/pyroxene.hpp"
 #include "support/scripted_screen.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
@@ -48,6 +52,25 @@ TEST_F(OpxThermometer, NoOctahedralAlOrCrGivesTheConstant) {
   xCrM1 = Real(0);
   evaluateOpxThermometer();
   EXPECT_NEAR(tWES91AlCrInOpx.value(), 636.54, 1e-4);
+}
+
+std::vector<std::string> calibrationsStarted() {
+  return {calibrationTrail.labels.begin(),
+          calibrationTrail.labels.begin() + calibrationTrail.count};
+}
+
+// Witt-Eickschen & Seck is computed first although the page shows it last;
+// Brey & Köhler stands (as 0) for a Ca-free orthopyroxene too.
+TEST_F(OpxThermometer, CalibrationsAreRecordedInComputationOrder) {
+  for (const double ca : {0.036, 0.0}) {
+    SCOPED_TRACE(ca);
+    pxCa = Real(ca);
+    calibrationTrail.reset();
+    evaluateOpxThermometer();
+    EXPECT_EQ(calibrationsStarted(),
+              (std::vector<std::string>{"Witt-Eickschen & Seck (1991)  Al/Cr-in-Opx",
+                                        "Brey & Köhler (1990)  Ca-in-Opx"}));
+  }
 }
 
 TEST_F(OpxThermometer, PageShowsBothCalibrations) {

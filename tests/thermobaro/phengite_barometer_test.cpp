@@ -2,11 +2,42 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "dispatch/working.hpp"
 #include "support/scripted_screen.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+std::vector<std::string> calibrationsStarted() {
+  std::vector<std::string> labels;
+  for (int i = 0; i < calibrationTrail.count; ++i) {
+    labels.emplace_back(calibrationTrail.labels[static_cast<std::size_t>(i)]);
+  }
+  return labels;
+}
+
+// Every value line of a calibration names a quantity of its own, so that the
+// command line keeps each value as a column.
+void expectDistinctQuantitiesPerHeading(const ResultPages& pages) {
+  for (const ResultPage& page : pages) {
+    std::set<std::pair<std::string, std::string>> seen;
+    std::string heading;
+    for (const ResultLine& line : page.lines) {
+      if (line.heading) {
+        heading = line.text;
+      } else if (line.value) {
+        EXPECT_TRUE(seen.insert({heading, line.quantity}).second)
+            << heading << ": " << line.quantity << " (row " << line.row << ")";
+      }
+    }
+  }
+}
 
 class PhengiteBarometer : public ::testing::Test {
  protected:
@@ -45,6 +76,15 @@ TEST_F(PhengiteBarometer, SiFreeMicaGivesThreeZeros) {
   EXPECT_EQ(pressKbar.value(), 0.0f);
   EXPECT_EQ(pPhgCoe.value(), 0.0f);
   EXPECT_EQ(pPhgApprox.value(), 0.0f);
+}
+
+TEST_F(PhengiteBarometer, QuartzAndCoesitePressuresAreSeparateQuantities) {
+  expectDistinctQuantitiesPerHeading(phengiteBarometerPages());
+  // The 1989 pressures are computed first.
+  calibrationTrail.reset();
+  evaluatePhengiteBarometer();
+  EXPECT_EQ(calibrationsStarted(),
+            (std::vector<std::string>{"Massone & Schreyer (1989)", "Massone & Schreyer (1987)"}));
 }
 
 TEST_F(PhengiteBarometer, PageShowsBothCalibrations) {

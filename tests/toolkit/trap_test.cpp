@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/backend.hpp"
+#include "platform/machine.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/real.hpp"
 
@@ -10,6 +13,14 @@ namespace korvane {
 namespace {
 
 Single stored;
+
+std::string repeatedText(const std::string& utf8, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    text += utf8;
+  }
+  return text;
+}
 
 void divideByZero() {
   stored = 1;
@@ -59,9 +70,49 @@ TEST(ErrorTrap, OtherCodesShowCodeAndLineInPrintZones) {
   EXPECT_EQ(screen.cell(16, 13).bg, 6);  // messageColors: black on brown
 }
 
-TEST(ErrorTrap, AFailureWhileReportingStopsTheProgram) {
-  testing::ScriptedScreen screen("");  // no key for the box: the script ends
-  EXPECT_THROW(trapped(divideByZero), ProgramExit);
+void failingReport(const Failure&, int) {
+  fail(invalidArgument);
+}
+
+TEST(ErrorTrap, AFailureWhileReportingStopsTheProgramWithItsCode) {
+  testing::ScriptedScreen screen("k");
+  setFailureHandler(failingReport);
+  try {
+    trapped(divideByZero);
+    ADD_FAILURE() << "the program went on";
+  } catch (const ProgramExit& exit) {
+    EXPECT_EQ(exit.status, 1);
+    EXPECT_EQ(exit.message, "KORVANE stopped: error 5 while reporting error 11");
+  }
+  setFailureHandler(nullptr);
+  // The next failure is trapped as usual.
+  EXPECT_FALSE(trapped(divideByZero));
+  EXPECT_EQ(screen.backend().alarms(), 1);
+}
+
+// While the opening screen is up the box must be visible in graphics mode:
+// printed in that mode's text grid, covering the pixels of its cells.
+TEST(ErrorTrap, OnTheGraphicsScreenTheBoxIsPrintedInItsTextGrid) {
+  testing::ScriptedScreen screen("ab");
+  console().clear();
+  console().setGraphicsMode(true);
+  GraphicsScreen& graphics = console().graphics();
+  graphics.clear();
+  graphics.filledRectangle(0, 0, 639, 199, true);
+  trapped(divideByZero);
+  EXPECT_EQ(screen.row(15), "⣿⣿⣿⣿⣿⣿⣿┌" + repeatedText("─", 64) + "┐⣿⣿⣿⣿⣿⣿⣿");
+  EXPECT_EQ(screen.row(16),
+            "⣿⣿⣿⣿⣿⣿⣿│    ERROR Nº 11 : 'division by zero'. Calculation aborted.      │⣿⣿⣿⣿⣿⣿⣿");
+  EXPECT_EQ(screen.row(17), "⣿⣿⣿⣿⣿⣿⣿└" + repeatedText("─", 64) + "┘⣿⣿⣿⣿⣿⣿⣿");
+  EXPECT_EQ(screen.row(14), repeatedText("⣿", 80));
+  EXPECT_EQ(screen.row(18), repeatedText("⣿", 80));
+  trapped(logOfZero);
+  EXPECT_EQ(screen.text(16, 8, 35), "│    code of error=  5 " + std::string(12, ' '));
+  EXPECT_EQ(screen.text(16, 43, 9), "n°.line= ");
+  EXPECT_EQ(screen.text(16, 73, 1), "│");
+  // Nothing went to the text cells, which this mode does not show.
+  EXPECT_EQ(console().at(16, 8).ch, ' ');
+  console().setGraphicsMode(false);
 }
 
 }  // namespace
