@@ -39,11 +39,16 @@ std::vector<OutputColumn> outputColumns(const ResultPages& pages) {
   std::set<std::pair<std::string, std::string>> seen;
   for (const ResultPage& page : pages) {
     std::string heading;
+    bool afterHeading = false;
     for (const ResultLine& line : page.lines) {
       if (isHeading(line)) {
-        heading = trimmed(line.text);
+        // A heading that runs over two rows continues with "& ...".
+        const std::string text = trimmed(line.text);
+        heading = afterHeading && text.rfind('&', 0) == 0 ? heading + " " + text : text;
+        afterHeading = true;
         continue;
       }
+      afterHeading = false;
       if (!line.value) {
         continue;
       }

@@ -14,14 +14,18 @@ namespace {
 
 // Calibration headings as the pages show them (indented by three blanks) and
 // as the calculation records them when it reaches each block (without the
-// indent). The activity heading runs over two rows; the second row is the
-// one the values follow.
+// indent). The activity heading runs over two rows, which the command line
+// reads as one label.
 constexpr const char* allocationHeading =
     "   Holland & Richardson (1979) and Hawthorne (1983) procedures";
 constexpr const char* activitiesHeading =
     "   Holland & Richardson (1979), Trczienski et al. (1984), Triboulet";
 constexpr const char* activitiesHeadingEnd =
     "   & Audren (1988) and Kohn & Spear (1989, 1990) procedures.";
+// The two rows of the activity heading as one calibration label.
+constexpr const char* activitiesCalibration =
+    "Holland & Richardson (1979), Trczienski et al. (1984), Triboulet & Audren (1988) and Kohn "
+    "& Spear (1989, 1990) procedures.";
 constexpr const char* constantsHeading =
     "   Holland & Richardson (1979) and Triboulet & Audren (1988) procedures";
 constexpr const char* glaucophaneEquilibrium = " * Tr+Ab+Chl = Gln+Zo+Qtz+W  Equilibria";
@@ -440,7 +444,7 @@ void allocateAmphiboleSites() {
 }
 
 void computeAmphiboleActivities() {
-  calibrationStep(calibrationLabel(activitiesHeadingEnd));
+  calibrationStep(activitiesCalibration);
   computeGlaucophaneActivity();
   computeCalcicEndMembers(guarded(ampMgM2), guarded(ampMgM13), guarded(ampNaA));
   computeKohnSpearSiteTerms();

@@ -3,6 +3,8 @@
 // calculation records as it reaches them.
 #include <gtest/gtest.h>
 
+#include "cli/outputs.hpp"
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -138,6 +140,8 @@ class ModelCalibrations : public ::testing::Test {
     return labels;
   }
 
+  // Every label is a heading of the pages as the command line reads them (a
+  // heading over two rows counts as one).
   static void expectHeadingsOf(const ResultPages& pages, const std::vector<std::string>& labels) {
     std::set<std::string> headings;
     for (const ResultPage& page : pages) {
@@ -146,6 +150,9 @@ class ModelCalibrations : public ::testing::Test {
           headings.insert(withoutLeadingBlanks(line.text));
         }
       }
+    }
+    for (const OutputColumn& column : outputColumns(pages)) {
+      headings.insert(column.calibration);
     }
     for (const std::string& label : labels) {
       EXPECT_EQ(headings.count(label), 1u) << label;
@@ -290,7 +297,8 @@ TEST_F(ModelCalibrations, AmphiboleRecordsAllocationActivitiesAndEachEquilibrium
   computeAmphiboleActivities();
   const std::vector<std::string> expected = {
       "Holland & Richardson (1979) and Hawthorne (1983) procedures",
-      "& Audren (1988) and Kohn & Spear (1989, 1990) procedures.",
+      "Holland & Richardson (1979), Trczienski et al. (1984), Triboulet & Audren (1988) and Kohn "
+      "& Spear (1989, 1990) procedures.",
       "* Tr+Ab+Chl = Gln+Zo+Qtz+W  Equilibria",
       "* Tr+Ab = Ed+Qtz  Equilibria",
       "* Ed+Zo+Chl+Qtz = MgHbl+Ab+W  Equilibria",
