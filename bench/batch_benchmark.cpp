@@ -28,8 +28,7 @@ std::FILE* generatedTable(const std::string& header, const std::vector<Range>& r
   for (long row = 0; row < rowsPerTable; ++row) {
     std::fprintf(file, "r%ld", row);
     for (const Range& r : ranges) {
-      std::fprintf(file, ",%.4f",
-                   std::uniform_real_distribution<double>(r.low, r.high)(random));
+      std::fprintf(file, ",%.4f", std::uniform_real_distribution<double>(r.low, r.high)(random));
     }
     std::fputc('\n', file);
   }
@@ -41,9 +40,22 @@ std::FILE* garnetClinopyroxeneTable() {
   return generatedTable(
       "id,GRT_Fe2,GRT_Mg,GRT_Mn,GRT_Ca,CPX_Si,CPX_Al,CPX_Cr,CPX_Ti,CPX_Ni,CPX_Fe2,CPX_Fe3,"
       "CPX_Mg,CPX_Mn,CPX_Ca,CPX_Na,P_kbar\n",
-      {{1.2, 2.0}, {0.4, 1.1}, {0.02, 0.2}, {0.3, 0.8}, {1.85, 1.95}, {0.15, 0.45},
-       {0.0, 0.02}, {0.0, 0.02}, {0.0, 0.002}, {0.1, 0.25}, {0.02, 0.08}, {0.45, 0.9},
-       {0.0, 0.01}, {0.5, 0.9}, {0.02, 0.3}, {5, 25}});
+      {{1.2, 2.0},
+       {0.4, 1.1},
+       {0.02, 0.2},
+       {0.3, 0.8},
+       {1.85, 1.95},
+       {0.15, 0.45},
+       {0.0, 0.02},
+       {0.0, 0.02},
+       {0.0, 0.002},
+       {0.1, 0.25},
+       {0.02, 0.08},
+       {0.45, 0.9},
+       {0.0, 0.01},
+       {0.5, 0.9},
+       {0.02, 0.3},
+       {5, 25}});
 }
 
 // A spinel-lherzolite clinopyroxene and orthopyroxene.
@@ -51,9 +63,9 @@ std::FILE* twoPyroxeneTable() {
   return generatedTable(
       "id,CPX_Si,CPX_Al,CPX_Cr,CPX_Ti,CPX_Ni,CPX_Fe2,CPX_Fe3,CPX_Mg,CPX_Mn,CPX_Ca,CPX_Na,"
       "OPX_Si,OPX_Al,OPX_Cr,OPX_Ti,OPX_Ni,OPX_Fe2,OPX_Fe3,OPX_Mg,OPX_Mn,OPX_Ca,OPX_Na,P_kbar\n",
-      {{1.86, 1.93}, {0.2, 0.3}, {0.01, 0.04}, {0.005, 0.02}, {0.0, 0.002}, {0.07, 0.1},
-       {0.02, 0.05}, {0.85, 0.95}, {0.0, 0.005}, {0.7, 0.85}, {0.03, 0.08}, {1.87, 1.92},
-       {0.14, 0.2}, {0.01, 0.02}, {0.0, 0.005}, {0.002, 0.004}, {0.15, 0.18}, {0.01, 0.04},
+      {{1.86, 1.93}, {0.2, 0.3},     {0.01, 0.04}, {0.005, 0.02},  {0.0, 0.002}, {0.07, 0.1},
+       {0.02, 0.05}, {0.85, 0.95},   {0.0, 0.005}, {0.7, 0.85},    {0.03, 0.08}, {1.87, 1.92},
+       {0.14, 0.2},  {0.01, 0.02},   {0.0, 0.005}, {0.002, 0.004}, {0.15, 0.18}, {0.01, 0.04},
        {1.65, 1.72}, {0.002, 0.005}, {0.03, 0.05}, {0.005, 0.015}, {10, 25}});
 }
 

@@ -44,8 +44,8 @@ class LineReader {
 
  private:
   void refill() {
-    std::copy(buffer_.begin() + static_cast<long>(begin_), buffer_.begin() + static_cast<long>(end_),
-              buffer_.begin());
+    std::copy(buffer_.begin() + static_cast<long>(begin_),
+              buffer_.begin() + static_cast<long>(end_), buffer_.begin());
     end_ -= begin_;
     begin_ = 0;
     if (end_ == buffer_.size()) {
@@ -64,7 +64,8 @@ class LineReader {
 
 // Splits a line into views of its fields; quoted fields are unquoted into
 // `storage`.
-bool splitFields(std::string_view line, std::vector<std::string_view>& views,
+bool splitFields(std::string_view line,
+                 std::vector<std::string_view>& views,
                  std::vector<std::string>& storage) {
   views.clear();
   if (!line.empty() && line.back() == '\r') {
@@ -110,8 +111,11 @@ std::string elementColumnSuffix(const char* label) {
   return std::string(l);
 }
 
-bool mapBatchHeader(const Computation& c, const std::vector<std::string>& header,
-                    std::vector<BatchColumn>& columns, bool& hasId, std::string& error) {
+bool mapBatchHeader(const Computation& c,
+                    const std::vector<std::string>& header,
+                    std::vector<BatchColumn>& columns,
+                    bool& hasId,
+                    std::string& error) {
   columns.assign(header.size(), {});
   hasId = false;
   for (std::size_t i = 0; i < header.size(); ++i) {
@@ -149,7 +153,9 @@ bool mapBatchHeader(const Computation& c, const std::vector<std::string>& header
 
 }  // namespace
 
-int runBatch(const Computation& computation, std::FILE* in, std::FILE* out,
+int runBatch(const Computation& computation,
+             std::FILE* in,
+             std::FILE* out,
              const std::string& inputName) {
   const Computation* c = &computation;
   LineReader reader(in);
@@ -214,10 +220,17 @@ int runBatch(const Computation& computation, std::FILE* in, std::FILE* out,
         case BatchColumn::elementValue:
           input.minerals[col.mineral].values[static_cast<std::size_t>(col.element)] = value;
           break;
-        case BatchColumn::temperature: input.temperature = value; break;
-        case BatchColumn::pressure: input.pressure = value; break;
-        case BatchColumn::chl: input.chl = value; break;
-        default: break;
+        case BatchColumn::temperature:
+          input.temperature = value;
+          break;
+        case BatchColumn::pressure:
+          input.pressure = value;
+          break;
+        case BatchColumn::chl:
+          input.chl = value;
+          break;
+        default:
+          break;
       }
     }
     if (hasId) {
@@ -256,6 +269,5 @@ int runBatch(const Computation& computation, std::FILE* in, std::FILE* out,
   }
   return 0;
 }
-
 
 }  // namespace korvane

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -15,9 +15,9 @@
 
 #include "cli/batch.hpp"
 #include "cli/csv.hpp"
-#include "cli/parse.hpp"
 #include "cli/library_csv.hpp"
 #include "cli/outputs.hpp"
+#include "cli/parse.hpp"
 #include "cli/run_computation.hpp"
 #include "platform/cp437.hpp"
 #include "store/data_file.hpp"
@@ -48,12 +48,14 @@ const std::map<std::string, std::string, std::less<>>& commandHelp() {
        "takes in order, and whether it asks for a temperature (T, in °C), a pressure\n"
        "(P, in kbar) or a chlorite activity (Chl).\n"},
       {"calc",
-       "usage: korvane calc METHOD [--point CODE=SLOT]... [--CODE v1,v2,...]... [--T C] [--P KBAR]\n"
+       "usage: korvane calc METHOD [--point CODE=SLOT]... [--CODE v1,v2,...]... [--T C] [--P "
+       "KBAR]\n"
        "                   [--chl A] [--format table|csv|json]\n"
        "Computes one calculation as the interactive program would. Each mineral comes\n"
        "either from slot 1-20 of the library in ./korvane.cfg (--point GRT=3) or inline\n"
        "(--grt 2.0,0.6,0.1,0.3: the values in the order of the mineral's form).\n"
-       "Example: korvane calc grt-cpx-t --grt 2.0,0.6,0.1,0.3 --cpx 1.9,0.15,0.01,0.01,0,0.15,0.05,0.85,0.005,0.85,0.03 --P 10\n"
+       "Example: korvane calc grt-cpx-t --grt 2.0,0.6,0.1,0.3 --cpx "
+       "1.9,0.15,0.01,0.01,0,0.15,0.05,0.85,0.005,0.85,0.03 --P 10\n"
        "Exit status 1 when the calculation fails (the message names the calibration).\n"},
       {"batch",
        "usage: korvane batch METHOD INPUT.csv [--output FILE.csv]\n"
@@ -126,7 +128,9 @@ struct CalcOptions {
   std::string format = "table";
 };
 
-bool parseValues(std::string_view list, MineralCode mineral, MineralInput& out,
+bool parseValues(std::string_view list,
+                 MineralCode mineral,
+                 MineralInput& out,
                  std::string& error) {
   const int count = elementCount(mineral);
   int k = 0;
@@ -149,7 +153,9 @@ bool parseValues(std::string_view list, MineralCode mineral, MineralInput& out,
   return true;
 }
 
-bool parsePoint(std::string_view spec, CalcOptions& options, bool& libraryLoaded,
+bool parsePoint(std::string_view spec,
+                CalcOptions& options,
+                bool& libraryLoaded,
                 std::string& error) {
   const std::size_t eq = spec.find('=');
   const auto mineral = mineralFromCode(spec.substr(0, eq));
@@ -172,7 +178,10 @@ bool parsePoint(std::string_view spec, CalcOptions& options, bool& libraryLoaded
   return true;
 }
 
-bool parseCalcOptions(const Computation& c, int argc, char** argv, CalcOptions& options,
+bool parseCalcOptions(const Computation& c,
+                      int argc,
+                      char** argv,
+                      CalcOptions& options,
                       std::string& error) {
   bool libraryLoaded = false;
   for (int i = 3; i < argc; ++i) {
@@ -198,14 +207,16 @@ bool parseCalcOptions(const Computation& c, int argc, char** argv, CalcOptions& 
         error = arg + ": '" + value + "' is not a number";
         return false;
       }
-      const bool offered = arg == "--T" ? c.temperatureField : arg == "--P" ? c.pressureField
-                                                                            : c.chlField;
+      const bool offered = arg == "--T"   ? c.temperatureField
+                           : arg == "--P" ? c.pressureField
+                                          : c.chlField;
       if (!offered) {
         error = std::string(c.name) + " does not ask for " + arg.substr(2);
         return false;
       }
-      (arg == "--T" ? options.input.temperature
-                    : arg == "--P" ? options.input.pressure : options.input.chl) = number;
+      (arg == "--T"   ? options.input.temperature
+       : arg == "--P" ? options.input.pressure
+                      : options.input.chl) = number;
     } else if (auto mineral = arg.size() > 2 ? mineralFromCode(arg.substr(2)) : std::nullopt) {
       MineralInput in;
       if (!parseValues(value, *mineral, in, error)) {
@@ -221,9 +232,9 @@ bool parseCalcOptions(const Computation& c, int argc, char** argv, CalcOptions& 
   for (const Picker& p : c.minerals) {
     auto found = options.minerals.find(p.mineral);
     if (found == options.minerals.end()) {
-      error = std::string(c.name) + " needs " + mineralInfo(p.mineral).code +
-              ": give --point " + mineralInfo(p.mineral).code + "=SLOT or --" +
-              lowered(mineralInfo(p.mineral).code) + " v1,v2,...";
+      error = std::string(c.name) + " needs " + mineralInfo(p.mineral).code + ": give --point " +
+              mineralInfo(p.mineral).code + "=SLOT or --" + lowered(mineralInfo(p.mineral).code) +
+              " v1,v2,...";
       return false;
     }
     options.input.minerals.push_back(found->second);
@@ -233,8 +244,9 @@ bool parseCalcOptions(const Computation& c, int argc, char** argv, CalcOptions& 
 
 // Blanks that pad UTF-8 text to `width` characters on the screen.
 std::string padding(std::string_view utf8, std::size_t width) {
-  const auto shown = static_cast<std::size_t>(std::count_if(
-      utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  const auto shown = static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
   return std::string(shown < width ? width - shown : 0, ' ');
 }
 
@@ -255,8 +267,10 @@ std::string jsonString(std::string_view s) {
   return out + "\"";
 }
 
-void printCalcResult(const Computation& c, const CalcOptions& options,
-                     const std::vector<OutputColumn>& columns, const ComputationResult& result) {
+void printCalcResult(const Computation& c,
+                     const CalcOptions& options,
+                     const std::vector<OutputColumn>& columns,
+                     const ComputationResult& result) {
   if (options.format == "csv") {
     std::string out = "calibration,quantity,value,unit\n";
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -271,8 +285,8 @@ void printCalcResult(const Computation& c, const CalcOptions& options,
     }
     std::fputs(out.c_str(), stdout);
   } else if (options.format == "json") {
-    std::string out = "{\"method\": " + jsonString(c.name) + ", \"title\": " +
-                      jsonString(c.title) + ", \"points\": {";
+    std::string out = "{\"method\": " + jsonString(c.name) + ", \"title\": " + jsonString(c.title) +
+                      ", \"points\": {";
     for (std::size_t m = 0; m < c.minerals.size(); ++m) {
       out += (m ? ", " : "") + jsonString(mineralInfo(c.minerals[m].mineral).code) + ": " +
              jsonString(utf8FromCp437(options.input.minerals[m].name));
@@ -283,10 +297,11 @@ void printCalcResult(const Computation& c, const CalcOptions& options,
       if (result.values[i].empty()) {
         continue;
       }
-      out += std::string(first ? "" : ", ") + "{\"calibration\": " +
-             jsonString(columns[i].calibration) + ", \"quantity\": " +
-             jsonString(columns[i].quantity) + ", \"value\": " + result.values[i] +
-             ", \"unit\": " + jsonString(columns[i].unit) + "}";
+      out += std::string(first ? "" : ", ") +
+             "{\"calibration\": " + jsonString(columns[i].calibration) +
+             ", \"quantity\": " + jsonString(columns[i].quantity) +
+             ", \"value\": " + result.values[i] + ", \"unit\": " + jsonString(columns[i].unit) +
+             "}";
       first = false;
     }
     out += "], \"warnings\": [";

@@ -9,12 +9,29 @@ namespace {
 
 // Stable short names, in method-table order.
 constexpr std::array<const char*, methodCount> methodNames = {
-    "grt-amp-t",        "amp-pl-t",        "amp-ep-pl-chl-pt", "grt-cpx-t",
-    "grt-opx-t",        "grt-ilm-t",       "grt-ms-t",         "cpx-opx-t",
-    "cpx-ol-spl-t",     "opx-ol-spl-t",    "ol-spl-t",         "opx-t",
-    "al-in-amp-p",      "grt-amp-pl-p",    "grt-opx-pl-qtz-p", "grt-cpx-pl-qtz-p",
-    "grt-cpx-opx-pl-qtz-p", "grt-ol-pl-p", "grt-rt-ilm-pl-p",  "cpx-pl-qtz-p",
-    "grt-opx-p",        "jd-cpx-p",        "phg-p",
+    "grt-amp-t",
+    "amp-pl-t",
+    "amp-ep-pl-chl-pt",
+    "grt-cpx-t",
+    "grt-opx-t",
+    "grt-ilm-t",
+    "grt-ms-t",
+    "cpx-opx-t",
+    "cpx-ol-spl-t",
+    "opx-ol-spl-t",
+    "ol-spl-t",
+    "opx-t",
+    "al-in-amp-p",
+    "grt-amp-pl-p",
+    "grt-opx-pl-qtz-p",
+    "grt-cpx-pl-qtz-p",
+    "grt-cpx-opx-pl-qtz-p",
+    "grt-ol-pl-p",
+    "grt-rt-ilm-pl-p",
+    "cpx-pl-qtz-p",
+    "grt-opx-p",
+    "jd-cpx-p",
+    "phg-p",
 };
 
 struct ActivityName {

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string_view>
-#include <optional>
 #include <vector>
 
 #include "cli/csv.hpp"
@@ -242,8 +242,7 @@ int importLibrary(const char* path) {
   }
   std::string error;
   if (!applyLibraryCsv(text, error)) {
-    std::fprintf(stderr, "korvane import: %s: %s; korvane.cfg is unchanged\n", path,
-                 error.c_str());
+    std::fprintf(stderr, "korvane import: %s: %s; korvane.cfg is unchanged\n", path, error.c_str());
     return 1;
   }
   std::error_code ignored;

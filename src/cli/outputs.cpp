@@ -89,8 +89,8 @@ std::string shownValue(const OutputColumn& column) {
 }
 
 std::string columnTitle(const OutputColumn& column) {
-  std::string title = column.calibration.empty() ? column.quantity
-                                                 : column.calibration + ": " + column.quantity;
+  std::string title =
+      column.calibration.empty() ? column.quantity : column.calibration + ": " + column.quantity;
   if (!column.unit.empty()) {
     title += " [" + column.unit + "]";
   }

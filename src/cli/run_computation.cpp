@@ -94,10 +94,14 @@ std::string shownValueOrEmpty(const OutputColumn& column) {
 
 std::string failureText(int code) {
   switch (code) {
-    case divisionByZero: return "division by zero";
-    case invalidArgument: return "logarithm or root of a number out of range";
-    case overflowError: return "overflow";
-    default: return "error " + std::to_string(code);
+    case divisionByZero:
+      return "division by zero";
+    case invalidArgument:
+      return "logarithm or root of a number out of range";
+    case overflowError:
+      return "overflow";
+    default:
+      return "error " + std::to_string(code);
   }
 }
 
@@ -135,35 +139,37 @@ ComputationResult compute(const Computation& computation, const ComputationInput
 // Whether a column's value belongs to this run: everything when the
 // calculation completed, else the calibrations completed before the failure
 // (and the values above the first calibration once it was reached).
-bool columnComputed(const OutputColumn& column, const ComputationResult& result,
-                    const Computation& computation, const std::set<std::string_view>& done) {
+bool columnComputed(const OutputColumn& column,
+                    const ComputationResult& result,
+                    const Computation& computation,
+                    const std::set<std::string_view>& done) {
   if (!result.failure) {
     return true;
   }
-  return computation.evaluate &&
-         (done.count(column.calibration) > 0 ||
-          (column.calibration.empty() && calibrationTrail.count >= 1));
+  return computation.evaluate && (done.count(column.calibration) > 0 ||
+                                  (column.calibration.empty() && calibrationTrail.count >= 1));
 }
 
 }  // namespace
 
-ComputationResult runComputation(const Computation& computation, const ComputationInput& input,
+ComputationResult runComputation(const Computation& computation,
+                                 const ComputationInput& input,
                                  const std::vector<OutputColumn>& columns) {
   ComputationResult result = compute(computation, input);
   const std::set<std::string_view> done =
       result.failure ? completedCalibrations() : std::set<std::string_view>{};
   result.values.reserve(columns.size());
   for (const OutputColumn& column : columns) {
-    result.values.push_back(columnComputed(column, result, computation, done)
-                                ? shownValueOrEmpty(column)
-                                : "");
+    result.values.push_back(
+        columnComputed(column, result, computation, done) ? shownValueOrEmpty(column) : "");
   }
   return result;
 }
 
 ComputationResult runComputationRow(const Computation& computation,
                                     const ComputationInput& input,
-                                    const std::vector<OutputColumn>& columns, std::string& csv) {
+                                    const std::vector<OutputColumn>& columns,
+                                    std::string& csv) {
   ComputationResult result = compute(computation, input);
   for (const OutputColumn& column : columns) {
     if (!result.failure) {

@@ -16,7 +16,7 @@ namespace korvane {
 
 struct MineralInput {
   std::array<float, maxElements> values{};  // the mineral's values; the rest 0
-  std::string name;                          // point name (code page 437)
+  std::string name;                         // point name (code page 437)
 };
 
 struct ComputationInput {
@@ -38,14 +38,16 @@ struct ComputationResult {
   std::optional<ComputationFailure> failure;  // the calculation itself failed
 };
 
-ComputationResult runComputation(const Computation& computation, const ComputationInput& input,
+ComputationResult runComputation(const Computation& computation,
+                                 const ComputationInput& input,
                                  const std::vector<OutputColumn>& columns);
 
 // The same for a table row: the values are appended to `csv`, each followed
 // by a comma (empty cells when the calculation failed).
 ComputationResult runComputationRow(const Computation& computation,
                                     const ComputationInput& input,
-                                    const std::vector<OutputColumn>& columns, std::string& csv);
+                                    const std::vector<OutputColumn>& columns,
+                                    std::string& csv);
 
 // "division by zero", "logarithm or root of a number out of range", ...
 std::string failureText(int code);

@@ -22,7 +22,7 @@ enum ErrorCode : int {
   badPictureFile = 54,  // title picture whose first byte is not 0xFD
   fileNotFound = 53,
   diskFull = 61,
-  inputPastEnd = 62,    // data file ended while an item was expected
+  inputPastEnd = 62,  // data file ended while an item was expected
   pathAccessError = 75,
   deviceIOError = 57,
 };

@@ -24,7 +24,10 @@ double displayed(double value, bool wide) {
 }  // namespace
 
 ResultLine ruleLine(int row) {
-  return ResultLine{.row = row, .col = 1, .text = "├------------------------------------------------------------------------------┤"};
+  return ResultLine{
+      .row = row,
+      .col = 1,
+      .text = "├------------------------------------------------------------------------------┤"};
 }
 
 void showResultPage(const ResultPage& page) {

@@ -53,7 +53,9 @@ std::string repeated(std::string_view utf8Char, int count) {
   return s;
 }
 
-std::string framed(std::string_view left, std::string_view middle, std::string_view right,
+std::string framed(std::string_view left,
+                   std::string_view middle,
+                   std::string_view right,
                    int width) {
   return cp437(std::string(left) + repeated(middle, width - 2) + std::string(right));
 }
