@@ -91,10 +91,13 @@ bool splitFields(std::string_view line,
 
 // One input column of a batch table.
 struct BatchColumn {
-  enum Kind { ignored, id, elementValue, temperature, pressure, chl } kind = ignored;
+  // `unused`: a known column this calculation does not take (another
+  // mineral's element, a T_C for a barometer); `ignored`: a blank name.
+  enum Kind { ignored, unused, id, elementValue, temperature, pressure, chl } kind = ignored;
   std::size_t mineral = 0;  // index into the computation's minerals
   int element = 0;
   std::string name;  // as the header gives it
+  std::string key;   // what it stands for, to find a column given twice
 };
 
 std::string elementColumnSuffix(const char* label) {
@@ -111,44 +114,275 @@ std::string elementColumnSuffix(const char* label) {
   return std::string(l);
 }
 
-bool mapBatchHeader(const Computation& c,
-                    const std::vector<std::string>& header,
-                    std::vector<BatchColumn>& columns,
-                    bool& hasId,
-                    std::string& error) {
-  columns.assign(header.size(), {});
-  hasId = false;
-  for (std::size_t i = 0; i < header.size(); ++i) {
-    const std::string name = lowered(header[i]);
-    BatchColumn& col = columns[i];
-    col.name = header[i];
-    if (name == "id") {
-      col.kind = BatchColumn::id;
-      hasId = true;
-    } else if (name == "t_c" && c.temperatureField) {
-      col.kind = BatchColumn::temperature;
-    } else if (name == "p_kbar" && c.pressureField) {
-      col.kind = BatchColumn::pressure;
-    } else if (name == "chl" && c.chlField) {
-      col.kind = BatchColumn::chl;
-    } else {
-      for (std::size_t m = 0; m < c.minerals.size() && col.kind == BatchColumn::ignored; ++m) {
-        const MineralInfo& info = mineralInfo(c.minerals[m].mineral);
-        for (int k = 0; k < info.elementCount; ++k) {
-          if (name == lowered(std::string(info.code) + "_" +
-                              elementColumnSuffix(info.elements[static_cast<std::size_t>(k)]))) {
-            col = {BatchColumn::elementValue, m, k, header[i]};
-            break;
-          }
-        }
-      }
-      if (col.kind == BatchColumn::ignored) {
-        error = "unknown column '" + header[i] + "' for " + c.name;
-        return false;
-      }
+std::string elementColumnName(const MineralInfo& info, int element) {
+  return std::string(info.code) + "_" +
+         elementColumnSuffix(info.elements[static_cast<std::size_t>(element)]);
+}
+
+// "GRT_Fe2, GRT_Mg, GRT_Mn, GRT_Ca, GRT_AlVI, GRT_Cr"
+std::string elementColumnList(const MineralInfo& info) {
+  std::string list;
+  for (int k = 0; k < info.elementCount; ++k) {
+    list += (k ? ", " : "") + elementColumnName(info, k);
+  }
+  return list;
+}
+
+// A mineral the calculation can do without: "Cpx-Ol±Spl".
+bool optionalMineral(const Computation& c, MineralCode mineral) {
+  return lowered(c.title).find(lowered(std::string("±") + mineralInfo(mineral).code)) !=
+         std::string::npos;
+}
+
+bool mapConditionColumn(const std::string& name, int field, BatchColumn::Kind kind,
+                        BatchColumn& col) {
+  col.kind = field ? kind : BatchColumn::unused;
+  col.key = name;
+  return true;
+}
+
+// CODE_Element: an element of one of the calculation's minerals, or of
+// another mineral (unused).
+bool mapElementColumn(const Computation& c, std::string_view name, BatchColumn& col,
+                      std::string& error) {
+  const std::size_t underscore = name.find('_');
+  const auto mineral = underscore == std::string_view::npos
+                           ? std::nullopt
+                           : mineralFromCode(name.substr(0, underscore));
+  if (!mineral) {
+    error = "unknown column '" + col.name +
+            "' (the columns are id, T_C, P_kbar, Chl and CODE_Element such as GRT_Fe2)";
+    return false;
+  }
+  const MineralInfo& info = mineralInfo(*mineral);
+  int element = 0;
+  while (element < info.elementCount &&
+         lowered(elementColumnName(info, element)) != lowered(name)) {
+    ++element;
+  }
+  if (element == info.elementCount) {
+    error = "unknown column '" + col.name + "': the " + info.code + " columns are " +
+            elementColumnList(info);
+    return false;
+  }
+  col.key = lowered(elementColumnName(info, element));
+  col.kind = BatchColumn::unused;
+  for (std::size_t m = 0; m < c.minerals.size(); ++m) {
+    if (c.minerals[m].mineral == *mineral) {
+      col.kind = BatchColumn::elementValue;
+      col.mineral = m;
+      col.element = element;
     }
   }
   return true;
+}
+
+bool mapColumn(const Computation& c, BatchColumn& col, std::string& error) {
+  const std::string name = lowered(trimmedBlanks(col.name));
+  if (name.empty()) {
+    return true;
+  }
+  if (name == "id") {
+    col.kind = BatchColumn::id;
+    col.key = name;
+    return true;
+  }
+  if (name == "t_c") {
+    return mapConditionColumn(name, c.temperatureField, BatchColumn::temperature, col);
+  }
+  if (name == "p_kbar") {
+    return mapConditionColumn(name, c.pressureField, BatchColumn::pressure, col);
+  }
+  if (name == "chl") {
+    return mapConditionColumn(name, c.chlField, BatchColumn::chl, col);
+  }
+  return mapElementColumn(c, trimmedBlanks(col.name), col, error);
+}
+
+bool findDuplicateColumn(const std::vector<BatchColumn>& columns, std::string& error) {
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (!columns[i].key.empty() && columns[i].key == columns[j].key) {
+        error = "column '" + columns[i].name + "' appears twice (columns " +
+                std::to_string(j + 1) + " and " + std::to_string(i + 1) + ")";
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool findMissingMineral(const Computation& c,
+                        const std::vector<BatchColumn>& columns,
+                        std::string& error) {
+  for (std::size_t m = 0; m < c.minerals.size(); ++m) {
+    const bool present = std::any_of(columns.begin(), columns.end(), [m](const BatchColumn& col) {
+      return col.kind == BatchColumn::elementValue && col.mineral == m;
+    });
+    if (!present && !optionalMineral(c, c.minerals[m].mineral)) {
+      const MineralInfo& info = mineralInfo(c.minerals[m].mineral);
+      error = std::string(c.name) + " needs " + info.code + ": the header has none of " +
+              elementColumnList(info);
+      return true;
+    }
+  }
+  return false;
+}
+
+// One line on standard error for columns read but not used and conditions
+// not given, so that a table meant for another calculation is noticed.
+void noteHeader(const Computation& c, const std::vector<BatchColumn>& columns) {
+  std::string unused;
+  for (const BatchColumn& col : columns) {
+    if (col.kind == BatchColumn::unused) {
+      unused += (unused.empty() ? "" : ", ") + std::string(trimmedBlanks(col.name));
+    }
+  }
+  if (!unused.empty()) {
+    std::fprintf(stderr, "korvane batch: %s does not use %s; ignored\n", c.name, unused.c_str());
+  }
+  const auto has = [&columns](BatchColumn::Kind kind) {
+    return std::any_of(columns.begin(), columns.end(),
+                       [kind](const BatchColumn& col) { return col.kind == kind; });
+  };
+  const std::pair<bool, const char*> conditions[] = {
+      {c.temperatureField && !has(BatchColumn::temperature), "T_C"},
+      {c.pressureField && !has(BatchColumn::pressure), "P_kbar"},
+      {c.chlField && !has(BatchColumn::chl), "Chl"},
+  };
+  for (const auto& [missing, name] : conditions) {
+    if (missing) {
+      std::fprintf(stderr, "korvane batch: no %s column: %s takes 0 in every row\n", name, c.name);
+    }
+  }
+}
+
+bool mapBatchHeader(const Computation& c,
+                    const std::vector<std::string>& header,
+                    std::vector<BatchColumn>& columns,
+                    std::string& error) {
+  columns.assign(header.size(), {});
+  for (std::size_t i = 0; i < header.size(); ++i) {
+    columns[i].name = header[i];
+    if (!mapColumn(c, columns[i], error)) {
+      return false;
+    }
+  }
+  return !findDuplicateColumn(columns, error) && !findMissingMineral(c, columns, error);
+}
+
+// The cells a row must have: up to the last column that is read.
+std::size_t cellsNeeded(const std::vector<BatchColumn>& columns) {
+  std::size_t needed = 0;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (columns[i].kind != BatchColumn::ignored && columns[i].kind != BatchColumn::unused) {
+      needed = i + 1;
+    }
+  }
+  return needed;
+}
+
+std::string lineText(long lineNumber) {
+  return "line " + std::to_string(lineNumber) + ": ";
+}
+
+// A row with fewer cells than the header, or with more that hold
+// something (a decimal comma splits a number in two).
+bool checkCellCount(const std::vector<std::string_view>& cells,
+                    std::size_t headerCells,
+                    std::size_t needed,
+                    long lineNumber,
+                    std::string& error) {
+  const bool extra = std::any_of(cells.begin() + static_cast<long>(std::min(cells.size(), headerCells)),
+                                 cells.end(),
+                                 [](std::string_view cell) { return !trimmedBlanks(cell).empty(); });
+  if (cells.size() >= needed && !extra) {
+    return true;
+  }
+  error = lineText(lineNumber) + std::to_string(cells.size()) + " fields, the header has " +
+          std::to_string(headerCells);
+  if (extra) {
+    error += " (decimals take a point, not a comma)";
+  }
+  return false;
+}
+
+std::string notANumber(const BatchColumn& col, std::string_view cell, long lineNumber) {
+  std::string error =
+      lineText(lineNumber) + col.name + ": '" + std::string(cell) + "' is not a number";
+  if (cell.find(',') != std::string_view::npos) {
+    error += " (decimals take a point, not a comma)";
+  }
+  return error;
+}
+
+// The values of a row into `input`; false with `error` set for a cell that
+// is not a number or a row without any value.
+bool readRow(const std::vector<BatchColumn>& columns,
+             const std::vector<std::string_view>& cells,
+             long lineNumber,
+             ComputationInput& input,
+             std::string_view& id,
+             std::string& error) {
+  bool anyValue = false;
+  const std::size_t count = std::min(cells.size(), columns.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    const BatchColumn& col = columns[i];
+    float value = 0;
+    switch (col.kind) {
+      case BatchColumn::id:
+        id = cells[i];
+        continue;
+      case BatchColumn::ignored:
+      case BatchColumn::unused:
+        continue;
+      default:
+        break;
+    }
+    if (!parseFloat(cells[i], value)) {
+      error = notANumber(col, cells[i], lineNumber);
+      return false;
+    }
+    anyValue = anyValue || !cells[i].empty();
+    switch (col.kind) {
+      case BatchColumn::elementValue:
+        input.minerals[col.mineral].values[static_cast<std::size_t>(col.element)] = value;
+        break;
+      case BatchColumn::temperature:
+        input.temperature = value;
+        break;
+      case BatchColumn::pressure:
+        input.pressure = value;
+        break;
+      default:
+        input.chl = value;
+        break;
+    }
+  }
+  if (!anyValue) {
+    error = lineText(lineNumber) + "no values";
+    return false;
+  }
+  return true;
+}
+
+void clearInput(ComputationInput& input) {
+  for (MineralInput& m : input.minerals) {
+    m.values.fill(0);
+  }
+  input.temperature = input.pressure = input.chl = 0;
+}
+
+// The message of a row whose calculation failed or warned.
+void describeResult(const ComputationResult& result, std::string& error) {
+  if (result.failure) {
+    error = result.failure->message();
+    for (const ComputationFailure& model : result.modelFailures) {
+      error += "; after " + model.message();
+    }
+  } else if (!result.modelFailures.empty()) {
+    error = "warning: " + result.modelFailures.front().message();
+  }
 }
 
 }  // namespace
@@ -157,22 +391,32 @@ int runBatch(const Computation& computation,
              std::FILE* in,
              std::FILE* out,
              const std::string& inputName) {
-  const Computation* c = &computation;
+  const Computation& c = computation;
   LineReader reader(in);
   std::string_view line;
   std::vector<std::string> fields;
-  if (!reader.next(line) || !splitCsvLine(line, fields)) {
-    std::fprintf(stderr, "korvane batch: %s has no header line\n", inputName.c_str());
+  if (!reader.next(line)) {
+    std::fprintf(stderr, "korvane batch: %s is empty: it needs a header line\n",
+                 inputName.c_str());
+    return 2;
+  }
+  if (!splitCsvLine(withoutByteOrderMark(line), fields)) {
+    std::fprintf(stderr, "korvane batch: %s: line 1: a quoted field is not closed\n",
+                 inputName.c_str());
     return 2;
   }
   std::vector<BatchColumn> inputColumns;
-  bool hasId = false;
   std::string error;
-  if (!mapBatchHeader(*c, fields, inputColumns, hasId, error)) {
-    std::fprintf(stderr, "korvane batch: %s\n", error.c_str());
+  if (!mapBatchHeader(c, fields, inputColumns, error)) {
+    std::fprintf(stderr, "korvane batch: %s: line 1: %s\n", inputName.c_str(), error.c_str());
     return 2;
   }
-  const auto columns = outputColumns(c->pages());
+  noteHeader(c, inputColumns);
+  const bool hasId = std::any_of(inputColumns.begin(), inputColumns.end(),
+                                 [](const BatchColumn& col) { return col.kind == BatchColumn::id; });
+  const std::size_t headerCells = inputColumns.size();
+  const std::size_t needed = cellsNeeded(inputColumns);
+  const auto columns = outputColumns(c.pages());
   std::string text;
   if (hasId) {
     text += "id,";
@@ -185,69 +429,43 @@ int runBatch(const Computation& computation,
   long lineNumber = 1;
   long failedRows = 0;
   ComputationInput input;
-  input.minerals.resize(c->minerals.size());
+  input.minerals.resize(c.minerals.size());
   for (MineralInput& m : input.minerals) {
     m.name = cp437("(batch row)");
   }
   std::vector<std::string_view> cells;
+  std::string joined;  // a record whose quoted field holds line ends
   while (reader.next(line)) {
-    ++lineNumber;
+    const long rowLine = ++lineNumber;
     if (line.empty() || line == "\r") {
       continue;
     }
+    bool closed = splitFields(line, cells, fields);
+    if (!closed) {
+      joined.assign(line);
+      while (!closed && reader.next(line)) {
+        ++lineNumber;
+        joined += '\n';
+        joined += line;
+        closed = splitFields(joined, cells, fields);
+      }
+    }
     std::string_view id;
     error.clear();
-    for (MineralInput& m : input.minerals) {
-      m.values.fill(0);
-    }
-    input.temperature = input.pressure = input.chl = 0;
-    if (!splitFields(line, cells, fields)) {
-      error = "line " + std::to_string(lineNumber) + ": unclosed quote";
-    }
-    for (std::size_t i = 0; error.empty() && i < cells.size() && i < inputColumns.size(); ++i) {
-      const BatchColumn& col = inputColumns[i];
-      float value = 0;
-      if (col.kind == BatchColumn::id) {
-        id = cells[i];
-        continue;
-      }
-      if (!parseFloat(cells[i], value)) {
-        error = "line " + std::to_string(lineNumber) + ": " + col.name + ": '" +
-                std::string(cells[i]) + "' is not a number";
-        break;
-      }
-      switch (col.kind) {
-        case BatchColumn::elementValue:
-          input.minerals[col.mineral].values[static_cast<std::size_t>(col.element)] = value;
-          break;
-        case BatchColumn::temperature:
-          input.temperature = value;
-          break;
-        case BatchColumn::pressure:
-          input.pressure = value;
-          break;
-        case BatchColumn::chl:
-          input.chl = value;
-          break;
-        default:
-          break;
-      }
+    clearInput(input);
+    if (!closed) {
+      error = lineText(rowLine) + "a quoted field is not closed";
+    } else if (checkCellCount(cells, headerCells, needed, rowLine, error)) {
+      readRow(inputColumns, cells, rowLine, input, id, error);
     }
     if (hasId) {
       appendCsvField(text, id);
       text += ',';
     }
     if (error.empty()) {
-      const ComputationResult result = runComputationRow(*c, input, columns, text);
-      if (result.failure) {
-        error = result.failure->message();
-        for (const ComputationFailure& model : result.modelFailures) {
-          error += "; after " + model.message();
-        }
-        ++failedRows;
-      } else if (!result.modelFailures.empty()) {
-        error = "warning: " + result.modelFailures.front().message();
-      }
+      const ComputationResult result = runComputationRow(c, input, columns, text);
+      describeResult(result, error);
+      failedRows += result.failure ? 1 : 0;
     } else {
       text.append(columns.size(), ',');
       ++failedRows;
@@ -257,6 +475,9 @@ int runBatch(const Computation& computation,
     if (text.size() > (1 << 16)) {
       std::fwrite(text.data(), 1, text.size(), out);
       text.clear();
+      if (std::ferror(out) != 0) {
+        break;
+      }
     }
   }
   std::fwrite(text.data(), 1, text.size(), out);

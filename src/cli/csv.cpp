@@ -44,6 +44,11 @@ bool splitCsvLine(std::string_view line, std::vector<std::string>& fields) {
   }
 }
 
+std::string_view withoutByteOrderMark(std::string_view line) {
+  constexpr std::string_view mark = "\xEF\xBB\xBF";
+  return line.substr(0, mark.size()) == mark ? line.substr(mark.size()) : line;
+}
+
 void appendCsvField(std::string& out, std::string_view field) {
   const bool quote = field.find_first_of(",\"\n\r") != std::string_view::npos ||
                      (!field.empty() && (field.front() == ' ' || field.back() == ' '));

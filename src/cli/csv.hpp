@@ -12,6 +12,9 @@ namespace korvane {
 // quoted field is not closed.
 bool splitCsvLine(std::string_view line, std::vector<std::string>& fields);
 
+// A first line without the UTF-8 byte order mark spreadsheets write.
+std::string_view withoutByteOrderMark(std::string_view line);
+
 // Appends a field, quoted when it holds a comma, a quote or a blank at
 // either end.
 void appendCsvField(std::string& out, std::string_view field);

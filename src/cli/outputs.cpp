@@ -70,6 +70,9 @@ void appendShownValue(std::string& out, const OutputColumn& column) {
     return;
   }
   double value = line.value();
+  if (!std::isfinite(value)) {
+    return;  // no number to show
+  }
   if (!line.wide && std::fabs(value) <= std::numeric_limits<float>::max()) {
     value = static_cast<double>(static_cast<float>(value));
   }

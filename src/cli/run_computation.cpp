@@ -23,6 +23,8 @@ namespace korvane {
 namespace {
 
 std::vector<ComputationFailure> recordedFailures;
+// The calibrations of the model that failed last, up to the failing one.
+CalibrationTrail failedModelTrail;
 
 std::string routineName(void (*routine)()) {
   static const std::pair<void (*)(), const char*> names[] = {
@@ -45,8 +47,14 @@ std::string routineName(void (*routine)()) {
   return "a mineral model";
 }
 
+// "garnet activity model (Hodges & Spear's model (1982))"
 void recordFailure(const Failure& failure, int) {
-  recordedFailures.push_back({routineName(trappedRoutine), failure.code});
+  std::string what = routineName(trappedRoutine);
+  if (*calibrationTrail.current()) {
+    what += std::string(" (") + calibrationTrail.current() + ")";
+  }
+  recordedFailures.push_back({std::move(what), failure.code});
+  failedModelTrail = calibrationTrail;
 }
 
 // As the pickers would: each mineral's whole analysis from its first field,
@@ -111,6 +119,38 @@ std::string ComputationFailure::message() const {
 
 namespace {
 
+// The steps after the form; a value beyond range in them (T + 273.15)
+// fails the whole calculation.
+void prepare(const Computation& computation, ComputationResult& result) {
+  try {
+    computation.prepare();
+  } catch (const Failure& failure) {
+    result.failure = ComputationFailure{computation.title, failure.code};
+  }
+  result.modelFailures = recordedFailures;
+}
+
+void evaluate(const Computation& computation, ComputationResult& result) {
+  calibrationTrail.reset();
+  try {
+    computation.evaluate();
+  } catch (const Failure& failure) {
+    const char* where = calibrationTrail.current();
+    result.failure = ComputationFailure{*where ? where : computation.title, failure.code};
+  }
+}
+
+// An activity computation fails with its model that failed last; the
+// trail then tells how far that model got.
+void takeModelFailure(ComputationResult& result) {
+  calibrationTrail.reset();
+  if (!result.modelFailures.empty()) {
+    result.failure = std::move(result.modelFailures.back());
+    result.modelFailures.pop_back();
+    calibrationTrail = failedModelTrail;
+  }
+}
+
 // Computes without collecting values; the calibration trail tells how far
 // a failed calculation got.
 ComputationResult compute(const Computation& computation, const ComputationInput& input) {
@@ -119,18 +159,13 @@ ComputationResult compute(const Computation& computation, const ComputationInput
   recordedFailures.clear();
   setFailureHandler(recordFailure);
   ComputationResult result;
-  computation.prepare();
-  result.modelFailures = recordedFailures;
-  calibrationTrail.reset();
-  if (computation.evaluate) {
-    try {
-      computation.evaluate();
-    } catch (const Failure& failure) {
-      const char* where = calibrationTrail.current();
-      result.failure = ComputationFailure{*where ? where : computation.title, failure.code};
-    }
-  } else if (!result.modelFailures.empty()) {
-    result.failure = result.modelFailures.back();
+  prepare(computation, result);
+  if (result.failure) {
+    calibrationTrail.reset();
+  } else if (computation.evaluate) {
+    evaluate(computation, result);
+  } else {
+    takeModelFailure(result);
   }
   setFailureHandler(nullptr);
   return result;
@@ -141,13 +176,12 @@ ComputationResult compute(const Computation& computation, const ComputationInput
 // (and the values above the first calibration once it was reached).
 bool columnComputed(const OutputColumn& column,
                     const ComputationResult& result,
-                    const Computation& computation,
                     const std::set<std::string_view>& done) {
   if (!result.failure) {
     return true;
   }
-  return computation.evaluate && (done.count(column.calibration) > 0 ||
-                                  (column.calibration.empty() && calibrationTrail.count >= 1));
+  return done.count(column.calibration) > 0 ||
+         (column.calibration.empty() && calibrationTrail.count >= 1);
 }
 
 }  // namespace
@@ -161,7 +195,7 @@ ComputationResult runComputation(const Computation& computation,
   result.values.reserve(columns.size());
   for (const OutputColumn& column : columns) {
     result.values.push_back(
-        columnComputed(column, result, computation, done) ? shownValueOrEmpty(column) : "");
+        columnComputed(column, result, done) ? shownValueOrEmpty(column) : "");
   }
   return result;
 }

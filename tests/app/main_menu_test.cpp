@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/golden_screen.hpp"
 #include "editor/pickers.hpp"
 #include "platform/backend.hpp"
+#include "support/cell_colors.hpp"
+#include "support/golden_screen.hpp"
+#include "support/menu_state.hpp"
+#include "support/outcomes.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/colors.hpp"
 
@@ -16,46 +19,35 @@ using testing::ScriptedScreen;
 class MainMenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    currentMenu = 1;
-    menuSelection = {0, 1, 1, 1, 1};
+    testing::resetMenuBar();
     listIndex = 1;
     selectColourScheme();
   }
   void TearDown() override {
-    currentMenu = 1;
-    menuSelection = {0, 1, 1, 1, 1};
+    testing::resetMenuBar();
     selectColourScheme();
   }
 
   // Runs the menu until the keys run out; returns the exit status.
-  static int runMenu() {
-    try {
-      mainMenuLoop();
-    } catch (const ProgramExit& exit) {
-      return exit.status;
-    }
-    return -1;
-  }
+  static int runMenu() { return testing::exitStatusOf(mainMenuLoop); }
 
   // The screen a fresh menu shows after `keys`.
   static std::string screenAfter(const char* keys) {
-    currentMenu = 1;
-    menuSelection = {0, 1, 1, 1, 1};
+    testing::resetMenuBar();
     ScriptedScreen screen(keys);
     runMenu();
     return testing::screenText(screen);
   }
 
   static bool highlighted(const ScriptedScreen& screen, int row, int col) {
-    const Cell cell = screen.cell(row, col);
-    return cell.fg == colors.highlightColors.fg && cell.bg == (colors.highlightColors.bg & 7);
+    return testing::showsColors(screen, row, col, colors.highlightColors);
   }
 };
 
 TEST_F(MainMenuTest, TheSystemPulldownMatchesItsGoldenScreen) {
   ScriptedScreen screen("");
   EXPECT_EQ(runMenu(), 3);
-  EXPECT_EQ(testing::screenText(screen), testing::goldenText("system_pulldown.txt"));
+  testing::expectGoldenScreen(screen, "system_pulldown.txt");
   EXPECT_TRUE(highlighted(screen, 7, 2));
   EXPECT_TRUE(highlighted(screen, 7, 21));
   EXPECT_FALSE(highlighted(screen, 7, 22));
@@ -112,7 +104,7 @@ TEST_F(MainMenuTest, EachPulldownRemembersItsItem) {
 TEST_F(MainMenuTest, TheGarnetChoiceListMatchesItsGoldenScreen) {
   ScriptedScreen screen("{Right}{Down}{Down}{Enter}");
   runMenu();
-  EXPECT_EQ(testing::screenText(screen), testing::goldenText("thermo_garnet_choice_list.txt"));
+  testing::expectGoldenScreen(screen, "thermo_garnet_choice_list.txt");
   EXPECT_TRUE(highlighted(screen, 11, 23));
 }
 

@@ -8,6 +8,7 @@
 #include "app/title_picture_support.hpp"
 #include "platform/machine.hpp"
 #include "store/store_test_support.hpp"
+#include "support/outcomes.hpp"
 #include "support/scripted_screen.hpp"
 
 namespace korvane {
@@ -20,13 +21,8 @@ using testing::whiteLogoPicture;
 using testing::WorkingDirectory;
 using testing::writeFile;
 
-int failureCodeOf(const std::string& path) {
-  try {
-    loadTitlePicture(path);
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
+int pictureFailureCode(const std::string& path) {
+  return testing::failureCodeOf([&path] { loadTitlePicture(path); });
 }
 
 // The drift as the animation runs it: a step, then a tenth of a second.
@@ -52,7 +48,7 @@ TEST(TitlePicture, MemoryImageGoesToTheInterleavedVideoMemory) {
   writeFile(dir / "p.scr", memoryImageOf([](int x, int y) {
               return (x == 0 && y == 0) || (x == 7 && y == 1) || (x == 639 && y == 198);
             }));
-  ASSERT_EQ(failureCodeOf((dir / "p.scr").string()), 0);
+  ASSERT_EQ(pictureFailureCode((dir / "p.scr").string()), 0);
   const GraphicsScreen& g = console().graphics();
   EXPECT_TRUE(g.pixel(0, 0));
   EXPECT_TRUE(g.pixel(7, 1));
@@ -69,11 +65,11 @@ TEST(TitlePicture, RefusedPicturesHaveTheirCodes) {
   writeFile(dir / "empty.scr", "");
   writeFile(dir / "cut.scr", "\xFD\x00\xB8");
   std::filesystem::create_directory(dir / "dir.scr");
-  EXPECT_EQ(failureCodeOf((dir / "missing.scr").string()), 53);
-  EXPECT_EQ(failureCodeOf((dir / "bad.scr").string()), 54);
-  EXPECT_EQ(failureCodeOf((dir / "empty.scr").string()), 54);
-  EXPECT_EQ(failureCodeOf((dir / "cut.scr").string()), 62);
-  EXPECT_EQ(failureCodeOf((dir / "dir.scr").string()), 75);
+  EXPECT_EQ(pictureFailureCode((dir / "missing.scr").string()), 53);
+  EXPECT_EQ(pictureFailureCode((dir / "bad.scr").string()), 54);
+  EXPECT_EQ(pictureFailureCode((dir / "empty.scr").string()), 54);
+  EXPECT_EQ(pictureFailureCode((dir / "cut.scr").string()), 62);
+  EXPECT_EQ(pictureFailureCode((dir / "dir.scr").string()), 75);
 }
 
 TEST(TitlePicture, CurrentDirectoryComesFirst) {

@@ -14,6 +14,8 @@
 #include "platform/script_backend.hpp"
 #include "store/data_file.hpp"
 #include "store/tables.hpp"
+#include "support/menu_state.hpp"
+#include "support/outcomes.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/colors.hpp"
 #include "toolkit/screen.hpp"
@@ -62,28 +64,19 @@ class ScratchDirectory {
 class SystemCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    tableSet = TableSet{};
-    nameNewSampleSlots();
+    testing::resetTablesToNewSamples();
     writeSlot(MineralCode::GRT, 5, PointAnalysis{"Grt-5", {2.5f, 0.5f}});
     selectColourScheme();
-    currentMenu = 1;
-    menuSelection = {0, 1, 1, 1, 1};
+    testing::resetMenuBar();
   }
   void TearDown() override {
     tableSet = TableSet{};
     selectColourScheme();
-    menuSelection = {0, 1, 1, 1, 1};
+    testing::resetMenuBar();
   }
 
   // The status QUIT ends the program with, or -1 when it returns.
-  static int quitStatus() {
-    try {
-      quitCommand();
-    } catch (const ProgramExit& exit) {
-      return exit.status;
-    }
-    return -1;
-  }
+  static int quitStatus() { return testing::exitStatusOf(quitCommand); }
 };
 
 TEST_F(SystemCommandsTest, MonoAndBackGiveTheStartUpColoursAndDrawNothing) {
@@ -181,13 +174,7 @@ TEST_F(SystemCommandsTest, AFailedSaveReturnsToTheMenuInsteadOfEnding) {
   // QUIT, yes, save; a key for the error box; then the keys run out in the
   // redrawn menu.
   ScriptedScreen screen("{Up}{Enter}yYk");
-  int status = -1;
-  try {
-    mainMenuLoop();
-  } catch (const ProgramExit& exit) {
-    status = exit.status;
-  }
-  EXPECT_EQ(status, 3);
+  EXPECT_EQ(testing::exitStatusOf(mainMenuLoop), 3);
   EXPECT_EQ(screen.backend().alarms(), 1);
   EXPECT_EQ(screen.text(13, 2, 6), "  QUIT");
   EXPECT_EQ(screen.cell(13, 2).bg, colors.highlightColors.bg & 7);

@@ -9,6 +9,7 @@
 
 #include "platform/cp437.hpp"
 #include "store/tables.hpp"
+#include "support/form_records.hpp"
 
 namespace korvane {
 namespace {
@@ -23,43 +24,9 @@ std::string padded(std::string_view utf8, std::size_t width) {
 
 // --- form records as the engine reads them ---------------------------------------
 
-struct Placed {
-  std::string text;  // code page 437
-  int row;
-  int col;
-};
-
-struct FormRecord {
-  int bodyRows = 0;
-  std::vector<Placed> fields;  // fields[0] is field 1
-  std::string title;
-  std::vector<Placed> texts;
-  std::size_t end = 0;  // position after the closing triple
-};
-
-FormRecord readForm(std::size_t position) {
-  TableReader reader(position);
-  FormRecord form;
-  form.bodyRows = reader.number();
-  const int count = reader.number();
-  for (int k = 0; k < count; ++k) {
-    const std::string label = reader.text();
-    const int row = reader.number();
-    form.fields.push_back({label, row, reader.number()});
-  }
-  form.title = reader.text();
-  for (;;) {
-    const std::string text = reader.text();
-    const int row = reader.number();
-    const int col = reader.number();
-    if (text == "0" && row == 0 && col == 0) {
-      break;
-    }
-    form.texts.push_back({text, row, col});
-  }
-  form.end = reader.position();
-  return form;
-}
+using testing::FormRecord;
+using testing::PlacedText;
+using testing::readFormRecord;
 
 std::string elementLabel(MineralCode code, int k) {
   return padded(std::string("  ") + mineralInfo(code).elements[static_cast<std::size_t>(k)], 15);
@@ -308,19 +275,19 @@ void expectFormMatches(const FormRecord& form, const CatalogueRow& row) {
   EXPECT_EQ(form.title, cp437(row.title));
   EXPECT_EQ(form.bodyRows, row.bodyRows);
   ASSERT_EQ(static_cast<int>(form.fields.size()), row.fields);
-  std::vector<Placed> expectedTexts;
+  std::vector<PlacedText> expectedTexts;
   for (const BlockRow& block : row.blocks) {
     expectedTexts.push_back({blockHeading(row, block.mineral), block.headingRow, 3});
     for (int field = block.firstField; field <= block.lastField; ++field) {
       const int k = field - block.firstField;
-      const Placed& actual = form.fields[static_cast<std::size_t>(field - 1)];
+      const PlacedText& actual = form.fields[static_cast<std::size_t>(field - 1)];
       EXPECT_EQ(actual.text, blockLabel(row, block.mineral, k)) << "field " << field;
       EXPECT_EQ(actual.row, block.headingRow + 1 + k / 3) << "field " << field;
       EXPECT_EQ(actual.col, 3 + 26 * (k % 3)) << "field " << field;
     }
   }
   for (const OtherField& other : row.others) {
-    const Placed& actual = form.fields[static_cast<std::size_t>(other.index - 1)];
+    const PlacedText& actual = form.fields[static_cast<std::size_t>(other.index - 1)];
     EXPECT_EQ(actual.text, cp437(other.label)) << "field " << other.index;
     EXPECT_EQ(actual.row, other.row) << "field " << other.index;
     EXPECT_EQ(actual.col, other.col) << "field " << other.index;
@@ -332,14 +299,14 @@ void expectFormMatches(const FormRecord& form, const CatalogueRow& row) {
     expectedTexts.push_back({"= [Mg/(Mg+Fe2)]^5", 14, 29});
   }
   // The fixed texts may come in any order.
-  auto key = [](const Placed& p) {
+  auto key = [](const PlacedText& p) {
     return std::to_string(p.row) + "/" + std::to_string(p.col) + "/" + p.text;
   };
   std::multiset<std::string> expected, actual;
-  for (const Placed& p : expectedTexts) {
+  for (const PlacedText& p : expectedTexts) {
     expected.insert(key(p));
   }
-  for (const Placed& p : form.texts) {
+  for (const PlacedText& p : form.texts) {
     actual.insert(key(p));
   }
   EXPECT_EQ(actual, expected);
@@ -351,13 +318,13 @@ TEST(ScreenTableForms, ActivityFormsAreTheCatalogued) {
                                     ActivityFlow::ilmenite,      ActivityFlow::olivine,
                                     ActivityFlow::plagioclase,   ActivityFlow::spinel};
   for (std::size_t i = 0; i < std::size(order); ++i) {
-    expectFormMatches(readForm(activityFormStart(order[i])), activityCatalogue()[i]);
+    expectFormMatches(readFormRecord(activityFormStart(order[i])), activityCatalogue()[i]);
   }
 }
 
 TEST(ScreenTableForms, MethodFormsAreTheCatalogued) {
   for (const MethodRow& entry : methodCatalogue()) {
-    expectFormMatches(readForm(methodFormStart(entry.method)), entry.row);
+    expectFormMatches(readFormRecord(methodFormStart(entry.method)), entry.row);
   }
 }
 
@@ -375,17 +342,17 @@ TEST(ScreenTableForms, EditorFormsHoldEveryElementAndTheOkField) {
   for (int index = 1; index <= 10; ++index) {
     const EditorRow& row = rows[index - 1];
     SCOPED_TRACE(mineralInfo(row.mineral).name);
-    const FormRecord form = readForm(editorFormStart(index));
+    const FormRecord form = readFormRecord(editorFormStart(index));
     EXPECT_EQ(form.title, cp437(mineralInfo(row.mineral).formTitle));
     EXPECT_EQ(form.bodyRows, row.bodyRows);
     ASSERT_EQ(static_cast<int>(form.fields.size()), row.fields);
     for (int k = 0; k < row.fields - 1; ++k) {
-      const Placed& field = form.fields[static_cast<std::size_t>(k)];
+      const PlacedText& field = form.fields[static_cast<std::size_t>(k)];
       EXPECT_EQ(field.text, elementLabel(row.mineral, k));
       EXPECT_EQ(field.row, 8 + k / 3);
       EXPECT_EQ(field.col, 3 + 26 * (k % 3));
     }
-    const Placed& button = form.fields.back();
+    const PlacedText& button = form.fields.back();
     EXPECT_EQ(button.text, "    (  Ok )    ");
     EXPECT_EQ(button.row, row.buttonRow);
     EXPECT_EQ(button.col, 64);
@@ -403,7 +370,7 @@ void expectFieldsInsideFrame(const FormRecord& form) {
   const int lastRow = width == 79 ? 8 + form.bodyRows : 7 + form.bodyRows;
   std::set<std::pair<int, int>> used;
   for (int k = 0; k < fieldCount; ++k) {
-    const Placed& field = form.fields[static_cast<std::size_t>(k)];
+    const PlacedText& field = form.fields[static_cast<std::size_t>(k)];
     const bool button = k == fieldCount - 1;
     const bool jadeiteTemperature = field.text == cp437("Temperature (ºC)");
     EXPECT_EQ(field.text.size(), jadeiteTemperature ? 16u : 15u) << "field " << k + 1;
@@ -421,13 +388,13 @@ void expectFieldsInsideFrame(const FormRecord& form) {
 
 TEST(ScreenTableForms, FieldsStayInsideTheirFrameAndApart) {
   for (int index = 1; index <= 10; ++index) {
-    expectFieldsInsideFrame(readForm(editorFormStart(index)));
+    expectFieldsInsideFrame(readFormRecord(editorFormStart(index)));
   }
   for (int flow = 0; flow < activityFlowCount; ++flow) {
-    expectFieldsInsideFrame(readForm(activityFormStart(static_cast<ActivityFlow>(flow))));
+    expectFieldsInsideFrame(readFormRecord(activityFormStart(static_cast<ActivityFlow>(flow))));
   }
   for (int method = 0; method < methodCount; ++method) {
-    expectFieldsInsideFrame(readForm(methodFormStart(static_cast<Method>(method))));
+    expectFieldsInsideFrame(readFormRecord(methodFormStart(static_cast<Method>(method))));
   }
 }
 
@@ -442,7 +409,7 @@ TEST(ScreenTableLayout, SectionsAndFormsFollowEachOtherInTableOrder) {
   std::size_t next = 23;
   for (int index = 1; index <= 10; ++index) {
     EXPECT_EQ(editorFormStart(index), next) << "editor form " << index;
-    next = readForm(next).end;
+    next = readFormRecord(next).end;
   }
   const TableSection afterEditorForms[] = {
       TableSection::geothermometersPulldown, TableSection::thermoAmphiboleList,
@@ -463,11 +430,11 @@ TEST(ScreenTableLayout, SectionsAndFormsFollowEachOtherInTableOrder) {
                                         ActivityFlow::plagioclase,   ActivityFlow::spinel};
   for (ActivityFlow flow : activityOrder) {
     EXPECT_EQ(activityFormStart(flow), next);
-    next = readForm(next).end;
+    next = readFormRecord(next).end;
   }
   for (const MethodRow& entry : methodCatalogue()) {
     EXPECT_EQ(methodFormStart(entry.method), next) << entry.row.title;
-    next = readForm(next).end;
+    next = readFormRecord(next).end;
   }
   EXPECT_EQ(next, table.size());
 }
@@ -651,7 +618,7 @@ TEST(ScreenTableChoiceLists, EntriesNameTheMethodsTheyStart) {
       const ChoiceRow& entry = list.entries[static_cast<std::size_t>(k - 1)];
       EXPECT_EQ(reader.text(), padded(std::string(entry.rrcc) + "  " + entry.label, width));
       const Method method = choiceMethod(list.section, k);
-      EXPECT_EQ(readForm(methodFormStart(method)).title, cp437(entry.method)) << entry.label;
+      EXPECT_EQ(readFormRecord(methodFormStart(method)).title, cp437(entry.method)) << entry.label;
       reached.insert(method);
     }
   }

@@ -12,33 +12,20 @@
 #include "models/amphibole.hpp"
 #include "models/pyroxene.hpp"
 #include "models/spinel.hpp"
+#include "support/method_inputs.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/form.hpp"
 
 namespace korvane {
 namespace {
 
-constexpr std::array<float, 9> spinel = {1.55f, 0.38f, 0.004f, 0.008f, 0.2f,
-                                         0.05f, 0.8f,  0.002f, 0.003f};
-constexpr std::array<float, 11> opx = {1.90f, 0.17f, 0.015f, 0.004f, 0.003f, 0.17f,
-                                       0.02f, 1.68f, 0.004f, 0.04f,  0.01f};
-constexpr std::array<float, 11> amphibole = {6.5f,  2.0f, 0.01f, 0.15f, 0.5f, 1.5f,
-                                             0.03f, 2.4f, 1.8f,  0.6f,  0.2f};
-constexpr std::array<float, 5> ilmenite = {0.98f, 0.9f, 0.06f, 0.02f, 0.01f};
-constexpr std::array<float, 5> plagioclase = {2.6f, 1.4f, 0.4f, 0.6f, 0.01f};
-
-template <std::size_t N>
-void fill(int first, const std::array<float, N>& values) {
-  for (std::size_t k = 0; k < N; ++k) {
-    formValues[static_cast<std::size_t>(first) + k] = Real(values[k]);
-  }
-}
-
-// Chatterjee & Terhart (1985) W(Mg-Al) of spinel, 0.463·T + 19686 + 0.0182·P
-// (T in K, P in bar), worked out by hand.
-double wMgAl(double kelvin, double bar) {
-  return 0.463 * kelvin + 19686 + 0.0182 * bar;
-}
+using testing::fill;
+using testing::wMgAl;
+using testing::analyses::amphibole;
+using testing::analyses::ilmenite;
+using testing::analyses::opx;
+using testing::analyses::plagioclase;
+using testing::analyses::spinel;
 
 class ActivityFlowSteps : public ::testing::Test {
  protected:

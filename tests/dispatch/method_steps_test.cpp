@@ -17,6 +17,7 @@
 #include "models/plagioclase.hpp"
 #include "models/pyroxene.hpp"
 #include "models/spinel.hpp"
+#include "support/method_inputs.hpp"
 #include "support/scripted_screen.hpp"
 #include "thermobaro/amp_ep_pl_chl_thermobarometer.hpp"
 #include "thermobaro/grt_ms_thermometer.hpp"
@@ -25,43 +26,26 @@
 namespace korvane {
 namespace {
 
-// Almandine-rich garnet with its octahedral Al and Cr.
-constexpr std::array<float, 6> garnet = {2.0f, 0.6f, 0.1f, 0.3f, 1.95f, 0.05f};
-// Spinel-lherzolite clinopyroxene and orthopyroxene (6 oxygens).
-constexpr std::array<float, 11> cpx = {1.91f, 0.27f, 0.03f,  0.02f, 0.0f, 0.09f,
-                                       0.04f, 0.88f, 0.003f, 0.76f, 0.06f};
-constexpr std::array<float, 11> opx = {1.90f, 0.17f, 0.015f, 0.004f, 0.003f, 0.17f,
-                                       0.02f, 1.68f, 0.004f, 0.04f,  0.01f};
-constexpr std::array<float, 3> olivine = {0.19f, 1.80f, 0.007f};
-constexpr std::array<float, 9> spinel = {1.55f, 0.38f, 0.004f, 0.008f, 0.2f,
-                                         0.05f, 0.8f,  0.002f, 0.003f};
-constexpr std::array<float, 5> muscovite = {6.4f, 5.2f, 0.15f, 0.25f, 0.01f};
-constexpr std::array<float, 5> plagioclase = {2.6f, 1.4f, 0.4f, 0.6f, 0.01f};
-constexpr std::array<float, 11> amphibole = {6.5f,  2.0f, 0.01f, 0.15f, 0.5f, 1.5f,
-                                             0.03f, 2.4f, 1.8f,  0.6f,  0.2f};
-constexpr std::array<float, 5> ilmenite = {0.98f, 0.9f, 0.06f, 0.02f, 0.01f};
-constexpr std::array<float, 2> epidote = {2.2f, 0.8f};
-
-template <std::size_t N>
-void fill(int first, const std::array<float, N>& values) {
-  for (std::size_t k = 0; k < N; ++k) {
-    formValues[static_cast<std::size_t>(first) + k] = Real(values[k]);
-  }
-}
+using testing::fill;
+using testing::wMgAl;
+using testing::analyses::amphibole;
+using testing::analyses::cpx;
+using testing::analyses::epidote;
+using testing::analyses::garnet;
+using testing::analyses::ilmenite;
+using testing::analyses::muscovite;
+using testing::analyses::olivine;
+using testing::analyses::opx;
+using testing::analyses::plagioclase;
+using testing::analyses::spinel;
 
 void runSteps(Method method) {
   methodDefinition(method).steps();
 }
 
-// Ganguly & Perkins (1974) ln γ Prp of the garnet above, worked out from the
+// Ganguly & Perkins (1974) ln γ Prp of the reference garnet, worked out from the
 // published formula at 800 °C: W = 3300 − 1.5·T, (xAlm·xPrp + xPrp²)·W/(R·T).
 constexpr double lnGamPrpAt800 = 0.0328362;
-
-// Chatterjee & Terhart (1985) W(Mg-Al) of spinel, 0.463·T + 19686 + 0.0182·P
-// (T in K, P in bar), worked out by hand.
-double wMgAl(double kelvin, double bar) {
-  return 0.463 * kelvin + 19686 + 0.0182 * bar;
-}
 
 class MethodStepsOrder : public ::testing::Test {
  protected:

@@ -13,24 +13,21 @@
 #include "models/spinel.hpp"
 #include "platform/cp437.hpp"
 #include "store/tables.hpp"
+#include "support/form_records.hpp"
+#include "support/method_inputs.hpp"
 #include "toolkit/form.hpp"
 
 namespace korvane {
 namespace {
 
-// Spinel-lherzolite clinopyroxene and orthopyroxene (6 oxygens).
-constexpr float cpx[11] = {1.91f, 0.27f, 0.03f,  0.02f, 0.0f, 0.09f,
-                           0.04f, 0.88f, 0.003f, 0.76f, 0.06f};
-constexpr float opx[11] = {1.90f, 0.17f, 0.015f, 0.004f, 0.003f, 0.17f,
-                           0.02f, 1.68f, 0.004f, 0.04f,  0.01f};
-constexpr float olivine[3] = {0.19f, 1.80f, 0.007f};
-constexpr float spinel[9] = {1.55f, 0.38f, 0.004f, 0.008f, 0.2f, 0.05f, 0.8f, 0.002f, 0.003f};
-
-void fill(int first, const float* values, int count) {
-  for (int k = 0; k < count; ++k) {
-    formValues[static_cast<std::size_t>(first + k)] = Real(values[k]);
-  }
-}
+using testing::fill;
+using testing::FormRecord;
+using testing::PlacedText;
+using testing::readFormRecord;
+using testing::analyses::cpx;
+using testing::analyses::olivine;
+using testing::analyses::opx;
+using testing::analyses::spinel;
 
 TEST(MethodTable, FollowsTheMethodOrderAndTheFormsFields) {
   ASSERT_EQ(methodTable().size(), static_cast<std::size_t>(methodCount));
@@ -53,42 +50,6 @@ TEST(MethodTable, FollowsTheMethodOrderAndTheFormsFields) {
     if (d.condition != ConditionField::none) {
       EXPECT_EQ(d.conditionField, next) << d.title;
     }
-  }
-}
-
-struct PlacedText {
-  std::string text;
-  int row;
-  int col;
-};
-
-// A form record as the form engine reads it: its fields, its title and its
-// fixed texts.
-struct FormRecord {
-  std::vector<PlacedText> fields;  // fields[k] is field k + 1
-  std::string title;
-  std::vector<PlacedText> texts;
-};
-
-FormRecord readFormRecord(std::size_t position) {
-  TableReader reader(position);
-  FormRecord form;
-  reader.number();  // body rows
-  const int fieldCount = reader.number();
-  for (int k = 0; k < fieldCount; ++k) {
-    std::string label = reader.text();
-    const int row = reader.number();
-    form.fields.push_back({label, row, reader.number()});
-  }
-  form.title = reader.text();
-  for (;;) {
-    std::string text = reader.text();
-    const int row = reader.number();
-    const int col = reader.number();
-    if (text == "0" && row == 0 && col == 0) {
-      return form;
-    }
-    form.texts.push_back({text, row, col});
   }
 }
 
@@ -186,8 +147,8 @@ TEST(ActivityTable, FieldsAgreeWithEachFlowsFormRecord) {
 
 TEST(MethodSteps, PressureOrderDecidesWhatTheThermometerSees) {
   resetCalculationState();
-  fill(1, cpx, 11);
-  fill(12, opx, 11);
+  fill(1, cpx);
+  fill(12, opx);
   formValues[23] = 0;
   methodDefinition(Method::cpxOpxThermometer).steps();
   EXPECT_EQ(pressKbar.value(), 5.0f);  // the pyroxene model's default
@@ -199,8 +160,8 @@ TEST(MethodSteps, PressureOrderDecidesWhatTheThermometerSees) {
   EXPECT_NE(cpxAEn.value(), opxAEn.value());
 
   resetCalculationState();
-  fill(1, std::array<float, 4>{2.0f, 0.6f, 0.1f, 0.3f}.data(), 4);
-  fill(5, cpx, 11);
+  fill(1, std::array<float, 4>{2.0f, 0.6f, 0.1f, 0.3f});
+  fill(5, cpx);
   formValues[16] = 0;
   methodDefinition(Method::grtCpxThermometer).steps();
   EXPECT_EQ(pressKbar.value(), 0.0f);  // stored after the pyroxene model
@@ -210,9 +171,9 @@ TEST(MethodSteps, PressureOrderDecidesWhatTheThermometerSees) {
 
 TEST(MethodSteps, SpinelStepSkippedWhenAlAndCrAreZero) {
   resetCalculationState();
-  fill(1, cpx, 11);
-  fill(12, olivine, 3);
-  fill(15, spinel, 9);
+  fill(1, cpx);
+  fill(12, olivine);
+  fill(15, spinel);
   formValues[24] = 15;
   const MethodDefinition& method = methodDefinition(Method::cpxOlSplThermometer);
   method.steps();

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/main_menu.hpp"
-#include "editor/golden_screen.hpp"
 #include "editor/pickers.hpp"
 #include "platform/backend.hpp"
+#include "support/cell_colors.hpp"
+#include "support/golden_screen.hpp"
+#include "support/menu_state.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/colors.hpp"
 #include "toolkit/form.hpp"
@@ -14,6 +16,7 @@
 namespace korvane {
 namespace {
 
+using testing::expectColors;
 using testing::ScriptedScreen;
 
 // Keys that choose Garnet (the fourth mineral) and then slot 3.
@@ -24,8 +27,7 @@ constexpr const char* closeForm = "{Left}{Enter}";
 class EditorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    tableSet = TableSet{};
-    nameNewSampleSlots();
+    testing::resetTablesToNewSamples();
     writeSlot(MineralCode::GRT, 1, PointAnalysis{"Grt-core", {}});
     writeSlot(MineralCode::GRT, 3, PointAnalysis{"Old-3", {1.5f, 0.5f, 0.25f, 0.75f, 2.0f, 0.0f}});
     writeSlot(MineralCode::GRT, 10, PointAnalysis{"GRT_rim_10", {}});
@@ -35,19 +37,13 @@ class EditorTest : public ::testing::Test {
     selectColourScheme();
     use(colors.normalColors);
     clearScreen();
-    currentMenu = 1;
-    menuSelection = {0, 1, 1, 1, 1};
+    testing::resetMenuBar();
     listIndex = 1;
   }
   void TearDown() override {
     tableSet = TableSet{};
     formValues.fill(Single{});
     listIndex = 0;
-  }
-
-  static void expectColors(const ScriptedScreen& screen, int row, int col, ColorPair pair) {
-    EXPECT_EQ(screen.cell(row, col).fg, pair.fg) << row << "," << col;
-    EXPECT_EQ(screen.cell(row, col).bg, pair.bg & 7) << row << "," << col;
   }
 };
 
@@ -160,7 +156,7 @@ TEST_F(EditorTest, ThePointWindowListsSlotsOneToTwenty) {
 TEST_F(EditorTest, ThePointWindowOverTheMainMenuMatchesItsGoldenScreen) {
   ScriptedScreen screen("{Enter}{Down}{Down}{Down}{Enter}");
   EXPECT_THROW(mainMenuLoop(), ProgramExit);
-  EXPECT_EQ(testing::screenText(screen), testing::goldenText("editor_point_window.txt"));
+  testing::expectGoldenScreen(screen, "editor_point_window.txt");
 }
 
 }  // namespace

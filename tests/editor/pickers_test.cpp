@@ -4,6 +4,8 @@
 
 #include "dispatch/working.hpp"
 #include "platform/backend.hpp"
+#include "support/cell_colors.hpp"
+#include "support/menu_state.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/colors.hpp"
 #include "toolkit/form.hpp"
@@ -12,13 +14,13 @@
 namespace korvane {
 namespace {
 
+using testing::expectColors;
 using testing::ScriptedScreen;
 
 class PickerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    tableSet = TableSet{};
-    nameNewSampleSlots();
+    testing::resetTablesToNewSamples();
     pointNames = PointNames{};
     formValues.fill(Single{Real(-1)});
     selectColourScheme();
@@ -37,13 +39,7 @@ class PickerTest : public ::testing::Test {
   void TearDown() override {
     tableSet = TableSet{};
     formValues.fill(Single{});
-    currentMenu = 1;
-    menuSelection = {0, 1, 1, 1, 1};
-  }
-
-  static void expectColors(const ScriptedScreen& screen, int row, int col, ColorPair pair) {
-    EXPECT_EQ(screen.cell(row, col).fg, pair.fg) << row << "," << col;
-    EXPECT_EQ(screen.cell(row, col).bg, pair.bg & 7) << row << "," << col;
+    testing::resetMenuBar();
   }
 };
 

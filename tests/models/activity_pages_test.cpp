@@ -19,10 +19,13 @@
 #include "models/plagioclase.hpp"
 #include "models/pyroxene.hpp"
 #include "models/spinel.hpp"
+#include "support/model_state.hpp"
 #include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+using testing::setConditions;
 
 std::string withoutLeadingBlanks(const char* text) {
   std::string s = text;
@@ -157,13 +160,6 @@ class ModelCalibrations : public ::testing::Test {
     for (const std::string& label : labels) {
       EXPECT_EQ(headings.count(label), 1u) << label;
     }
-  }
-
-  static void setConditions(double celsius, double kbar) {
-    tempC = celsius;
-    tempK = celsius == 0 ? Real(0) : 273.15 + tempC;
-    pressKbar = kbar;
-    gasR = 8.3143;
   }
 };
 

@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
-#include <string>
-#include <vector>
 
 #include "dispatch/working.hpp"
 #include "platform/backend.hpp"
+#include "support/expectations.hpp"
+#include "support/golden_screen.hpp"
+#include "support/model_state.hpp"
+#include "support/page_checks.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/screen.hpp"
 
@@ -20,17 +21,16 @@ namespace {
 // used as a calculator, every stored value rounded to single precision as
 // the program stores it (the four calcic activities in double precision).
 
-struct Expected {
-  const char* name;
-  double actual;
-  double value;
-  double absolute = 1e-9;
-};
+using testing::expectValues;
+using testing::failureCode;
+using testing::failureCodeLeavingNoPage;
 
-void expectValues(std::initializer_list<Expected> cases) {
-  for (const Expected& c : cases) {
+// Round values worked out by hand, which the single-precision subtractions
+// of the site allocation reach only to within about 1e-6.
+void expectRoundValues(std::initializer_list<testing::Expected> cases) {
+  for (const testing::Expected& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_NEAR(c.actual, c.value, 2e-6 * std::fabs(c.value) + c.absolute);
+    EXPECT_NEAR(c.actual.value(), c.value, 2e-6 * std::fabs(c.value) + 1e-6);
   }
 }
 
@@ -47,23 +47,8 @@ struct Amphibole {
 // The reference amphibole: Fe + Mg overfill M1-M3.
 constexpr Amphibole referenceAmp{7.0, 1.5, 0, 0.05, 0.6, 1.0, 0.02, 3.0, 0.9, 1.3, 0.02};
 
-int failureCode(void (*routine)()) {
-  try {
-    routine();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
-}
-
-class AmphiboleModel : public ::testing::Test {
+class AmphiboleModel : public testing::ModelTest<amphiboleResults> {
  protected:
-  void SetUp() override {
-    working = WorkingState{};
-    pointNames = PointNames{};
-    amphiboleResults = AmphiboleResults{};
-  }
-
   static void load(const Amphibole& amp, double chlorite = 0.3) {
     ampSi = amp.si;
     ampAl = amp.al;
@@ -80,44 +65,40 @@ class AmphiboleModel : public ::testing::Test {
   }
 };
 
-double v(const Single& s) {
-  return s.value();
-}
-
 TEST_F(AmphiboleModel, ReferenceAmphiboleAllocation) {
   load(referenceAmp);
   allocateAmphiboleSites();
   expectValues({
-      {"ampSiT1", v(ampSiT1), 3.0},
-      {"ampAlIV", v(ampAlIV), 1.0},
-      {"ampAlVI", v(ampAlVI), 0.5},
-      {"ampTiM2", v(ampTiM2), 0.05},
-      {"ampCrM2", v(ampCrM2), 0.0},
-      {"ampFe3M2", v(ampFe3M2), 0.6},
-      {"ampFe2M2", v(ampFe2M2), 0.21250000596046448},
-      {"ampMgM2", v(ampMgM2), 0.6375000476837158},
-      {"ampFe2M13", v(ampFe2M13), 0.75},
-      {"ampMgM13", v(ampMgM13), 2.25},
-      {"ampMnM13", v(ampMnM13), 0.0},
-      {"ampCaM13", v(ampCaM13), 0.0},
-      {"ampCaM4", v(ampCaM4), 0.9},
-      {"ampMnM4", v(ampMnM4), 0.02},
-      {"ampFeM4", v(ampFeM4), 0.03750002384185791},
-      {"ampMgM4", v(ampMgM4), 0.11250007152557373},
-      {"ampNaM4", v(ampNaM4), 0.9300000667572021},
-      {"ampNaA", v(ampNaA), 0.36999988555908203},
-      {"ampVacA", v(ampVacA), 0.6100001335144043},
-      {"ampPctFe", v(ampPctFe), 25.0},
-      {"ampPctMg", v(ampPctMg), 75.0},
-      {"ampXMg", v(ampXMg), 0.6097561120986938},
-      {"ampXFe", v(ampXFe), 0.20325203239917755},
-      {"xSiT1", v(xSiT1), 0.75},
-      {"xAlT1", v(xAlT1), 0.25},
-      {"xFeM2Amp", v(xFeM2Amp), 0.10625000298023224},
-      {"xMgM2Amp", v(xMgM2Amp), 0.3187500238418579},
-      {"xNaA", v(xNaA), 0.36999988555908203},
-      {"xVacA", v(xVacA), 0.6100001335144043},
-      {"ampFe2", v(ampFe2), 1.0},
+      {"ampSiT1", ampSiT1, 3.0},
+      {"ampAlIV", ampAlIV, 1.0},
+      {"ampAlVI", ampAlVI, 0.5},
+      {"ampTiM2", ampTiM2, 0.05},
+      {"ampCrM2", ampCrM2, 0.0},
+      {"ampFe3M2", ampFe3M2, 0.6},
+      {"ampFe2M2", ampFe2M2, 0.21250000596046448},
+      {"ampMgM2", ampMgM2, 0.6375000476837158},
+      {"ampFe2M13", ampFe2M13, 0.75},
+      {"ampMgM13", ampMgM13, 2.25},
+      {"ampMnM13", ampMnM13, 0.0},
+      {"ampCaM13", ampCaM13, 0.0},
+      {"ampCaM4", ampCaM4, 0.9},
+      {"ampMnM4", ampMnM4, 0.02},
+      {"ampFeM4", ampFeM4, 0.03750002384185791},
+      {"ampMgM4", ampMgM4, 0.11250007152557373},
+      {"ampNaM4", ampNaM4, 0.9300000667572021},
+      {"ampNaA", ampNaA, 0.36999988555908203},
+      {"ampVacA", ampVacA, 0.6100001335144043},
+      {"ampPctFe", ampPctFe, 25.0},
+      {"ampPctMg", ampPctMg, 75.0},
+      {"ampXMg", ampXMg, 0.6097561120986938},
+      {"ampXFe", ampXFe, 0.20325203239917755},
+      {"xSiT1", xSiT1, 0.75},
+      {"xAlT1", xAlT1, 0.25},
+      {"xFeM2Amp", xFeM2Amp, 0.10625000298023224},
+      {"xMgM2Amp", xMgM2Amp, 0.3187500238418579},
+      {"xNaA", xNaA, 0.36999988555908203},
+      {"xVacA", xVacA, 0.6100001335144043},
+      {"ampFe2", ampFe2, 1.0},
   });
 }
 
@@ -126,20 +107,20 @@ TEST_F(AmphiboleModel, ReferenceAmphiboleActivitiesAndConstants) {
   allocateAmphiboleSites();
   computeAmphiboleActivities();
   expectValues({
-      {"aGln", v(aGln), 0.0011003852123394608},
-      {"ksM1Num", v(ksM1Num), 0.20812493562698364},
-      {"ksM1Den", v(ksM1Den), 0.19300785660743713},
-      {"ksM2MgNum", v(ksM2MgNum), 0.11793747544288635},
-      {"ksM2MgDen", v(ksM2MgDen), 0.061976976692676544},
-      {"ksM2FeNum", v(ksM2FeNum), 0.039312489330768585},
-      {"ksM2FeDen", v(ksM2FeDen), 0.006886329967528582},
-      {"ks90MgNum", v(ks90MgNum), 0.7763671875},
-      {"ks90FeNum", v(ks90FeNum), 0.2587890625},
-      {"ks90MgDen", v(ks90MgDen), 0.177978515625},
-      {"ks90FeDen", v(ks90FeDen), 0.019775390625},
-      {"lnKGlnTr", v(lnKGlnTr), -116.24508666992188},
-      {"lnKEdTr", v(lnKEdTr), 0.6506154537200928},
-      {"lnKMgHblEd", v(lnKMgHblEd), -101.95277404785156},
+      {"aGln", aGln, 0.0011003852123394608},
+      {"ksM1Num", ksM1Num, 0.20812493562698364},
+      {"ksM1Den", ksM1Den, 0.19300785660743713},
+      {"ksM2MgNum", ksM2MgNum, 0.11793747544288635},
+      {"ksM2MgDen", ksM2MgDen, 0.061976976692676544},
+      {"ksM2FeNum", ksM2FeNum, 0.039312489330768585},
+      {"ksM2FeDen", ksM2FeDen, 0.006886329967528582},
+      {"ks90MgNum", ks90MgNum, 0.7763671875},
+      {"ks90FeNum", ks90FeNum, 0.2587890625},
+      {"ks90MgDen", ks90MgDen, 0.177978515625},
+      {"ks90FeDen", ks90FeDen, 0.019775390625},
+      {"lnKGlnTr", lnKGlnTr, -116.24508666992188},
+      {"lnKEdTr", lnKEdTr, 0.6506154537200928},
+      {"lnKMgHblEd", lnKMgHblEd, -101.95277404785156},
   });
   expectRelative("aTr", aTr, 0.0016752677580277537);
   expectRelative("aEd", aEd, 0.0032110193795406687);
@@ -153,22 +134,24 @@ TEST_F(AmphiboleModel, SecondReferenceAmphibole) {
   load({6.6, 1.9, 0, 0.1, 0.3, 1.5, 0.03, 2.6, 1.75, 0.55, 0.15});
   allocateAmphiboleSites();
   expectValues({
-      {"ampAlVI", v(ampAlVI), 0.5, 1e-6},
-      {"ampFe2M2", v(ampFe2M2), 0.40243905782699585},
-      {"ampMgM2", v(ampMgM2), 0.6975610852241516},
-      {"ampFe2M13", v(ampFe2M13), 1.0975608825683594},
-      {"ampMgM13", v(ampMgM13), 1.9024388790130615},
-      {"ampMnM13", v(ampMnM13), 0.0, 1e-6},
-      {"ampMnM4", v(ampMnM4), 0.03, 1e-6},
-      {"ampCaM4", v(ampCaM4), 1.75},
-      {"ampNaM4", v(ampNaM4), 0.22, 1e-6},
-      {"ampNaA", v(ampNaA), 0.33, 1e-6},
-      {"ampVacA", v(ampVacA), 0.52, 1e-6},
+      {"ampAlVI", ampAlVI, 0.5},
+      {"ampFe2M2", ampFe2M2, 0.40243905782699585},
+      {"ampMgM2", ampMgM2, 0.6975610852241516},
+      {"ampFe2M13", ampFe2M13, 1.0975608825683594},
+      {"ampMgM13", ampMgM13, 1.9024388790130615},
+      {"ampCaM4", ampCaM4, 1.75},
+  });
+  expectRoundValues({
+      {"ampMnM13", ampMnM13, 0.0},
+      {"ampMnM4", ampMnM4, 0.03},
+      {"ampNaM4", ampNaM4, 0.22},
+      {"ampNaA", ampNaA, 0.33},
+      {"ampVacA", ampVacA, 0.52},
   });
   computeAmphiboleActivities();
-  expectValues({{"lnKGlnTr", v(lnKGlnTr), -220.85589599609375},
-                {"lnKEdTr", v(lnKEdTr), 1.1754072904586792},
-                {"lnKMgHblEd", v(lnKMgHblEd), -95.74131774902344}});
+  expectValues({{"lnKGlnTr", lnKGlnTr, -220.85589599609375},
+                {"lnKEdTr", lnKEdTr, 1.1754072904586792},
+                {"lnKMgHblEd", lnKMgHblEd, -95.74131774902344}});
 }
 
 // M2 over-full by 0.2: the excess Fe3+ becomes Fe2+ (factor 1.1113) and M2
@@ -178,28 +161,28 @@ TEST_F(AmphiboleModel, OverfullM2AndTheZeroGuards) {
   load({6.5, 2.0, 0.1, 0.2, 1.4, 1.0, 0.02, 2.5, 1.0, 0.6, 0.1});
   allocateAmphiboleSites();
   expectValues({
-      {"ampFe3M2", v(ampFe3M2), 1.1999999284744263},
-      {"ampFe2", v(ampFe2), 1.1799694299697876},
-      {"ampFe2M2", v(ampFe2M2), 0.0},
-      {"ampMgM2", v(ampMgM2), 0.0},
-      {"ampFe2M13", v(ampFe2M13), 0.8571428656578064},
-      {"ampMgM13", v(ampMgM13), 2.142857313156128},
-      {"ampFeM4", v(ampFeM4), 0.19427694380283356},
-      {"ampMgM4", v(ampMgM4), 0.4856923818588257},
-      {"ampNaM4", v(ampNaM4), 0.30003082752227783},
-      {"ampXFe", v(ampXFe), 0.251058965921402},
+      {"ampFe3M2", ampFe3M2, 1.1999999284744263},
+      {"ampFe2", ampFe2, 1.1799694299697876},
+      {"ampFe2M2", ampFe2M2, 0.0},
+      {"ampMgM2", ampMgM2, 0.0},
+      {"ampFe2M13", ampFe2M13, 0.8571428656578064},
+      {"ampMgM13", ampMgM13, 2.142857313156128},
+      {"ampFeM4", ampFeM4, 0.19427694380283356},
+      {"ampMgM4", ampMgM4, 0.4856923818588257},
+      {"ampNaM4", ampNaM4, 0.30003082752227783},
+      {"ampXFe", ampXFe, 0.251058965921402},
   });
   computeAmphiboleActivities();
-  EXPECT_EQ(v(ampMgM2), 0.0);  // the guard is not stored
+  EXPECT_EQ(ampMgM2.value(), 0.0f);  // the guard is not stored
   expectRelative("aTr", aTr, 2.085401166969622e-103);
   expectRelative("aEd", aEd, 5.929967111053454e-103);
   expectRelative("aMgHbl", aMgHbl, 6.256203500908866e-54);
   expectRelative("aPrg", aPrg, 1.876572068537177e-54);
-  expectValues({{"ksM2MgNum", v(ksM2MgNum), 0.0},
-                {"ks90FeNum", v(ks90FeNum), 0.28812435269355774},
-                {"lnKGlnTr", v(lnKGlnTr), 1185.1236572265625},
-                {"lnKEdTr", v(lnKEdTr), 1.0450574159622192},
-                {"lnKMgHblEd", v(lnKMgHblEd), 14.11623477935791}});
+  expectValues({{"ksM2MgNum", ksM2MgNum, 0.0},
+                {"ks90FeNum", ks90FeNum, 0.28812435269355774},
+                {"lnKGlnTr", lnKGlnTr, 1185.1236572265625},
+                {"lnKEdTr", lnKEdTr, 1.0450574159622192},
+                {"lnKMgHblEd", lnKMgHblEd, 14.11623477935791}});
 }
 
 // Na and M4 together below two cations: all Na on M4, the A site holds
@@ -207,17 +190,17 @@ TEST_F(AmphiboleModel, OverfullM2AndTheZeroGuards) {
 TEST_F(AmphiboleModel, NaAllOnM4WhenM4StaysBelowTwo) {
   load({7.0, 1.2, 0, 0.05, 0.3, 1.2, 0.03, 3.2, 1.5, 0.3, 0.05});
   allocateAmphiboleSites();
-  expectValues({{"ampMnM13", v(ampMnM13), 0.03},
-                {"ampCaM13", v(ampCaM13), 0.01999950408935547},
-                {"ampCaM4", v(ampCaM4), 1.4800004959106445},
-                {"ampNaM4", v(ampNaM4), 0.3},
-                {"ampNaA", v(ampNaA), 0.0},
-                {"ampVacA", v(ampVacA), 0.95}});
+  expectValues({{"ampMnM13", ampMnM13, 0.03},
+                {"ampCaM13", ampCaM13, 0.01999950408935547},
+                {"ampCaM4", ampCaM4, 1.4800004959106445},
+                {"ampNaM4", ampNaM4, 0.3},
+                {"ampNaA", ampNaA, 0.0},
+                {"ampVacA", ampVacA, 0.95}});
   computeAmphiboleActivities();
   expectRelative("aEd", aEd, 5.5675053709045474e-52);
   expectRelative("aPrg", aPrg, 3.71275178006176e-54);
-  expectValues({{"lnKEdTr", v(lnKEdTr), -113.9273910522461},
-                {"lnKMgHblEd", v(lnKMgHblEd), 1379.6915283203125}});
+  expectValues(
+      {{"lnKEdTr", lnKEdTr, -113.9273910522461}, {"lnKMgHblEd", lnKMgHblEd, 1379.6915283203125}});
 }
 
 // M4 already full before Na: all Na goes to A, none to M4, whatever an
@@ -230,19 +213,19 @@ TEST_F(AmphiboleModel, FullM4PutsAllNaOnAAndGlaucophaneFails) {
   lnKMgHblEd = Real(-3);
   load({7.5, 0.8, 0, 0, 0.2, 0.8, 0.05, 4.0, 2.0, 0.2, 0.02});
   allocateAmphiboleSites();
-  expectValues({{"ampFeM4", v(ampFeM4), 0.049999989569187164},
-                {"ampMgM4", v(ampMgM4), 0.2499999701976776},
-                {"ampNaM4", v(ampNaM4), 0.0},
-                {"ampNaA", v(ampNaA), 0.2},
-                {"ampVacA", v(ampVacA), 0.7799999713897705}});
+  expectValues({{"ampFeM4", ampFeM4, 0.049999989569187164},
+                {"ampMgM4", ampMgM4, 0.2499999701976776},
+                {"ampNaM4", ampNaM4, 0.0},
+                {"ampNaA", ampNaA, 0.2},
+                {"ampVacA", ampVacA, 0.7799999713897705}});
   EXPECT_EQ(failureCode(computeAmphiboleActivities), invalidArgument);
   expectRelative("aTr", aTr, 0.10335776161854131);
   expectRelative("aPrg", aPrg, 0.0001298056779364533);
-  expectValues({{"aGln", v(aGln), 0.0},
-                {"ks90FeDen", v(ks90FeDen), 0.0162828229367733},
-                {"lnKGlnTr", v(lnKGlnTr), -1},
-                {"lnKEdTr", v(lnKEdTr), -2},
-                {"lnKMgHblEd", v(lnKMgHblEd), -3}});
+  expectValues({{"aGln", aGln, 0.0},
+                {"ks90FeDen", ks90FeDen, 0.0162828229367733},
+                {"lnKGlnTr", lnKGlnTr, -1},
+                {"lnKEdTr", lnKEdTr, -2},
+                {"lnKMgHblEd", lnKMgHblEd, -3}});
 }
 
 // Al below 8 - Si (here an Al-free amphibole): Al(vi) is negative, so is
@@ -253,11 +236,11 @@ TEST_F(AmphiboleModel, AlPoorAmphiboleFallsBackToThePlainQuotient) {
   load({7.0, 0.0, 0, 0, 0, 0.3, 0, 5.5, 1.8, 0.3, 0.0});
   allocateAmphiboleSites();
   computeAmphiboleActivities();
-  expectValues({{"ampAlVI", v(ampAlVI), -1.0},
-                {"lnKGlnTr", v(lnKGlnTr), -144.18099975585938},
-                {"lnKEdTr", v(lnKEdTr), -113.97868347167969}});
+  expectValues({{"ampAlVI", ampAlVI, -1.0},
+                {"lnKGlnTr", lnKGlnTr, -144.18099975585938},
+                {"lnKEdTr", lnKEdTr, -113.97868347167969}});
   expectRelative("aMgHbl", aMgHbl, -0.03328238309890521);
-  expectRelative("lnKMgHblEd", v(lnKMgHblEd), -2.4543068490646807e-34);
+  expectRelative("lnKMgHblEd", Real(lnKMgHblEd), -2.4543068490646807e-34);
 }
 
 TEST_F(AmphiboleModel, FailuresAbandonTheRoutineWhereTheyHappen) {
@@ -265,22 +248,13 @@ TEST_F(AmphiboleModel, FailuresAbandonTheRoutineWhereTheyHappen) {
   ampMgM2 = Real(-1);
   load({7.0, 1.5, 0, 0.05, 0.6, 0.0, 0.02, 0.0, 0.9, 1.3, 0.02});
   EXPECT_EQ(failureCode(allocateAmphiboleSites), divisionByZero);
-  expectValues({{"ampAlVI", v(ampAlVI), 0.5}, {"ampMgM2", v(ampMgM2), -1}});
+  expectValues({{"ampAlVI", ampAlVI, 0.5}, {"ampMgM2", ampMgM2, -1}});
 
   // A chlorite activity left at 0 fails in the third constant.
   load(referenceAmp, 0.0);
   allocateAmphiboleSites();
   EXPECT_EQ(failureCode(computeAmphiboleActivities), invalidArgument);
-  expectValues({{"lnKEdTr", v(lnKEdTr), 0.6506154537200928}, {"lnKMgHblEd", v(lnKMgHblEd), 0}});
-}
-
-std::vector<std::string> goldenRows(const std::string& file) {
-  std::ifstream in(std::string(KORVANE_SOURCE_DIR) + "/tests/golden/models/" + file);
-  std::vector<std::string> rows;
-  for (std::string line; std::getline(in, line);) {
-    rows.push_back(line);
-  }
-  return rows;
+  expectValues({{"lnKEdTr", lnKEdTr, 0.6506154537200928}, {"lnKMgHblEd", lnKMgHblEd, 0}});
 }
 
 class AmphiboleScreens : public AmphiboleModel {
@@ -291,22 +265,12 @@ class AmphiboleScreens : public AmphiboleModel {
     ampPointName = "HBL-3 core";
     allocateAmphiboleSites();
   }
-  // Runs the Activities flow's model until the keys run out on the page
-  // then showing.
-  static void runShowingActivities() {
-    showActivities = 1;
-    EXPECT_THROW(computeAmphiboleActivities(), ProgramExit);
-  }
 };
 
 TEST_F(AmphiboleScreens, FirstPageMatchesTheGoldenScreen) {
   testing::ScriptedScreen screen;
-  runShowingActivities();
-  const std::vector<std::string> golden = goldenRows("amphibole_page1.txt");
-  ASSERT_EQ(golden.size(), 25u);
-  for (int r = 1; r <= 25; ++r) {
-    EXPECT_EQ(screen.row(r), golden[r - 1]) << "row " << r;
-  }
+  testing::showPagesUntilKeysRunOut(computeAmphiboleActivities);
+  testing::expectGoldenScreen(screen, "models/amphibole_page1.txt");
   EXPECT_EQ(screen.text(3, 28, 24), "AMPHIBOLE ACTIVITIES (1)");
   EXPECT_EQ(screen.text(5, 5, 24), "Amphibole Pt: HBL-3 core");
   EXPECT_EQ(screen.text(14, 30, 24), "       Mg     =    0.638");
@@ -315,7 +279,7 @@ TEST_F(AmphiboleScreens, FirstPageMatchesTheGoldenScreen) {
 
 TEST_F(AmphiboleScreens, SecondPageShowsActivitiesTimesAThousand) {
   testing::ScriptedScreen screen("ab");
-  runShowingActivities();
+  testing::showPagesUntilKeysRunOut(computeAmphiboleActivities);
   EXPECT_EQ(screen.text(19, 1, 1), "└");
   EXPECT_EQ(screen.text(3, 28, 24), "AMPHIBOLE ACTIVITIES (2)");
   EXPECT_EQ(screen.text(5, 5, 24), "Amphibole Pt: HBL-3 core");
@@ -335,7 +299,7 @@ TEST_F(AmphiboleScreens, SecondPageShowsActivitiesTimesAThousand) {
 
 TEST_F(AmphiboleScreens, ThirdPageShowsTheConstants) {
   testing::ScriptedScreen screen("abcd");
-  runShowingActivities();
+  testing::showPagesUntilKeysRunOut(computeAmphiboleActivities);
   EXPECT_EQ(screen.text(20, 1, 1), "└");
   EXPECT_EQ(screen.text(3, 27, 26), "AMPHIBOLE ACTIVITIES (& 3)");
   EXPECT_EQ(screen.text(5, 5, 24), "Amphibole Pt: HBL-3 core");
@@ -348,19 +312,21 @@ TEST_F(AmphiboleScreens, ThirdPageShowsTheConstants) {
 TEST_F(AmphiboleScreens, ThreePagesTakeTwoCharactersEach) {
   {
     testing::ScriptedScreen screen("abcde");
-    runShowingActivities();
+    testing::showPagesUntilKeysRunOut(computeAmphiboleActivities);
   }
   testing::ScriptedScreen screen("abcdef");
   showActivities = 1;
   EXPECT_NO_THROW(computeAmphiboleActivities());
 }
 
-TEST_F(AmphiboleScreens, NoScreensOutsideTheActivitiesFlow) {
-  testing::ScriptedScreen screen;
-  clearScreen();
+// The model and its pages as a method runs them, outside the Activities flow.
+void computeAndShowAmphibole() {
   computeAmphiboleActivities();
   showAmphiboleActivities();
-  EXPECT_FALSE(screen.shows("AMPHIBOLE"));
+}
+
+TEST_F(AmphiboleScreens, NoScreensOutsideTheActivitiesFlow) {
+  EXPECT_EQ(failureCodeLeavingNoPage(computeAndShowAmphibole, "AMPHIBOLE"), 0);
 }
 
 }  // namespace

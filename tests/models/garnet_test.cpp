@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <string>
-#include <vector>
-
 #include "dispatch/working.hpp"
 #include "platform/backend.hpp"
+#include "support/expectations.hpp"
+#include "support/golden_screen.hpp"
+#include "support/model_state.hpp"
+#include "support/page_checks.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/screen.hpp"
 
@@ -18,54 +18,19 @@ namespace {
 // python3 used as a calculator, every stored value rounded to single
 // precision as the program stores it.
 
-struct Expected {
-  const char* name;
-  const Single& actual;
-  double value;
-};
+using testing::expectValues;
+using testing::failureCode;
+using testing::failureCodeLeavingNoPage;
 
-void expectValues(std::initializer_list<Expected> cases) {
-  for (const Expected& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_FLOAT_EQ(c.actual.value(), static_cast<float>(c.value));
-  }
-}
-
-int failureCode(void (*routine)()) {
-  try {
-    routine();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
-}
-
-std::vector<std::string> goldenRows(const std::string& file) {
-  std::ifstream in(std::string(KORVANE_SOURCE_DIR) + "/tests/golden/models/" + file);
-  std::vector<std::string> rows;
-  for (std::string line; std::getline(in, line);) {
-    rows.push_back(line);
-  }
-  return rows;
-}
-
-class GarnetModel : public ::testing::Test {
+class GarnetModel : public testing::ModelTest<garnetResults> {
  protected:
-  void SetUp() override {
-    working = WorkingState{};
-    pointNames = PointNames{};
-    garnetResults = GarnetResults{};
-  }
-
   // As the dispatcher leaves the working variables.
   static void setGarnet(double fe2, double mg, double mn, double ca, double celsius) {
     grtFe2 = fe2;
     grtMg = mg;
     grtMn = mn;
     grtCa = ca;
-    tempC = celsius;
-    tempK = celsius == 0 ? Real(0) : 273.15 + tempC;
-    gasR = 8.3143;
+    testing::setTemperature(celsius);
   }
 
   // The results an earlier calculation left, from another garnet at another
@@ -74,13 +39,6 @@ class GarnetModel : public ::testing::Test {
     setGarnet(1.5, 1.0, 0.2, 0.5, 800);
     computeGarnetActivities();
     return garnetResults;
-  }
-
-  static void expectKept(const GarnetResults& before,
-                         std::initializer_list<Single GarnetResults::*> members) {
-    for (Single GarnetResults::*member : members) {
-      EXPECT_EQ((garnetResults.*member).value(), (before.*member).value());
-    }
   }
 };
 
@@ -217,42 +175,33 @@ TEST_F(GarnetModel, AllZeroAnalysisFailsAtTheFirstFractionAndDrawsNothing) {
   const GarnetResults before = earlierResults();
   setGarnet(0, 0, 0, 0, 700);
   showActivities = 1;
-  testing::ScriptedScreen screen;
-  clearScreen();
-  EXPECT_EQ(failureCode(computeGarnetActivities), divisionByZero);
+  EXPECT_EQ(failureCodeLeavingNoPage(computeGarnetActivities, "GARNET"), divisionByZero);
   EXPECT_EQ(grtSum.value(), 0.0f);
   EXPECT_EQ(grtFeMg.value(), 0.0f);
   expectKept(before, {&GarnetResults::xPrp, &GarnetResults::xAlm, &GarnetResults::xGrs,
                       &GarnetResults::xSps, &GarnetResults::grtMgNumber, &GarnetResults::grtW,
                       &GarnetResults::aPrpHS82, &GarnetResults::lnAAlmSE83});
-  EXPECT_FALSE(screen.shows("GARNET"));
 }
 
 TEST_F(GarnetModel, FirstPageMatchesItsGoldenScreen) {
   setGarnet(2.0, 0.6, 0.1, 0.3, 700);
   grtPointName = "GRT-C3";
-  showActivities = 1;
   testing::ScriptedScreen screen;
-  EXPECT_THROW(computeGarnetActivities(), ProgramExit);
+  testing::showPagesUntilKeysRunOut(computeGarnetActivities);
   EXPECT_EQ(screen.text(3, 30, 21), "GARNET ACTIVITIES (1)");
   EXPECT_EQ(screen.text(5, 5, 17), "Garnet Pt: GRT-C3");
   EXPECT_EQ(screen.text(6, 7, 26), "Temperature (ºC) :  700.00");
   EXPECT_EQ(screen.text(10, 55, 16), "%mg # =   23.077");
   EXPECT_EQ(screen.text(16, 30, 16), "τ Prp =    1.040");
   EXPECT_EQ(screen.text(22, 55, 16), "a Alm =    0.280");
-  const std::vector<std::string> golden = goldenRows("garnet_page1.txt");
-  ASSERT_EQ(golden.size(), 25u);
-  for (int r = 1; r <= 25; ++r) {
-    EXPECT_EQ(screen.row(r), golden[static_cast<std::size_t>(r - 1)]) << "row " << r;
-  }
+  testing::expectGoldenScreen(screen, "models/garnet_page1.txt");
 }
 
 TEST_F(GarnetModel, SecondPageFollowsAfterTwoCharacters) {
   setGarnet(2.0, 0.6, 0.1, 0.3, 700);
   grtPointName = "GRT-C3";
-  showActivities = 1;
   testing::ScriptedScreen screen("{Down}");
-  EXPECT_THROW(computeGarnetActivities(), ProgramExit);
+  testing::showPagesUntilKeysRunOut(computeGarnetActivities);
   EXPECT_EQ(screen.text(2, 28, 23), "GARNET ACTIVITIES (& 2)");
   EXPECT_EQ(screen.text(4, 5, 17), "Garnet Pt: GRT-C3");
   EXPECT_EQ(screen.text(10, 5, 41), "a Prp =    0.200         a Grs =    0.100");
@@ -264,12 +213,7 @@ TEST_F(GarnetModel, SecondPageFollowsAfterTwoCharacters) {
 
 TEST_F(GarnetModel, ScreensAreDrawnOnlyFromTheActivitiesFlow) {
   setGarnet(2.0, 0.6, 0.1, 0.3, 700);
-  {
-    testing::ScriptedScreen screen;
-    clearScreen();
-    computeGarnetActivities();
-    EXPECT_FALSE(screen.shows("GARNET"));
-  }
+  EXPECT_EQ(failureCodeLeavingNoPage(computeGarnetActivities, "GARNET"), 0);
   showActivities = 1;
   testing::ScriptedScreen screen("abcd");
   EXPECT_NO_THROW(computeGarnetActivities());

@@ -2,44 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <string>
-#include <vector>
-
 #include "dispatch/working.hpp"
 #include "platform/backend.hpp"
+#include "support/expectations.hpp"
+#include "support/golden_screen.hpp"
+#include "support/model_state.hpp"
+#include "support/page_checks.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/screen.hpp"
 
 namespace korvane {
 namespace {
 
-int failureCode(void (*routine)()) {
-  try {
-    routine();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
-}
+using testing::failureCodeLeavingNoPage;
 
-std::vector<std::string> goldenRows(const std::string& file) {
-  std::ifstream in(std::string(KORVANE_SOURCE_DIR) + "/tests/golden/models/" + file);
-  std::vector<std::string> rows;
-  for (std::string line; std::getline(in, line);) {
-    rows.push_back(line);
-  }
-  return rows;
-}
-
-class IlmeniteModel : public ::testing::Test {
+class IlmeniteModel : public testing::ModelTest<ilmeniteResults> {
  protected:
-  void SetUp() override {
-    working = WorkingState{};
-    pointNames = PointNames{};
-    ilmeniteResults = IlmeniteResults{};
-  }
-
   static void setIlmenite(double fe2, double mg, double mn, double ca) {
     ilmTi = 1.0;
     ilmFe2 = fe2;
@@ -79,40 +57,25 @@ TEST_F(IlmeniteModel, AllZeroAnalysisFailsAndKeepsEveryResult) {
   const IlmeniteResults before = ilmeniteResults;
   setIlmenite(0, 0, 0, 0);
   showActivities = 1;
-  testing::ScriptedScreen screen;
-  clearScreen();
-  EXPECT_EQ(failureCode(computeIlmeniteActivities), divisionByZero);
-  EXPECT_EQ(xFeIlm.value(), before.xFeIlm.value());
-  EXPECT_EQ(xMgIlm.value(), before.xMgIlm.value());
-  EXPECT_EQ(aIlm.value(), before.aIlm.value());
-  EXPECT_FALSE(screen.shows("ILMENITE"));
+  EXPECT_EQ(failureCodeLeavingNoPage(computeIlmeniteActivities, "ILMENITE"), divisionByZero);
+  expectKept(before, {&IlmeniteResults::xFeIlm, &IlmeniteResults::xMgIlm, &IlmeniteResults::aIlm});
 }
 
 TEST_F(IlmeniteModel, PageMatchesItsGoldenScreen) {
   setIlmenite(1.8, 0.12, 0.05, 0.03);
   ilmPointName = "ILM-1";
-  showActivities = 1;
   testing::ScriptedScreen screen;
-  EXPECT_THROW(computeIlmeniteActivities(), ProgramExit);
+  testing::showPagesUntilKeysRunOut(computeIlmeniteActivities);
   EXPECT_EQ(screen.text(3, 30, 19), "ILMENITE ACTIVITIES");
   EXPECT_EQ(screen.text(6, 5, 18), "Ilmenite Pt: ILM-1");
   EXPECT_EQ(screen.text(12, 5, 44), "X Mn     =    0.025      X Ca     =    0.015");
   EXPECT_EQ(screen.text(16, 5, 19), "a Fe-Ilm =    0.656");
-  const std::vector<std::string> golden = goldenRows("ilmenite_page1.txt");
-  ASSERT_EQ(golden.size(), 25u);
-  for (int r = 1; r <= 25; ++r) {
-    EXPECT_EQ(screen.row(r), golden[static_cast<std::size_t>(r - 1)]) << "row " << r;
-  }
+  testing::expectGoldenScreen(screen, "models/ilmenite_page1.txt");
 }
 
 TEST_F(IlmeniteModel, ScreenIsDrawnOnlyFromTheActivitiesFlow) {
   setIlmenite(1.8, 0.12, 0.05, 0.03);
-  {
-    testing::ScriptedScreen screen;
-    clearScreen();
-    computeIlmeniteActivities();
-    EXPECT_FALSE(screen.shows("ILMENITE"));
-  }
+  EXPECT_EQ(failureCodeLeavingNoPage(computeIlmeniteActivities, "ILMENITE"), 0);
   showActivities = 1;
   testing::ScriptedScreen screen("ab");
   EXPECT_NO_THROW(computeIlmeniteActivities());

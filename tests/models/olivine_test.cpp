@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <string>
-#include <vector>
-
 #include "dispatch/working.hpp"
 #include "platform/backend.hpp"
+#include "support/expectations.hpp"
+#include "support/golden_screen.hpp"
+#include "support/model_state.hpp"
+#include "support/page_checks.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/screen.hpp"
 
@@ -18,45 +18,11 @@ namespace {
 // python3 used as a calculator, every stored value rounded to single
 // precision as the program stores it.
 
-struct Expected {
-  const char* name;
-  const Single& actual;
-  double value;
-};
+using testing::expectValues;
+using testing::failureCodeLeavingNoPage;
 
-void expectValues(std::initializer_list<Expected> cases) {
-  for (const Expected& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_FLOAT_EQ(c.actual.value(), static_cast<float>(c.value));
-  }
-}
-
-int failureCode(void (*routine)()) {
-  try {
-    routine();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
-}
-
-std::vector<std::string> goldenRows(const std::string& file) {
-  std::ifstream in(std::string(KORVANE_SOURCE_DIR) + "/tests/golden/models/" + file);
-  std::vector<std::string> rows;
-  for (std::string line; std::getline(in, line);) {
-    rows.push_back(line);
-  }
-  return rows;
-}
-
-class OlivineModel : public ::testing::Test {
+class OlivineModel : public testing::ModelTest<olivineResults> {
  protected:
-  void SetUp() override {
-    working = WorkingState{};
-    pointNames = PointNames{};
-    olivineResults = OlivineResults{};
-  }
-
   static void setOlivine(double fe2, double mg, double celsius, double kelvin) {
     olFe2 = fe2;
     olMg = mg;
@@ -130,43 +96,27 @@ TEST_F(OlivineModel, AllZeroAnalysisFailsAndKeepsEveryResult) {
   const OlivineResults before = olivineResults;
   setOlivine(0, 0, 900);
   showActivities = 1;
-  testing::ScriptedScreen screen;
-  clearScreen();
-  EXPECT_EQ(failureCode(computeOlivineActivities), divisionByZero);
-  for (Single OlivineResults::*member :
-       {&OlivineResults::xFeOl, &OlivineResults::xMgOl, &OlivineResults::aFaE80,
-        &OlivineResults::gamFoWK, &OlivineResults::aFoOW}) {
-    EXPECT_EQ((olivineResults.*member).value(), (before.*member).value());
-  }
-  EXPECT_FALSE(screen.shows("OLIVINE"));
+  EXPECT_EQ(failureCodeLeavingNoPage(computeOlivineActivities, "OLIVINE"), divisionByZero);
+  expectKept(before, {&OlivineResults::xFeOl, &OlivineResults::xMgOl, &OlivineResults::aFaE80,
+                      &OlivineResults::gamFoWK, &OlivineResults::aFoOW});
 }
 
 TEST_F(OlivineModel, PageMatchesItsGoldenScreen) {
   setOlivine(0.2, 1.8, 900);
   olPointName = "OL-04";
-  showActivities = 1;
   testing::ScriptedScreen screen;
-  EXPECT_THROW(computeOlivineActivities(), ProgramExit);
+  testing::showPagesUntilKeysRunOut(computeOlivineActivities);
   EXPECT_EQ(screen.text(3, 31, 18), "OLIVINE ACTIVITIES");
   EXPECT_EQ(screen.text(5, 5, 17), "Olivine Pt: OL-04");
   EXPECT_EQ(screen.text(6, 7, 27), "Temperature (ºC) :   900.00");
   EXPECT_EQ(screen.text(16, 5, 44), "a Fo     =    1.612      τ Fo     =    1.411");
   EXPECT_EQ(screen.text(20, 30, 19), "τ Fa     =    1.105");
-  const std::vector<std::string> golden = goldenRows("olivine_page1.txt");
-  ASSERT_EQ(golden.size(), 25u);
-  for (int r = 1; r <= 25; ++r) {
-    EXPECT_EQ(screen.row(r), golden[static_cast<std::size_t>(r - 1)]) << "row " << r;
-  }
+  testing::expectGoldenScreen(screen, "models/olivine_page1.txt");
 }
 
 TEST_F(OlivineModel, ScreenIsDrawnOnlyFromTheActivitiesFlow) {
   setOlivine(0.2, 1.8, 900);
-  {
-    testing::ScriptedScreen screen;
-    clearScreen();
-    computeOlivineActivities();
-    EXPECT_FALSE(screen.shows("OLIVINE"));
-  }
+  EXPECT_EQ(failureCodeLeavingNoPage(computeOlivineActivities, "OLIVINE"), 0);
   showActivities = 1;
   testing::ScriptedScreen screen("{F1}");
   EXPECT_NO_THROW(computeOlivineActivities());

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <string>
-#include <vector>
-
 #include "dispatch/working.hpp"
 #include "platform/backend.hpp"
+#include "support/expectations.hpp"
+#include "support/golden_screen.hpp"
+#include "support/model_state.hpp"
+#include "support/page_checks.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/screen.hpp"
 
@@ -18,69 +18,26 @@ namespace {
 // python3 used as a calculator, every stored value rounded to single
 // precision as the program stores it.
 
-struct Expected {
-  const char* name;
-  const Single& actual;
-  double value;
-};
-
-void expectValues(std::initializer_list<Expected> cases) {
-  for (const Expected& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_FLOAT_EQ(c.actual.value(), static_cast<float>(c.value));
-  }
-}
-
-int failureCode(void (*routine)()) {
-  try {
-    routine();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
-}
-
-std::vector<std::string> goldenRows(const std::string& file) {
-  std::ifstream in(std::string(KORVANE_SOURCE_DIR) + "/tests/golden/models/" + file);
-  std::vector<std::string> rows;
-  for (std::string line; std::getline(in, line);) {
-    rows.push_back(line);
-  }
-  return rows;
-}
+using testing::expectValues;
+using testing::failureCodeLeavingNoPage;
 
 const std::string emptyFrameRow = "│" + std::string(78, ' ') + "│";
 
-class PlagioclaseModel : public ::testing::Test {
+class PlagioclaseModel : public testing::ModelTest<plagioclaseResults> {
  protected:
-  void SetUp() override {
-    working = WorkingState{};
-    pointNames = PointNames{};
-    plagioclaseResults = PlagioclaseResults{};
-  }
-
   static void setPlagioclase(double na, double ca, double k, double celsius) {
     plSi = 2.6;
     plAl = 1.4;
     plNa = na;
     plCa = ca;
     plK = k;
-    tempC = celsius;
-    tempK = celsius == 0 ? Real(0) : 273.15 + tempC;
-    gasR = 8.3143;
+    testing::setTemperature(celsius);
   }
 
   static PlagioclaseResults earlierResults() {
     setPlagioclase(0.3, 0.65, 0.05, 600);
     computePlagioclaseActivities();
     return plagioclaseResults;
-  }
-
-  static void expectKept(const PlagioclaseResults& before,
-                         std::initializer_list<Single PlagioclaseResults::*> members) {
-    for (Single PlagioclaseResults::*member : members) {
-      EXPECT_EQ((plagioclaseResults.*member).value(), (before.*member).value());
-    }
   }
 };
 
@@ -152,39 +109,30 @@ TEST_F(PlagioclaseModel, AllZeroAnalysisFailsAndKeepsEveryResult) {
   const PlagioclaseResults before = earlierResults();
   setPlagioclase(0, 0, 0, 700);
   showActivities = 1;
-  testing::ScriptedScreen screen;
-  clearScreen();
-  EXPECT_EQ(failureCode(computePlagioclaseActivities), divisionByZero);
+  EXPECT_EQ(failureCodeLeavingNoPage(computePlagioclaseActivities, "PLAGIOCLASE"), divisionByZero);
   expectKept(before, {&PlagioclaseResults::xAn, &PlagioclaseResults::xAb,
                       &PlagioclaseResults::aAnHR84, &PlagioclaseResults::aAnO72,
                       &PlagioclaseResults::aAnP88, &PlagioclaseResults::aAnKD75});
-  EXPECT_FALSE(screen.shows("PLAGIOCLASE"));
 }
 
 TEST_F(PlagioclaseModel, FirstPageMatchesItsGoldenScreen) {
   setPlagioclase(0.6, 0.38, 0.02, 700);
   plPointName = "PL-RIM2";
-  showActivities = 1;
   testing::ScriptedScreen screen;
-  EXPECT_THROW(computePlagioclaseActivities(), ProgramExit);
+  testing::showPagesUntilKeysRunOut(computePlagioclaseActivities);
   EXPECT_EQ(screen.text(2, 27, 26), "PLAGIOCLASE ACTIVITIES (1)");
   EXPECT_EQ(screen.text(4, 5, 23), "Plagioclase Pt: PL-RIM2");
   EXPECT_EQ(screen.text(5, 7, 27), "Temperature (ºC) :   700.00");
   EXPECT_EQ(screen.text(16, 30, 15), "a Ab =    0.504");
   EXPECT_EQ(screen.text(21, 5, 40), "a An =    0.515          τ An =    2.847");
-  const std::vector<std::string> golden = goldenRows("plagioclase_page1.txt");
-  ASSERT_EQ(golden.size(), 25u);
-  for (int r = 1; r <= 25; ++r) {
-    EXPECT_EQ(screen.row(r), golden[static_cast<std::size_t>(r - 1)]) << "row " << r;
-  }
+  testing::expectGoldenScreen(screen, "models/plagioclase_page1.txt");
 }
 
 TEST_F(PlagioclaseModel, SecondPageShowsHodgesRoydenAndParia) {
   setPlagioclase(0.6, 0.38, 0.02, 700);
   plPointName = "PL-RIM2";
-  showActivities = 1;
   testing::ScriptedScreen screen("ab");
-  EXPECT_THROW(computePlagioclaseActivities(), ProgramExit);
+  testing::showPagesUntilKeysRunOut(computePlagioclaseActivities);
   EXPECT_EQ(screen.text(3, 26, 28), "PLAGIOCLASE ACTIVITIES (& 2)");
   EXPECT_EQ(screen.text(6, 5, 23), "Plagioclase Pt: PL-RIM2");
   EXPECT_EQ(screen.text(7, 7, 26), "Temperature (ºC) :  700.00");
@@ -198,10 +146,9 @@ TEST_F(PlagioclaseModel, SecondPageShowsHodgesRoydenAndParia) {
 // Orville value and the albite row of Newton et al.; page 2 only its header.
 TEST_F(PlagioclaseModel, ModelsWithoutAnorthiteActivityStayBlank) {
   setPlagioclase(1, 0, 0, 700);
-  showActivities = 1;
   {
     testing::ScriptedScreen screen;
-    EXPECT_THROW(computePlagioclaseActivities(), ProgramExit);
+    testing::showPagesUntilKeysRunOut(computePlagioclaseActivities);
     EXPECT_EQ(screen.text(13, 7, 22), "Orville's model (1972)");
     EXPECT_EQ(screen.text(14, 5, 15), "a An =    0.000");
     EXPECT_EQ(screen.text(19, 5, 40), "a Ab =    0.250          τ Ab =    1.000");
@@ -210,7 +157,7 @@ TEST_F(PlagioclaseModel, ModelsWithoutAnorthiteActivityStayBlank) {
     }
   }
   testing::ScriptedScreen screen("ab");
-  EXPECT_THROW(computePlagioclaseActivities(), ProgramExit);
+  testing::showPagesUntilKeysRunOut(computePlagioclaseActivities);
   EXPECT_TRUE(screen.shows("PLAGIOCLASE ACTIVITIES (& 2)"));
   for (int r : {9, 10, 11, 12}) {
     EXPECT_EQ(screen.row(r), emptyFrameRow) << "page 2 row " << r;

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <fstream>
-#include <initializer_list>
 #include <string>
 
 #include "dispatch/working.hpp"
 #include "platform/backend.hpp"
+#include "support/expectations.hpp"
+#include "support/golden_screen.hpp"
+#include "support/model_state.hpp"
+#include "support/page_checks.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/screen.hpp"
 
@@ -19,18 +20,9 @@ namespace {
 // used as a calculator, every stored value rounded to single precision as
 // the program stores it.
 
-struct Expected {
-  const char* name;
-  const Single& actual;
-  double value;
-};
-
-void expectValues(std::initializer_list<Expected> cases) {
-  for (const Expected& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_NEAR(c.actual.value(), c.value, 2e-6 * std::fabs(c.value) + 1e-9);
-  }
-}
+using testing::expectValues;
+using testing::failureCode;
+using testing::failureCodeLeavingNoPage;
 
 struct Pyroxene {
   double si, al, cr, ti, fe2, fe3, mg, mn, ca, na;
@@ -39,23 +31,8 @@ struct Pyroxene {
 // The reference clinopyroxene.
 constexpr Pyroxene referenceCpx{1.90, 0.15, 0.01, 0.01, 0.15, 0.05, 0.85, 0.005, 0.85, 0.03};
 
-int failureCode(void (*routine)()) {
-  try {
-    routine();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
-}
-
-class PyroxeneModel : public ::testing::Test {
+class PyroxeneModel : public testing::ModelTest<pyroxeneResults> {
  protected:
-  void SetUp() override {
-    working = WorkingState{};
-    pointNames = PointNames{};
-    pyroxeneResults = PyroxeneResults{};
-  }
-
   // As a method leaves the working variables before the model runs.
   static void load(const Pyroxene& px, double celsius, double kbar) {
     pxSi = px.si;
@@ -69,10 +46,7 @@ class PyroxeneModel : public ::testing::Test {
     pxMn = px.mn;
     pxCa = px.ca;
     pxNa = px.na;
-    tempC = celsius;
-    tempK = celsius == 0 ? Real(0) : Real(273.15) + tempC;
-    pressKbar = kbar;
-    gasR = 8.3143;
+    testing::setConditions(celsius, kbar);
   }
 };
 
@@ -271,33 +245,13 @@ TEST_F(PyroxeneModel, RunAbandonedInChatterjeeTerhartKeepsPressureInKbar) {
                 {"aJdES", aJdES, -1}});
 }
 
-std::vector<std::string> goldenRows(const std::string& file) {
-  std::ifstream in(std::string(KORVANE_SOURCE_DIR) + "/tests/golden/models/" + file);
-  std::vector<std::string> rows;
-  for (std::string line; std::getline(in, line);) {
-    rows.push_back(line);
-  }
-  return rows;
-}
-
-// Runs the model from the Activities flow until the keys run out on the
-// page then showing.
-void runShowingActivities() {
-  showActivities = 1;
-  EXPECT_THROW(computePyroxeneActivities(), ProgramExit);
-}
-
 TEST_F(PyroxeneModel, FirstPageMatchesTheGoldenScreen) {
   testing::ScriptedScreen screen;
   load(referenceCpx, 800, 10);
   cpxPointName = "CPX-12 rim";
   opxPointName = "OPX-3";
-  runShowingActivities();
-  const std::vector<std::string> golden = goldenRows("pyroxene_page1.txt");
-  ASSERT_EQ(golden.size(), 25u);
-  for (int r = 1; r <= 25; ++r) {
-    EXPECT_EQ(screen.row(r), golden[r - 1]) << "row " << r;
-  }
+  testing::showPagesUntilKeysRunOut(computePyroxeneActivities);
+  testing::expectGoldenScreen(screen, "models/pyroxene_page1.txt");
   EXPECT_EQ(screen.text(2, 28, 23), "PYROXENE ACTIVITIES (1)");
   EXPECT_EQ(screen.text(4, 5, 28), "Clinopyroxene Pt: CPX-12 rim");
   EXPECT_EQ(screen.text(12, 5, 19), "Fe2  M1  =    0.132");
@@ -308,7 +262,7 @@ TEST_F(PyroxeneModel, SecondPageShowsActivitiesAndCoefficients) {
   testing::ScriptedScreen screen("ab");
   load(referenceCpx, 800, 10);
   cpxPointName = "CPX-12 rim";
-  runShowingActivities();
+  testing::showPagesUntilKeysRunOut(computePyroxeneActivities);
   EXPECT_EQ(screen.text(2, 1, 1), "┌");
   EXPECT_EQ(screen.text(22, 1, 1), "└");
   EXPECT_EQ(screen.text(3, 28, 25), "PYROXENE ACTIVITIES (& 2)");
@@ -337,7 +291,7 @@ TEST_F(PyroxeneModel, SecondPageBlanksZeroActivitiesAndNamesTheOrthopyroxene) {
   cpxPointName = "CPX-1";
   opxPointName = "OPX-7";
   pyroxeneIsOrtho = true;
-  runShowingActivities();
+  testing::showPagesUntilKeysRunOut(computePyroxeneActivities);
   EXPECT_EQ(screen.text(5, 5, 30), "Orthopyroxene Pt: OPX-7       ");
   EXPECT_EQ(screen.text(12, 5, 16), "a En  =    0.000");
   EXPECT_EQ(screen.text(12, 30, 16), std::string(16, ' '));
@@ -346,13 +300,15 @@ TEST_F(PyroxeneModel, SecondPageBlanksZeroActivitiesAndNamesTheOrthopyroxene) {
   EXPECT_EQ(screen.text(13, 55, 16), std::string(16, ' '));
 }
 
-TEST_F(PyroxeneModel, NoScreensOutsideTheActivitiesFlow) {
-  testing::ScriptedScreen screen;
-  clearScreen();
-  load(referenceCpx, 800, 10);
+// The model and its pages as a method runs them, outside the Activities flow.
+void computeAndShowPyroxene() {
   computePyroxeneActivities();
   showPyroxeneActivities();
-  EXPECT_FALSE(screen.shows("PYROXENE"));
+}
+
+TEST_F(PyroxeneModel, NoScreensOutsideTheActivitiesFlow) {
+  load(referenceCpx, 800, 10);
+  EXPECT_EQ(failureCodeLeavingNoPage(computeAndShowPyroxene, "PYROXENE"), 0);
 }
 
 }  // namespace

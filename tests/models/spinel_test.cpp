@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <string>
-#include <vector>
-
 #include "dispatch/working.hpp"
 #include "platform/backend.hpp"
+#include "support/expectations.hpp"
+#include "support/golden_screen.hpp"
+#include "support/model_state.hpp"
+#include "support/page_checks.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/screen.hpp"
 
@@ -18,45 +18,13 @@ namespace {
 // python3 used as a calculator, every stored value rounded to single
 // precision as the program stores it.
 
-struct Expected {
-  const char* name;
-  const Single& actual;
-  double value;
-};
+using testing::expectValues;
+using testing::failureCode;
+using testing::failureCodeLeavingNoPage;
+using testing::setConditions;
 
-void expectValues(std::initializer_list<Expected> cases) {
-  for (const Expected& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_FLOAT_EQ(c.actual.value(), static_cast<float>(c.value));
-  }
-}
-
-int failureCode(void (*routine)()) {
-  try {
-    routine();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
-}
-
-std::vector<std::string> goldenRows(const std::string& file) {
-  std::ifstream in(std::string(KORVANE_SOURCE_DIR) + "/tests/golden/models/" + file);
-  std::vector<std::string> rows;
-  for (std::string line; std::getline(in, line);) {
-    rows.push_back(line);
-  }
-  return rows;
-}
-
-class SpinelModel : public ::testing::Test {
+class SpinelModel : public testing::ModelTest<spinelResults> {
  protected:
-  void SetUp() override {
-    working = WorkingState{};
-    pointNames = PointNames{};
-    spinelResults = SpinelResults{};
-  }
-
   // The reference spinel; `cr` replaces its Cr.
   static void setReferenceSpinel(double cr = 0.7) {
     splAl = cr == 0 ? 1.9 : 1.2;
@@ -68,13 +36,6 @@ class SpinelModel : public ::testing::Test {
     splMg = 0.74;
     splMn = 0.005;
     splZn = 0.003;
-  }
-
-  static void setConditions(double celsius, double kbar) {
-    tempC = celsius;
-    tempK = celsius == 0 ? Real(0) : 273.15 + tempC;
-    pressKbar = kbar;
-    gasR = 8.3143;
   }
 
   static SpinelResults earlierResults() {
@@ -89,13 +50,6 @@ class SpinelModel : public ::testing::Test {
     setConditions(1100, 10);
     computeSpinelActivities();
     return spinelResults;
-  }
-
-  static void expectKept(const SpinelResults& before,
-                         std::initializer_list<Single SpinelResults::*> members) {
-    for (Single SpinelResults::*member : members) {
-      EXPECT_EQ((spinelResults.*member).value(), (before.*member).value());
-    }
   }
 };
 
@@ -180,46 +134,33 @@ TEST_F(SpinelModel, AllZeroAnalysisFailsAndKeepsEveryResult) {
   splAl = splCr = splTi = splFe2 = splFe3 = splMg = splMn = splZn = Real(0);
   setConditions(0, 15);
   showActivities = 1;
-  testing::ScriptedScreen screen;
-  clearScreen();
-  EXPECT_EQ(failureCode(computeSpinelActivities), divisionByZero);
+  EXPECT_EQ(failureCodeLeavingNoPage(computeSpinelActivities, "SPINEL"), divisionByZero);
   expectKept(before,
              {&SpinelResults::xFeSpl, &SpinelResults::xAlSpl, &SpinelResults::yAlSpl,
               &SpinelResults::aSplHC76, &SpinelResults::wMgAlSpl, &SpinelResults::aCrAlSplCT});
   EXPECT_EQ(tempK.value(), 0.0f);
   EXPECT_EQ(pressKbar.value(), 15.0f);
-  EXPECT_FALSE(screen.shows("SPINEL"));
 }
 
 TEST_F(SpinelModel, PageMatchesItsGoldenScreen) {
   setReferenceSpinel();
   setConditions(1000, 15);
   splPointName = "SPL-9";
-  showActivities = 1;
   testing::ScriptedScreen screen;
-  EXPECT_THROW(computeSpinelActivities(), ProgramExit);
+  testing::showPagesUntilKeysRunOut(computeSpinelActivities);
   EXPECT_EQ(screen.text(3, 32, 17), "SPINEL ACTIVITIES");
   EXPECT_EQ(screen.text(6, 5, 16), "Spinel Pt: SPL-9");
   EXPECT_EQ(screen.text(7, 7, 57), "Temperature (ºC) :  1000.00     Pressure (kbar) :   15.00");
   EXPECT_EQ(screen.text(14, 55, 19), "Y Fe (3) =    0.040");
   EXPECT_EQ(screen.text(19, 5, 21), "W MgAl-Spl= 20548.469");
   EXPECT_EQ(screen.text(20, 55, 20), "τ CrAl Spl=    2.444");
-  const std::vector<std::string> golden = goldenRows("spinel_page1.txt");
-  ASSERT_EQ(golden.size(), 25u);
-  for (int r = 1; r <= 25; ++r) {
-    EXPECT_EQ(screen.row(r), golden[static_cast<std::size_t>(r - 1)]) << "row " << r;
-  }
+  testing::expectGoldenScreen(screen, "models/spinel_page1.txt");
 }
 
 TEST_F(SpinelModel, ScreenIsDrawnOnlyFromTheActivitiesFlow) {
   setReferenceSpinel();
   setConditions(1000, 15);
-  {
-    testing::ScriptedScreen screen;
-    clearScreen();
-    computeSpinelActivities();
-    EXPECT_FALSE(screen.shows("SPINEL"));
-  }
+  EXPECT_EQ(failureCodeLeavingNoPage(computeSpinelActivities, "SPINEL"), 0);
   showActivities = 1;
   testing::ScriptedScreen screen("ab");
   EXPECT_NO_THROW(computeSpinelActivities());

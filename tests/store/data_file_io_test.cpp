@@ -9,10 +9,12 @@
 #include "store/data_file.hpp"
 #include "store/store_test_support.hpp"
 #include "store/tables.hpp"
+#include "support/outcomes.hpp"
 
 namespace korvane {
 namespace {
 
+using testing::failureCodeOf;
 using testing::fillEverySlot;
 using testing::readFile;
 using testing::ScratchDirectory;
@@ -20,17 +22,6 @@ using testing::writeFile;
 
 class DataFileOnDisk : public testing::CleanStore {
  protected:
-  // The code of the failure `action` throws, 0 when it completes.
-  template <typename Action>
-  static int failureCodeOf(Action action) {
-    try {
-      action();
-    } catch (const Failure& failure) {
-      return failure.code;
-    }
-    return 0;
-  }
-
   std::string cfg() const { return (dir / "korvane.cfg").string(); }
 
   // An old file on disk and different tables in memory.

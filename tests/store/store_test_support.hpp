@@ -15,18 +15,13 @@
 
 #include "store/data_file.hpp"
 #include "store/tables.hpp"
-#include "toolkit/real.hpp"
+#include "support/outcomes.hpp"
 
 namespace korvane::testing {
 
 // The failure code of loading `text`, 0 when it loads.
 inline int loadFailureCode(std::string_view text) {
-  try {
-    loadDataText(text);
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
+  return failureCodeOf([text] { loadDataText(text); });
 }
 
 // Every stored slot with a distinct name and distinct values.

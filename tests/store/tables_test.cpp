@@ -4,14 +4,13 @@
 
 #include <string>
 
+#include "store/store_test_support.hpp"
+
 namespace korvane {
 namespace {
 
-class MineralTables : public ::testing::Test {
- protected:
-  void SetUp() override { tableSet = TableSet{}; }
-  void TearDown() override { tableSet = TableSet{}; }
-};
+// Each test starts and ends with an empty store.
+class MineralTables : public testing::CleanStore {};
 
 TEST_F(MineralTables, ElementOrderOfEveryMineral) {
   struct Expected {

@@ -7,11 +7,14 @@
 
 #include "dispatch/working.hpp"
 #include "models/amphibole.hpp"
+#include "support/routine_checks.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+using testing::calibrationsStarted;
 
 class AlInAmpBarometer : public ::testing::Test {
  protected:
@@ -47,8 +50,7 @@ TEST_F(AlInAmpBarometer, LinearCalibrationsOnTotalAl) {
 TEST_F(AlInAmpBarometer, CalibrationsAreRecordedUnderTheirHeadings) {
   calibrationTrail.reset();
   evaluateAlInAmpBarometer();
-  EXPECT_EQ(std::vector<std::string>(calibrationTrail.labels.begin(),
-                                     calibrationTrail.labels.begin() + calibrationTrail.count),
+  EXPECT_EQ(calibrationsStarted(),
             (std::vector<std::string>{"Hammarstrom & Zen (1986)", "Hollister et al. (1987)",
                                       "Johnson & Rutherford (1989)"}));
 }

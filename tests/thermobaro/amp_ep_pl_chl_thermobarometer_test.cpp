@@ -4,31 +4,25 @@
 
 #include "dispatch/working.hpp"
 #include "models/amphibole.hpp"
+#include "support/assemblages.hpp"
+#include "support/expectations.hpp"
+#include "support/page_checks.hpp"
 #include "support/scripted_screen.hpp"
-#include "toolkit/screen.hpp"
 #include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
 
-int failureCode(void (*routine)()) {
-  try {
-    routine();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
-}
+using testing::failureCode;
+using testing::failureCodeLeavingNoPage;
 
-// Epidote amphibolite: hornblende Si 6.6, Al 1.9, Ti 0.1, Fe3+ 0.3 (M2 not
-// over-full, so all Fe3+ stays on M2 beside 0.5 Al(vi)) with epidote
-// Al 2.3, Fe3+ 0.7.
+// Epidote amphibolite: the amphibolite hornblende with epidote Al 2.3,
+// Fe3+ 0.7.
 class AmpEpPlChlThermobarometer : public ::testing::Test {
  protected:
   void SetUp() override {
     ampEpPlChlThermobarometerResults = AmpEpPlChlThermobarometerResults{};
-    ampFe3M2 = Real(0.3);
-    ampAlVI = Real(0.49999988079071045);
+    testing::setAmphiboliteHornblende();
     epAl = Real(2.3);
     epFe3 = Real(0.7);
     ampPointName = "HBL-E1";
@@ -73,11 +67,8 @@ TEST_F(AmpEpPlChlThermobarometer, PageShowsBothRatios) {
 }
 
 TEST_F(AmpEpPlChlThermobarometer, AlFreeM2DrawsNoPage) {
-  testing::ScriptedScreen screen("ab");
-  clearScreen();
   ampAlVI = Real(0);
-  EXPECT_THROW(ampEpPlChlThermobarometer(), Failure);
-  EXPECT_FALSE(screen.shows("GEOTHERMOBAROMETER"));
+  EXPECT_EQ(failureCodeLeavingNoPage(ampEpPlChlThermobarometer, "GEOTHERMOBAROMETER"), 11);
 }
 
 }  // namespace

@@ -9,46 +9,24 @@
 #include "dispatch/working.hpp"
 #include "models/amphibole.hpp"
 #include "models/plagioclase.hpp"
+#include "support/assemblages.hpp"
+#include "support/expectations.hpp"
+#include "support/page_checks.hpp"
+#include "support/routine_checks.hpp"
 #include "support/scripted_screen.hpp"
-#include "toolkit/screen.hpp"
 #include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
 
-std::vector<std::string> calibrationsStarted() {
-  std::vector<std::string> labels;
-  for (int i = 0; i < calibrationTrail.count; ++i) {
-    labels.emplace_back(calibrationTrail.labels[static_cast<std::size_t>(i)]);
-  }
-  return labels;
-}
+using testing::calibrationsStarted;
+using testing::failureCode;
+using testing::failureCodeLeavingNoPage;
 
-int failureCode(void (*routine)()) {
-  try {
-    routine();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
-}
-
-// Amphibolite at 6 kbar: hornblende Si 6.6, Al 1.9, Ti 0.1, Fe3+ 0.3,
-// Fe2+ 1.5, Mn 0.03, Mg 2.6, Ca 1.75, Na 0.55, K 0.15 and plagioclase
-// Si 2.65, Al 1.35, Na 0.65, Ca 0.33, K 0.02, as the amphibole allocation
-// and the plagioclase model leave them (single precision).
+// Amphibolite at 6 kbar: the amphibolite hornblende and plagioclase.
 void setAmphiboliteAt6Kbar() {
-  ampSi = Real(6.6);
-  ampSiT1 = Real(2.5999999046325684);
-  ampAlIV = Real(1.4000000953674316);
-  ampAlVI = Real(0.49999988079071045);
-  ampCaM4 = Real(1.75);
-  ampNaM4 = Real(0.22000032663345337);
-  plSi = Real(2.65);
-  plAl = Real(1.35);
-  plCa = Real(0.33);
-  xAn = Real(0.33000001311302185);
-  xAb = Real(0.6499999761581421);
+  testing::setAmphiboliteHornblende();
+  testing::setAmphibolitePlagioclase();
   pressKbar = Real(6);
   ampPointName = "HBL-2";
   plPointName = "PL-2r";
@@ -103,23 +81,18 @@ TEST_F(AmpPlThermometer, AlbiteTermOnlyBelowHalfAlbite) {
 }
 
 TEST_F(AmpPlThermometer, FailuresAbandonTheRoutine) {
-  struct Case {
-    const char* what;
-    Single* input;
-    double value;
-    int code;
-  };
-  const Case cases[] = {
-      {"pure anorthite", &xAb, 0, 11},       {"pure albite", &xAn, 0, 5},
-      {"no Na on M4", &ampNaM4, 0, 11},      {"no Ca on M4", &ampCaM4, 0, 5},
-      {"Si-free plagioclase", &plSi, 0, 11}, {"Si 8", &ampSi, 8, 11},
-      {"Si 4 gives K = 0", &ampSi, 4, 5},    {"Si below 4 gives K < 0", &ampSi, 3.9, 5},
-  };
-  for (const Case& c : cases) {
-    setAmphiboliteAt6Kbar();
-    *c.input = Real(c.value);
-    EXPECT_EQ(failureCode(evaluateAmpPlThermometer), c.code) << c.what;
-  }
+  // Each input is set to 0, or to the value after the code.
+  testing::expectFailingInputs(setAmphiboliteAt6Kbar, evaluateAmpPlThermometer,
+                               {
+                                   {"pure anorthite", &xAb, 11},
+                                   {"pure albite", &xAn, 5},
+                                   {"no Na on M4", &ampNaM4, 11},
+                                   {"no Ca on M4", &ampCaM4, 5},
+                                   {"Si-free plagioclase", &plSi, 11},
+                                   {"Si 8", &ampSi, 11, 8},
+                                   {"Si 4 gives K = 0", &ampSi, 5, 4},
+                                   {"Si below 4 gives K < 0", &ampSi, 5, 3.9},
+                               });
 }
 
 // The Fershtater ratios are formed with the Plyusnina sum, before the
@@ -159,11 +132,8 @@ TEST_F(AmpPlThermometer, PageShowsFourCalibrations) {
 }
 
 TEST_F(AmpPlThermometer, PureAlbiteDrawsNoPage) {
-  testing::ScriptedScreen screen("ab");
-  clearScreen();
   xAn = Real(0);
-  EXPECT_THROW(ampPlThermometer(), Failure);
-  EXPECT_FALSE(screen.shows("GEOTHERMOMETER"));
+  EXPECT_EQ(failureCodeLeavingNoPage(ampPlThermometer, "GEOTHERMOMETER"), 5);
 }
 
 }  // namespace

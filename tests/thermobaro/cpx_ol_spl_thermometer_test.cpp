@@ -9,45 +9,31 @@
 #include "models/olivine.hpp"
 #include "models/pyroxene.hpp"
 #include "models/spinel.hpp"
+#include "support/assemblages.hpp"
+#include "support/expectations.hpp"
+#include "support/page_checks.hpp"
+#include "support/routine_checks.hpp"
 #include "support/scripted_screen.hpp"
-#include "toolkit/screen.hpp"
 #include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
 
-int failureCode(void (*routine)()) {
-  try {
-    routine();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
-}
+using testing::calibrationsStarted;
+using testing::failureCode;
+using testing::failureCodeLeavingNoPage;
 
-// Spinel lherzolite at 15 kbar: clinopyroxene Si 1.88, Al 0.28, Cr 0.03,
-// Ti 0.015, Fe2+ 0.08, Fe3+ 0.02, Mg 0.86, Mn 0.002, Ca 0.78, Na 0.09;
-// olivine Fe2+ 0.2, Mg 1.8; spinel Al 1.62, Cr 0.30, Ti 0.005, Fe2+ 0.19,
-// Fe3+ 0.05, Mg 0.80, Mn 0.004, Zn 0.005; as the pyroxene, olivine and
-// spinel models leave them (single precision).
+// The spinel lherzolite at 15 kbar with clinopyroxene Si 1.88, Al 0.28, Cr 0.03,
+// Ti 0.015, Fe2+ 0.08, Fe3+ 0.02, Mg 0.86, Mn 0.002, Ca 0.78, Na 0.09 as the
+// pyroxene model leaves it (single precision).
 void setSpinelLherzolite() {
   pxFe2M1 = Real(0.0659574419260025);
   pxMgM1 = Real(0.7090425491333008);
   xNonMgM1 = Real(0.2909574508666992);
   aCaTs = Real(0.12034715712070465);
   aDi = Real(0.5333203673362732);
-  olFe2 = Real(0.2);
-  olMg = Real(1.8);
-  aFoE80 = Real(0.809999942779541);
-  splAl = Real(1.62);
-  splCr = Real(0.3);
-  aSplHC76 = Real(0.5387909412384033);
-  spinelSupplied = true;
-  pressKbar = Real(15);
-  gasR = Real(8.3143);
+  testing::setSpinelLherzoliteAt15Kbar();
   cpxPointName = "CPX-L1";
-  olPointName = "OL-L1";
-  splPointName = "SPL-L1";
 }
 
 class CpxOlSplThermometer : public ::testing::Test {
@@ -78,50 +64,28 @@ TEST_F(CpxOlSplThermometer, OnlyMgOnM1ReducesPowellPowell) {
 }
 
 TEST_F(CpxOlSplThermometer, SpinelPartNeedsASpinelWithAlThisRun) {
-  struct Case {
-    const char* what;
-    bool supplied;
-    double al;
-  };
-  // Spinel model skipped (Al and Cr both 0), whatever an earlier spinel
-  // left; or run for a spinel with Cr but no Al.
-  const Case cases[] = {{"skipped", false, 1.62}, {"Al-free", true, 0}};
-  for (const Case& c : cases) {
+  for (const testing::MissingSpinel& missing : testing::missingSpinels) {
+    SCOPED_TRACE(missing.what);
     setSpinelLherzolite();
     tHC76At12 = Real(1300);
-    spinelSupplied = c.supplied;
-    splAl = Real(c.al);
+    missing.apply();
     evaluateCpxOlSplThermometer();
-    EXPECT_FALSE(cpxOlSpinelPart) << c.what;
-    EXPECT_EQ(tHC76At12.value(), 0.0f) << c.what;
-    EXPECT_NEAR(tPP74.value(), 1014.2877, 2e-3) << c.what;
+    EXPECT_FALSE(cpxOlSpinelPart);
+    EXPECT_EQ(tHC76At12.value(), 0.0f);
+    EXPECT_NEAR(tPP74.value(), 1014.2877, 2e-3);
   }
 }
 
 TEST_F(CpxOlSplThermometer, FailuresAbandonTheRoutine) {
-  struct Case {
-    const char* what;
-    Single* input;
-    int code;
-  };
-  const Case cases[] = {
-      {"no Mg on M1", &pxMgM1, 11},
-      {"Fe-free olivine", &olFe2, 11},
-      {"no Fe on M1", &pxFe2M1, 5},
-      {"Mg-free olivine", &olMg, 5},
-      {"Ca-Tschermak-free clinopyroxene", &aCaTs, 5},
-      {"no MgAl spinel", &aSplHC76, 5},
-  };
-  for (const Case& c : cases) {
-    setSpinelLherzolite();
-    *c.input = Real(0);
-    EXPECT_EQ(failureCode(evaluateCpxOlSplThermometer), c.code) << c.what;
-  }
-}
-
-std::vector<std::string> calibrationsStarted() {
-  return {calibrationTrail.labels.begin(),
-          calibrationTrail.labels.begin() + calibrationTrail.count};
+  testing::expectFailingInputs(setSpinelLherzolite, evaluateCpxOlSplThermometer,
+                               {
+                                   {"no Mg on M1", &pxMgM1, 11},
+                                   {"Fe-free olivine", &olFe2, 11},
+                                   {"no Fe on M1", &pxFe2M1, 5},
+                                   {"Mg-free olivine", &olMg, 5},
+                                   {"Ca-Tschermak-free clinopyroxene", &aCaTs, 5},
+                                   {"no MgAl spinel", &aSplHC76, 5},
+                               });
 }
 
 TEST_F(CpxOlSplThermometer, CalibrationTrailFollowsTheSpinelPart) {
@@ -167,17 +131,12 @@ TEST_F(CpxOlSplThermometer, PageWithoutSpinelLeavesItsRowsBlank) {
   cpxOlSplThermometer();
   EXPECT_EQ(screen.text(7, 5, 44), "Cpx Pt: CPX-L1  Ol Pt: OL-L1  Spl Pt: SPL-L1");
   EXPECT_EQ(screen.text(12, 10, 30), "T (ºC)            =    1014.29");
-  for (int row = 14; row <= 17; ++row) {
-    EXPECT_EQ(screen.text(row, 2, 78), std::string(78, ' ')) << row;
-  }
+  testing::expectBlankRows(screen, 14, 17);
 }
 
 TEST_F(CpxOlSplThermometer, FailureDrawsNoPage) {
-  testing::ScriptedScreen screen("ab");
-  clearScreen();
   olFe2 = Real(0);
-  EXPECT_THROW(cpxOlSplThermometer(), Failure);
-  EXPECT_FALSE(screen.shows("GEOTHERMOMETER"));
+  EXPECT_EQ(failureCodeLeavingNoPage(cpxOlSplThermometer, "GEOTHERMOMETER"), 11);
 }
 
 }  // namespace

@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "dispatch/working.hpp"
+#include "support/assemblages.hpp"
+#include "support/cell_colors.hpp"
+#include "support/expectations.hpp"
+#include "support/page_checks.hpp"
+#include "support/routine_checks.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/colors.hpp"
 #include "toolkit/result_page.hpp"
@@ -13,6 +18,9 @@
 
 namespace korvane {
 namespace {
+
+using testing::calibrationsStarted;
+using testing::failureCode;
 
 // Spinel lherzolite pair at 15 kbar, copies as the pyroxene model leaves
 // them. Clinopyroxene Si 1.885, Al 0.260, Cr 0.020, Ti 0.015, Fe2+ 0.082,
@@ -39,19 +47,10 @@ void setSpinelLherzolitePair() {
   opxPointName = "OPX-7";
 }
 
-int failureCode(void (*routine)()) {
-  try {
-    routine();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
-}
-
 class CpxOpxThermometer : public ::testing::Test {
  protected:
   void SetUp() override {
-    working = WorkingState{};
+    testing::resetWorkingAndModels();
     cpxOpxThermometerResults = CpxOpxThermometerResults{};
     setSpinelLherzolitePair();
   }
@@ -141,11 +140,6 @@ TEST_F(CpxOpxThermometer, UnguardedDivisionsAndLogarithmsFail) {
   }
 }
 
-std::vector<std::string> calibrationsStarted() {
-  return {calibrationTrail.labels.begin(),
-          calibrationTrail.labels.begin() + calibrationTrail.count};
-}
-
 // Wells (1977) is shown on page 1 but computed after Bertrand & Mercier.
 TEST_F(CpxOpxThermometer, CalibrationsAreRecordedInComputationOrder) {
   calibrationTrail.reset();
@@ -223,9 +217,7 @@ TEST_F(CpxOpxThermometer, PageTwoShowsBertrandMercierAndBreyKohler) {
   testing::ScriptedScreen screen("abcd");
   cpxOpxThermometer();
   EXPECT_EQ(screen.text(3, 26, 28), "CPX-OPX GEOTHERMOMETER (& 2)");
-  EXPECT_EQ(screen.cell(3, 26).fg, colors.highlightColors.fg);
-  // Background colours 8..15 show as the colour minus 8.
-  EXPECT_EQ(screen.cell(3, 26).bg, colors.highlightColors.bg % 8);
+  testing::expectColors(screen, 3, 26, colors.highlightColors);
   EXPECT_EQ(screen.text(5, 5, 49), "Clinopyroxene Pt: CPX-12  Orthopyroxene Pt: OPX-7");
   EXPECT_EQ(screen.text(6, 10, 28), "P (kbar)          =    15.00");
   EXPECT_EQ(screen.text(8, 7, 28), "Bertrand & Mercier (1985/86)");

@@ -5,11 +5,14 @@
 #include "dispatch/working.hpp"
 #include "models/plagioclase.hpp"
 #include "models/pyroxene.hpp"
+#include "support/expectations.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+using testing::failureCode;
 
 // Granulite clinopyroxene Si 1.905, Al 0.165, Cr 0.002, Ti 0.012, Fe2+
 // 0.215, Fe3+ 0.040, Mg 0.720, Mn 0.006, Ca 0.870, Na 0.040 with
@@ -25,15 +28,6 @@ void setGranuliteAssemblage() {
   xAb = Real(0.54);
   cpxPointName = "GR-CPX3";
   plPointName = "GR-PL1";
-}
-
-int failureCode(void (*routine)()) {
-  try {
-    routine();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
 }
 
 class CpxPlQtzBarometer : public ::testing::Test {

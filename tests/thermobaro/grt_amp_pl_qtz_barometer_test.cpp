@@ -2,77 +2,36 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "dispatch/working.hpp"
 #include "models/amphibole.hpp"
 #include "models/garnet.hpp"
 #include "models/plagioclase.hpp"
+#include "support/assemblages.hpp"
+#include "support/expectations.hpp"
+#include "support/page_checks.hpp"
+#include "support/routine_checks.hpp"
 #include "support/scripted_screen.hpp"
-#include "toolkit/screen.hpp"
 #include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
 
-std::vector<std::string> calibrationsStarted() {
-  std::vector<std::string> labels;
-  for (int i = 0; i < calibrationTrail.count; ++i) {
-    labels.emplace_back(calibrationTrail.labels[static_cast<std::size_t>(i)]);
-  }
-  return labels;
-}
+using testing::calibrationsStarted;
+using testing::expectDistinctQuantitiesPerHeading;
+using testing::failureCode;
+using testing::failureCodeLeavingNoPage;
 
-// Every value line of a calibration names a quantity of its own, so that the
-// command line keeps each value as a column.
-void expectDistinctQuantitiesPerHeading(const ResultPages& pages) {
-  for (const ResultPage& page : pages) {
-    std::set<std::pair<std::string, std::string>> seen;
-    std::string heading;
-    for (const ResultLine& line : page.lines) {
-      if (line.heading) {
-        heading = line.text;
-      } else if (line.value) {
-        EXPECT_TRUE(seen.insert({heading, line.quantity}).second)
-            << heading << ": " << line.quantity << " (row " << line.row << ")";
-      }
-    }
-  }
-}
-
-int failureCode(void (*routine)()) {
-  try {
-    routine();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
-}
-
-// Amphibolite at 650 °C: garnet Fe2+ 2.0, Mg 0.6, Mn 0.1, Ca 0.3; hornblende
-// Si 6.6, Al 1.9, Ti 0.1, Fe3+ 0.3, Fe2+ 1.5, Mn 0.03, Mg 2.6, Ca 1.75,
-// Na 0.55, K 0.15 (A-site Na 0.33, vacancy 0.52); plagioclase Na 0.65,
-// Ca 0.33, K 0.02. Hodges & Spear garnet, Hodges & Royden plagioclase and
-// the amphibole site fractions as the models leave them (single precision).
+// Amphibolite at 650 °C: the amphibolite garnet, hornblende and
+// plagioclase.
 void setAmphiboliteAt650() {
+  testing::setAmphiboliteGarnet();
+  testing::setAmphiboliteHornblende();
+  testing::setAmphibolitePlagioclase();
   tempC = Real(650);
   tempK = Real(923.15);
-  aPrpHS82 = Real(0.010274602100253105);
-  aGrsHS82 = Real(0.0017559768166393042);
-  aAlmHS82 = Real(0.27832838892936707);
-  aAnHR84 = Real(0.43552055954933167);
-  aAbHR84 = Real(0.6499999761581421);
-  xSiT1 = Real(0.6499999761581421);
-  xAlT1 = Real(0.3500000238418579);
-  xFeM2Amp = Real(0.20121952891349792);
-  xMgM2Amp = Real(0.3487805426120758);
-  xNaA = Real(0.3299996852874756);
-  xVacA = Real(0.5200003385543823);
-  ampMg = Real(2.6);
-  ampFe2 = Real(1.5);
   grtPointName = "G7";
   ampPointName = "A3";
   plPointName = "P11";
@@ -81,8 +40,8 @@ void setAmphiboliteAt650() {
 class GrtAmpPlQtzBarometer : public ::testing::Test {
  protected:
   void SetUp() override {
+    testing::resetWorkingAndModels();
     grtAmpPlQtzBarometerResults = GrtAmpPlQtzBarometerResults{};
-    amphiboleResults = AmphiboleResults{};
     setAmphiboliteAt650();
   }
 };
@@ -122,21 +81,14 @@ TEST_F(GrtAmpPlQtzBarometer, RecomputesTheKohnSpearSiteTerms) {
 }
 
 TEST_F(GrtAmpPlQtzBarometer, FailuresAbandonTheRoutine) {
-  struct Case {
-    const char* what;
-    Single* input;
-    int code;
-  };
-  const Case cases[] = {
-      {"no Na on A zeroes K", &xNaA, 5}, {"no A-site vacancy", &xVacA, 11},
-      {"no albite", &aAbHR84, 11},       {"no anorthite", &aAnHR84, 11},
-      {"no Mg on M2", &xMgM2Amp, 11},
-  };
-  for (const Case& c : cases) {
-    setAmphiboliteAt650();
-    *c.input = Real(0);
-    EXPECT_EQ(failureCode(evaluateGrtAmpPlQtzBarometer), c.code) << c.what;
-  }
+  testing::expectFailingInputs(setAmphiboliteAt650, evaluateGrtAmpPlQtzBarometer,
+                               {
+                                   {"no Na on A zeroes K", &xNaA, 5},
+                                   {"no A-site vacancy", &xVacA, 11},
+                                   {"no albite", &aAbHR84, 11},
+                                   {"no anorthite", &aAnHR84, 11},
+                                   {"no Mg on M2", &xMgM2Amp, 11},
+                               });
 }
 
 TEST_F(GrtAmpPlQtzBarometer, PageShowsSixPressuresInKbar) {
@@ -173,11 +125,8 @@ TEST_F(GrtAmpPlQtzBarometer, MgAndFePressuresAreSeparateQuantities) {
 }
 
 TEST_F(GrtAmpPlQtzBarometer, FailureDrawsNoPage) {
-  testing::ScriptedScreen screen("ab");
-  clearScreen();
   xVacA = Real(0);
-  EXPECT_THROW(grtAmpPlQtzBarometer(), Failure);
-  EXPECT_FALSE(screen.shows("GEOBAROMETER"));
+  EXPECT_EQ(failureCodeLeavingNoPage(grtAmpPlQtzBarometer, "GEOBAROMETER"), 11);
 }
 
 }  // namespace

@@ -8,40 +8,24 @@
 #include "dispatch/working.hpp"
 #include "models/amphibole.hpp"
 #include "models/garnet.hpp"
+#include "support/assemblages.hpp"
+#include "support/expectations.hpp"
+#include "support/page_checks.hpp"
+#include "support/routine_checks.hpp"
 #include "support/scripted_screen.hpp"
-#include "toolkit/screen.hpp"
 #include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
 
-std::vector<std::string> calibrationsStarted() {
-  std::vector<std::string> labels;
-  for (int i = 0; i < calibrationTrail.count; ++i) {
-    labels.emplace_back(calibrationTrail.labels[static_cast<std::size_t>(i)]);
-  }
-  return labels;
-}
+using testing::calibrationsStarted;
+using testing::failureCode;
+using testing::failureCodeLeavingNoPage;
 
-int failureCode(void (*routine)()) {
-  try {
-    routine();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
-}
-
-// Amphibolite garnet Fe2+ 2.0, Mg 0.6, Mn 0.1, Ca 0.3 with hornblende Si 6.6,
-// Al 1.9, Ti 0.1, Fe3+ 0.3, Fe2+ 1.5, Mn 0.03, Mg 2.6, Ca 1.75, Na 0.55,
-// K 0.15, as the garnet model and the amphibole allocation leave them
-// (single precision).
+// The amphibolite garnet and hornblende.
 void setAmphiboliteGarnetHornblende() {
-  xAlm = Real(0.6666666865348816);
-  xPrp = Real(0.20000000298023224);
-  xGrs = Real(0.10000000149011612);
-  ampXFe = Real(0.2551020383834839);
-  ampXMg = Real(0.44217684864997864);
+  testing::setAmphiboliteGarnet();
+  testing::setAmphiboliteHornblende();
   grtPointName = "GRT-C4";
   ampPointName = "HBL-12";
 }
@@ -90,14 +74,12 @@ TEST_F(GrtAmpThermometer, EqualFeMgInBothMineralsGivesKdOne) {
 
 TEST_F(GrtAmpThermometer, FailuresAbandonTheRoutine) {
   // An amphibole without Fe2+ or Mg gives KD = 0, whose logarithm fails.
-  ampXFe = Real(0);
-  EXPECT_EQ(failureCode(evaluateGrtAmpThermometer), 5);
-  setAmphiboliteGarnetHornblende();
-  ampXMg = Real(0);
-  EXPECT_EQ(failureCode(evaluateGrtAmpThermometer), 5);
-  setAmphiboliteGarnetHornblende();
-  xPrp = Real(0);
-  EXPECT_EQ(failureCode(evaluateGrtAmpThermometer), 11);
+  testing::expectFailingInputs(setAmphiboliteGarnetHornblende, evaluateGrtAmpThermometer,
+                               {
+                                   {"Fe-free amphibole", &ampXFe, 5},
+                                   {"Mg-free amphibole", &ampXMg, 5},
+                                   {"Mg-free garnet", &xPrp, 11},
+                               });
 }
 
 TEST_F(GrtAmpThermometer, PageShowsBothCalibrationsWithTheSameLnKd) {
@@ -114,11 +96,8 @@ TEST_F(GrtAmpThermometer, PageShowsBothCalibrationsWithTheSameLnKd) {
 }
 
 TEST_F(GrtAmpThermometer, FailureDrawsNoPage) {
-  testing::ScriptedScreen screen("ab");
-  clearScreen();
   ampXFe = Real(0);
-  EXPECT_THROW(grtAmpThermometer(), Failure);
-  EXPECT_FALSE(screen.shows("GRT-AMP GEOTHERMOMETER"));
+  EXPECT_EQ(failureCodeLeavingNoPage(grtAmpThermometer, "GRT-AMP GEOTHERMOMETER"), 5);
 }
 
 }  // namespace

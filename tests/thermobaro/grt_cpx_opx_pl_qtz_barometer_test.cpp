@@ -5,49 +5,32 @@
 #include "dispatch/working.hpp"
 #include "models/garnet.hpp"
 #include "models/plagioclase.hpp"
+#include "support/assemblages.hpp"
+#include "support/routine_checks.hpp"
 #include "support/scripted_screen.hpp"
 
 namespace korvane {
 namespace {
 
-// Two-pyroxene granulite at 800 °C: garnet Fe2+ 1.75, Mg 0.9, Mn 0.08,
-// Ca 0.3; clinopyroxene Si 1.92, Al 0.10, Cr 0.005, Ti 0.01, Fe2+ 0.25,
-// Fe3+ 0.04, Mg 0.72, Mn 0.01, Ca 0.88, Na 0.04; orthopyroxene Si 1.955,
-// Al 0.079, Ti 0.005, Fe2+ 0.70, Fe3+ 0.02, Mg 1.18, Mn 0.015, Ca 0.02,
-// Na 0.005; plagioclase Ca 0.45, Na 0.53, K 0.02. Model results and the
-// pyroxene copies are worked out from the model formulas (six digits).
+// Two-pyroxene granulite at 800 °C: the granulite garnet, orthopyroxene and
+// plagioclase with clinopyroxene Si 1.92, Al 0.10, Cr 0.005, Ti 0.01,
+// Fe2+ 0.25, Fe3+ 0.04, Mg 0.72, Mn 0.01, Ca 0.88, Na 0.04, whose copies are
+// worked out from the pyroxene model formulas (six digits).
 void setGranuliteAssemblage() {
-  tempC = 800;
-  tempK = 1073.15;
-  lnAAlmSE83 = -1.87051;
-  lnAPrpSE83 = -3.29045;
+  testing::setGranuliteGarnet();
+  testing::setGranuliteOrthopyroxene();
+  testing::setGranulitePlagioclase();
   cpxAHd = 0.215173;
   cpxADi = 0.619699;
-  opxAFs = 0.125128;
-  opxAEn = 0.355567;
-  aAnP88 = 0.601966;
-  grtPointName = "GRT-12";
+  tempC = 800;
+  tempK = 1073.15;
   cpxPointName = "CPX-4";
-  opxPointName = "OPX-3";
-  plPointName = "PL-5";
-}
-
-int failureCode(void (*routine)()) {
-  try {
-    routine();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
 }
 
 class GrtCpxOpxPlQtzBarometer : public ::testing::Test {
  protected:
   void SetUp() override {
-    working = WorkingState{};
-    pointNames = PointNames{};
-    garnetResults = GarnetResults{};
-    plagioclaseResults = PlagioclaseResults{};
+    testing::resetWorkingAndModels();
     grtCpxOpxPlQtzBarometerResults = GrtCpxOpxPlQtzBarometerResults{};
     setGranuliteAssemblage();
   }
@@ -83,11 +66,11 @@ TEST_F(GrtCpxOpxPlQtzBarometer, OrthopyroxeneWithoutFeGuardsTheFerrousEquilibriu
 }
 
 TEST_F(GrtCpxOpxPlQtzBarometer, ZeroClinopyroxeneOrPlagioclaseActivityFails) {
-  cpxAHd = 0;
-  EXPECT_EQ(failureCode(evaluateGrtCpxOpxPlQtzBarometer), invalidArgument);
-  setGranuliteAssemblage();
-  aAnP88 = 0;
-  EXPECT_EQ(failureCode(evaluateGrtCpxOpxPlQtzBarometer), invalidArgument);
+  testing::expectFailingInputs(setGranuliteAssemblage, evaluateGrtCpxOpxPlQtzBarometer,
+                               {
+                                   {"no hedenbergite", &cpxAHd, invalidArgument},
+                                   {"no anorthite", &aAnP88, invalidArgument},
+                               });
 }
 
 TEST_F(GrtCpxOpxPlQtzBarometer, PageLayout) {

@@ -6,50 +6,30 @@
 #include "models/garnet.hpp"
 #include "models/plagioclase.hpp"
 #include "models/pyroxene.hpp"
+#include "support/assemblages.hpp"
+#include "support/routine_checks.hpp"
 #include "support/scripted_screen.hpp"
 
 namespace korvane {
 namespace {
 
-// Eclogite garnet Fe2+ 1.2, Mg 1.0, Mn 0.03, Ca 0.77 with omphacite Si 1.98,
-// Al 0.40, Ti 0.005, Fe2+ 0.10, Fe3+ 0.05, Mg 0.50, Ca 0.62, Na 0.36 and a
-// retrograde plagioclase Ca 0.25, Na 0.73, K 0.02, at 750 °C. The model
-// results are worked out from the garnet, pyroxene and plagioclase formulas
-// (six digits).
+// The eclogite garnet and omphacite with a retrograde plagioclase Ca 0.25,
+// Na 0.73, K 0.02, at 750 °C; the anorthite activities are worked out from
+// the plagioclase model formulas (six digits).
 void setEclogiteAssemblage() {
-  tempC = 750;
-  tempK = 1023.15;
-  aPrpNP82 = 0.333382;
-  aGrsNP82 = 0.256721;
-  lnAAlmGSMo = -2.70989;
-  lnAPrpGSMo = -3.13897;
-  lnAGrsGSMo = -3.88717;
-  aDi = 0.287603;
-  aHd = 0.0575205;
+  testing::setEclogiteGarnet();
+  testing::setEclogiteOmphacite();
   aAnN80 = 0.128516;
   aAnKD75 = 0.0976562;
-  grtPointName = "GRT-7";
-  cpxPointName = "OMP-2";
+  tempC = 750;
+  tempK = 1023.15;
   plPointName = "PL-9";
-}
-
-int failureCode(void (*routine)()) {
-  try {
-    routine();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
 }
 
 class GrtCpxPlQtzBarometer : public ::testing::Test {
  protected:
   void SetUp() override {
-    working = WorkingState{};
-    pointNames = PointNames{};
-    garnetResults = GarnetResults{};
-    pyroxeneResults = PyroxeneResults{};
-    plagioclaseResults = PlagioclaseResults{};
+    testing::resetWorkingAndModels();
     grtCpxPlQtzBarometerResults = GrtCpxPlQtzBarometerResults{};
     setEclogiteAssemblage();
   }
@@ -94,11 +74,11 @@ TEST_F(GrtCpxPlQtzBarometer, ClinopyroxeneWithoutHedenbergiteGuardsOnlyThatEquil
 }
 
 TEST_F(GrtCpxPlQtzBarometer, ZeroGarnetOrPlagioclaseActivityFailsInTheLogarithm) {
-  aGrsNP82 = 0;
-  EXPECT_EQ(failureCode(evaluateGrtCpxPlQtzBarometer), invalidArgument);
-  setEclogiteAssemblage();
-  aAnN80 = 0;
-  EXPECT_EQ(failureCode(evaluateGrtCpxPlQtzBarometer), invalidArgument);
+  testing::expectFailingInputs(setEclogiteAssemblage, evaluateGrtCpxPlQtzBarometer,
+                               {
+                                   {"no grossular", &aGrsNP82, invalidArgument},
+                                   {"no anorthite", &aAnN80, invalidArgument},
+                               });
 }
 
 TEST_F(GrtCpxPlQtzBarometer, PageLayout) {

@@ -9,51 +9,32 @@
 #include "models/garnet.hpp"
 #include "models/pyroxene.hpp"
 #include "platform/backend.hpp"
+#include "support/assemblages.hpp"
+#include "support/cell_colors.hpp"
+#include "support/expectations.hpp"
+#include "support/page_checks.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/colors.hpp"
-#include "toolkit/screen.hpp"
+#include "toolkit/result_page.hpp"
 #include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
 
-// Eclogite at 20 kbar: garnet Fe2+ 1.2, Mg 1.0, Mn 0.03, Ca 0.77 and
-// omphacite Si 1.98, Al 0.40, Ti 0.005, Fe2+ 0.10, Fe3+ 0.05, Mg 0.50,
-// Ca 0.62, Na 0.36, with the garnet and pyroxene model results worked out
-// from their formulas and rounded to six digits.
-void setEclogitePair() {
-  grtFe2 = 1.2;
-  grtMg = 1.0;
-  xAlm = 0.4;
-  xPrp = 0.333333;
-  xSps = 0.01;
-  xGrs = 0.256667;
-  grtMgNumber = 45.4545;
-  pxFe2M1 = 0.0941667;
-  pxFe2M2 = 0.00583333;
-  pxMgM1 = 0.470833;
-  pxMgM2 = 0.0291667;
-  pressKbar = 20;
-  grtPointName = "GRT-7";
-  cpxPointName = "OMP-2";
-}
+using testing::failureCode;
+using testing::failureCodeLeavingNoPage;
 
-int failureCode(void (*routine)()) {
-  try {
-    routine();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
+// Eclogite at 20 kbar: the eclogite garnet and omphacite.
+void setEclogitePair() {
+  testing::setEclogiteGarnet();
+  testing::setEclogiteOmphacite();
+  pressKbar = 20;
 }
 
 class GrtCpxThermometer : public ::testing::Test {
  protected:
   void SetUp() override {
-    working = WorkingState{};
-    pointNames = PointNames{};
-    garnetResults = GarnetResults{};
-    pyroxeneResults = PyroxeneResults{};
+    testing::resetWorkingAndModels();
     grtCpxThermometerResults = GrtCpxThermometerResults{};
     setEclogitePair();
   }
@@ -165,11 +146,8 @@ TEST_F(GrtCpxThermometer, FailureInTheSecondKdKeepsTheFirst) {
 }
 
 TEST_F(GrtCpxThermometer, FailureDrawsNoPage) {
-  testing::ScriptedScreen screen("abc");
-  clearScreen();
   grtMg = 0;
-  EXPECT_EQ(failureCode(grtCpxThermometer), divisionByZero);
-  EXPECT_FALSE(screen.shows("GRT-CPX"));
+  EXPECT_EQ(failureCodeLeavingNoPage(grtCpxThermometer, "GRT-CPX"), divisionByZero);
 }
 
 TEST_F(GrtCpxThermometer, FirstPageLayout) {
@@ -177,9 +155,7 @@ TEST_F(GrtCpxThermometer, FirstPageLayout) {
   testing::ScriptedScreen screen("a");
   showResultPage(grtCpxThermometerPages()[0]);
   EXPECT_EQ(screen.text(3, 25, 28), " GRT-CPX GEOTHERMOMETER  (1)");
-  EXPECT_EQ(screen.cell(3, 26).fg, colors.highlightColors.fg);
-  // Background 14 is shown as 6.
-  EXPECT_EQ(screen.cell(3, 26).bg, colors.highlightColors.bg % 8);
+  testing::expectColors(screen, 3, 26, colors.highlightColors);
   EXPECT_EQ(screen.text(5, 4, 42), " Garnet Pt: GRT-7  Clinopyroxene Pt: OMP-2");
   EXPECT_EQ(screen.text(6, 10, 19), "P (kbar) =    20.00");
   EXPECT_EQ(screen.text(7, 10, 20), "Ln Kd    =     1.792");

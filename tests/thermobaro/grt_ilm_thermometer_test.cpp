@@ -5,6 +5,8 @@
 #include "dispatch/working.hpp"
 #include "models/garnet.hpp"
 #include "models/ilmenite.hpp"
+#include "support/assemblages.hpp"
+#include "support/routine_checks.hpp"
 #include "support/scripted_screen.hpp"
 
 namespace korvane {
@@ -24,22 +26,10 @@ void setAmphibolitePair() {
   ilmPointName = "ILM-1";
 }
 
-int failureCode(void (*routine)()) {
-  try {
-    routine();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
-}
-
 class GrtIlmThermometer : public ::testing::Test {
  protected:
   void SetUp() override {
-    working = WorkingState{};
-    pointNames = PointNames{};
-    garnetResults = GarnetResults{};
-    ilmeniteResults = IlmeniteResults{};
+    testing::resetWorkingAndModels();
     grtIlmThermometerResults = GrtIlmThermometerResults{};
     setAmphibolitePair();
   }
@@ -69,17 +59,13 @@ TEST_F(GrtIlmThermometer, EqualFeMnRatiosLeaveTheConstantTerms) {
 }
 
 TEST_F(GrtIlmThermometer, MissingMnOrFeFails) {
-  xMnIlm = 0;
-  EXPECT_EQ(failureCode(evaluateGrtIlmThermometer), divisionByZero);
-  setAmphibolitePair();
-  xAlm = 0;
-  EXPECT_EQ(failureCode(evaluateGrtIlmThermometer), divisionByZero);
-  setAmphibolitePair();
-  xSps = 0;
-  EXPECT_EQ(failureCode(evaluateGrtIlmThermometer), invalidArgument);
-  setAmphibolitePair();
-  xFeIlm = 0;
-  EXPECT_EQ(failureCode(evaluateGrtIlmThermometer), invalidArgument);
+  testing::expectFailingInputs(setAmphibolitePair, evaluateGrtIlmThermometer,
+                               {
+                                   {"Mn-free ilmenite", &xMnIlm, divisionByZero},
+                                   {"Fe-free garnet", &xAlm, divisionByZero},
+                                   {"Mn-free garnet", &xSps, invalidArgument},
+                                   {"Fe-free ilmenite", &xFeIlm, invalidArgument},
+                               });
 }
 
 TEST_F(GrtIlmThermometer, PageLayout) {

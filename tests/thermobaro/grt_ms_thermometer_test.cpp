@@ -2,53 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "dispatch/working.hpp"
 #include "models/garnet.hpp"
+#include "support/expectations.hpp"
+#include "support/page_checks.hpp"
+#include "support/routine_checks.hpp"
 #include "support/scripted_screen.hpp"
-#include "toolkit/screen.hpp"
+#include "toolkit/result_page.hpp"
 #include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
 
-std::vector<std::string> calibrationsStarted() {
-  std::vector<std::string> labels;
-  for (int i = 0; i < calibrationTrail.count; ++i) {
-    labels.emplace_back(calibrationTrail.labels[static_cast<std::size_t>(i)]);
-  }
-  return labels;
-}
-
-// Every value line of a calibration names a quantity of its own, so that the
-// command line keeps each value as a column.
-void expectDistinctQuantitiesPerHeading(const ResultPages& pages) {
-  for (const ResultPage& page : pages) {
-    std::set<std::pair<std::string, std::string>> seen;
-    std::string heading;
-    for (const ResultLine& line : page.lines) {
-      if (line.heading) {
-        heading = line.text;
-      } else if (line.value) {
-        EXPECT_TRUE(seen.insert({heading, line.quantity}).second)
-            << heading << ": " << line.quantity << " (row " << line.row << ")";
-      }
-    }
-  }
-}
-
-int failureCode(void (*routine)()) {
-  try {
-    routine();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
-}
+using testing::calibrationsStarted;
+using testing::expectDistinctQuantitiesPerHeading;
+using testing::failureCode;
+using testing::failureCodeLeavingNoPage;
 
 void setMuscovite(double si, double al, double fe2, double mg, double mn) {
   msSi = Real(si);
@@ -204,25 +176,16 @@ TEST_F(GrtMsThermometer, PressureCorrectionIsZeroWhenNeitherRootQualifies) {
 }
 
 TEST_F(GrtMsThermometer, FailuresAbandonTheRoutine) {
-  struct Case {
-    const char* what;
-    Single* input;
-    int code;
-  };
-  const Case cases[] = {
-      {"Mg-free garnet", &grtMg, 11},
-      {"Mg-free mica", &msMg, 11},
-      {"no garnet Fe + Mg", &grtFeMg, 11},
-      {"no mica Fe + Mg", &msFeMg, 11},
-      {"Fe-free mica fraction", &xFeMs, 11},
-      {"Mg-free mica fraction: KD 0", &xMgMs, 5},
-      {"Ca-free garnet: second Hoinkes root 0/0", &xGrs, 11},
-  };
-  for (const Case& c : cases) {
-    setMetapeliteAt8Kbar();
-    *c.input = Real(0);
-    EXPECT_EQ(failureCode(evaluateGrtMsThermometer), c.code) << c.what;
-  }
+  testing::expectFailingInputs(setMetapeliteAt8Kbar, evaluateGrtMsThermometer,
+                               {
+                                   {"Mg-free garnet", &grtMg, 11},
+                                   {"Mg-free mica", &msMg, 11},
+                                   {"no garnet Fe + Mg", &grtFeMg, 11},
+                                   {"no mica Fe + Mg", &msFeMg, 11},
+                                   {"Fe-free mica fraction", &xFeMs, 11},
+                                   {"Mg-free mica fraction: KD 0", &xMgMs, 5},
+                                   {"Ca-free garnet: second Hoinkes root 0/0", &xGrs, 11},
+                               });
 }
 
 TEST_F(GrtMsThermometer, PageShowsTheSecondHoinkesRootAndItsLabels) {
@@ -303,11 +266,8 @@ TEST_F(GrtMsThermometer, PositiveFirstRootIsTheOneShown) {
 }
 
 TEST_F(GrtMsThermometer, FailureDrawsNoPage) {
-  testing::ScriptedScreen screen("ab");
-  clearScreen();
   xGrs = Real(0);
-  EXPECT_THROW(grtMsThermometer(), Failure);
-  EXPECT_FALSE(screen.shows("GEOTHERMOMETER"));
+  EXPECT_EQ(failureCodeLeavingNoPage(grtMsThermometer, "GEOTHERMOMETER"), 11);
 }
 
 }  // namespace

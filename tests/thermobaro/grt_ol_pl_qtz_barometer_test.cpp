@@ -6,43 +6,30 @@
 #include "models/garnet.hpp"
 #include "models/olivine.hpp"
 #include "models/plagioclase.hpp"
+#include "support/assemblages.hpp"
+#include "support/expectations.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
 
-// Fayalitic granulite at 800 °C: garnet Fe2+ 1.75, Mg 0.9, Mn 0.08, Ca 0.3
-// (Perkins (1979) activities), olivine Fe2+ 1.3, Mg 0.7 (aFa = 0.65²) and
-// plagioclase Ca 0.45, Na 0.53, K 0.02 (aAn = 1.276·0.45).
-void setGranuliteAssemblage() {
-  tempC = 800;
-  lnAGrsP79 = -6.78643;
-  lnAAlmP79 = -1.57782;
-  aFaE80 = 0.4225;
-  aAnO72 = 0.5742;
-  grtPointName = "GRT-12";
-  olPointName = "OL-1";
-  plPointName = "PL-5";
-}
+using testing::failureCode;
 
-int failureCode(void (*routine)()) {
-  try {
-    routine();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
+// Fayalitic granulite at 800 °C: the granulite garnet and plagioclase with
+// olivine Fe2+ 1.3, Mg 0.7 (aFa = 0.65²).
+void setGranuliteAssemblage() {
+  testing::setGranuliteGarnet();
+  testing::setGranulitePlagioclase();
+  aFaE80 = 0.4225;
+  tempC = 800;
+  olPointName = "OL-1";
 }
 
 class GrtOlPlQtzBarometer : public ::testing::Test {
  protected:
   void SetUp() override {
-    working = WorkingState{};
-    pointNames = PointNames{};
-    garnetResults = GarnetResults{};
-    olivineResults = OlivineResults{};
-    plagioclaseResults = PlagioclaseResults{};
+    testing::resetWorkingAndModels();
     grtOlPlQtzBarometerResults = GrtOlPlQtzBarometerResults{};
     setGranuliteAssemblage();
   }

@@ -5,49 +5,31 @@
 #include "dispatch/working.hpp"
 #include "models/garnet.hpp"
 #include "models/pyroxene.hpp"
+#include "support/assemblages.hpp"
+#include "support/expectations.hpp"
+#include "support/page_checks.hpp"
 #include "support/scripted_screen.hpp"
-#include "toolkit/screen.hpp"
 #include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
 
-// Garnet lherzolite at 1150 °C. Garnet Fe2+ 0.42, Mg 2.05, Mn 0.015, Ca
-// 0.45, Al vi 1.86, Cr 0.13; orthopyroxene Si 1.935, Al 0.095, Cr 0.009,
-// Ti 0.003, Fe2+ 0.165, Fe3+ 0.012, Mg 1.725, Mn 0.004, Ca 0.036, Na 0.016,
-// with the Al and Fe3+ split between T and M1 as the pyroxene model leaves
-// them.
+using testing::failureCode;
+using testing::failureCodeLeavingNoPage;
+
+// Garnet lherzolite at 1150 °C: garnet Fe2+ 0.42, Mg 2.05, Mn 0.015,
+// Ca 0.45, Al vi 1.86, Cr 0.13 with the garnet lherzolite orthopyroxene.
 void setGarnetLherzolite() {
+  testing::setGarnetLherzoliteOrthopyroxene();
   grtAlVI = Real(1.86);
   grtCr = Real(0.13);
   xAlm = Real(0.143101);
   xGrs = Real(0.153322);
-  pxAlT = Real(0.065);
-  pxAl = Real(0.03);
-  pxFe3T = Real(0);
-  pxFe3 = Real(0.012);
-  pxCr = Real(0.009);
-  pxTi = Real(0.003);
-  pxNa = Real(0.016);
-  pxCa = Real(0.036);
-  pxMn = Real(0.004);
-  pctMg = Real(91.2698);
-  pctFe = Real(8.7302);
-  xAlM1 = Real(0.03);
   tempC = Real(1150);
   tempK = Real(1423.15);
   gasR = Real(8.3143);
   grtPointName = "GT-1";
   opxPointName = "OX-3";
-}
-
-int failureCode(void (*routine)()) {
-  try {
-    routine();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
 }
 
 class GrtOpxBarometer : public ::testing::Test {
@@ -88,11 +70,7 @@ TEST_F(GrtOpxBarometer, NoOctahedralAlIsADivisionByZero) {
 
 TEST_F(GrtOpxBarometer, NoOctahedralAlDrawsNoPage) {
   pxAl = Real(0);
-  testing::ScriptedScreen screen("ab");
-  // The console outlives each test: start from a blank one.
-  clearScreen();
-  EXPECT_THROW(grtOpxBarometer(), Failure);
-  EXPECT_FALSE(screen.shows("Grt-Opx GEOBAROMETER"));
+  EXPECT_EQ(failureCodeLeavingNoPage(grtOpxBarometer, "Grt-Opx GEOBAROMETER"), divisionByZero);
 }
 
 TEST_F(GrtOpxBarometer, NoAlOnM1GivesZeros) {

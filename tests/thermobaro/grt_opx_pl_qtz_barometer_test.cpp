@@ -6,56 +6,26 @@
 #include "models/garnet.hpp"
 #include "models/plagioclase.hpp"
 #include "models/pyroxene.hpp"
+#include "support/assemblages.hpp"
+#include "support/routine_checks.hpp"
 #include "support/scripted_screen.hpp"
 
 namespace korvane {
 namespace {
 
-// Granulite at 800 °C: garnet Fe2+ 1.75, Mg 0.9, Mn 0.08, Ca 0.3;
-// orthopyroxene Si 1.955, Al 0.079, Ti 0.005, Fe2+ 0.70, Fe3+ 0.02, Mg 1.18,
-// Mn 0.015, Ca 0.02, Na 0.005; plagioclase Ca 0.45, Na 0.53, K 0.02. The
-// model results are worked out from the garnet, pyroxene and plagioclase
-// formulas at 800 °C (six digits).
+// Granulite at 800 °C: the granulite garnet, orthopyroxene and plagioclase.
 void setGranuliteAssemblage() {
+  testing::setGranuliteGarnet();
+  testing::setGranuliteOrthopyroxene();
+  testing::setGranulitePlagioclase();
   tempC = 800;
   tempK = 1073.15;
-  aPrpNP82 = 0.297045;
-  aGrsNP82 = 0.0990302;
-  lnAGrsP79 = -6.78643;
-  lnAAlmP79 = -1.57782;
-  lnAGrsGSPC = -7.33449;
-  lnAPrpGSPC = -2.57521;
-  lnAAlmGSPC = -1.3618;
-  lnAGrsGSMo = -6.77309;
-  lnAAlmGSMo = -1.56916;
-  aEn = 0.355567;
-  aFs = 0.125128;
-  aAnN80 = 0.288151;
-  aAnO72 = 0.5742;
-  aAnN83 = 0.540771;
-  aAnKD75 = 0.236531;
-  grtPointName = "GRT-12";
-  opxPointName = "OPX-3";
-  plPointName = "PL-5";
-}
-
-int failureCode(void (*routine)()) {
-  try {
-    routine();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
 }
 
 class GrtOpxPlQtzBarometer : public ::testing::Test {
  protected:
   void SetUp() override {
-    working = WorkingState{};
-    pointNames = PointNames{};
-    garnetResults = GarnetResults{};
-    pyroxeneResults = PyroxeneResults{};
-    plagioclaseResults = PlagioclaseResults{};
+    testing::resetWorkingAndModels();
     grtOpxPlQtzBarometerResults = GrtOpxPlQtzBarometerResults{};
     setGranuliteAssemblage();
   }
@@ -106,11 +76,11 @@ TEST_F(GrtOpxPlQtzBarometer, OrthopyroxeneWithoutFeGivesGuardedPressures) {
 }
 
 TEST_F(GrtOpxPlQtzBarometer, ZeroGarnetOrPlagioclaseActivityFailsInTheLogarithm) {
-  aPrpNP82 = 0;
-  EXPECT_EQ(failureCode(evaluateGrtOpxPlQtzBarometer), invalidArgument);
-  setGranuliteAssemblage();
-  aAnN80 = 0;
-  EXPECT_EQ(failureCode(evaluateGrtOpxPlQtzBarometer), invalidArgument);
+  testing::expectFailingInputs(setGranuliteAssemblage, evaluateGrtOpxPlQtzBarometer,
+                               {
+                                   {"no pyrope", &aPrpNP82, invalidArgument},
+                                   {"no anorthite", &aAnN80, invalidArgument},
+                               });
 }
 
 TEST_F(GrtOpxPlQtzBarometer, PageLayout) {

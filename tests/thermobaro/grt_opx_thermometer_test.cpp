@@ -7,37 +7,23 @@
 #include "dispatch/working.hpp"
 #include "models/garnet.hpp"
 #include "models/pyroxene.hpp"
+#include "support/assemblages.hpp"
+#include "support/expectations.hpp"
+#include "support/page_checks.hpp"
 #include "support/scripted_screen.hpp"
-#include "toolkit/screen.hpp"
 
 namespace korvane {
 namespace {
 
-// Two-pyroxene granulite at 8 kbar: garnet Fe2+ 1.75, Mg 0.9, Mn 0.08,
-// Ca 0.3 and orthopyroxene Si 1.955, Al 0.079, Ti 0.005, Fe2+ 0.70,
-// Fe3+ 0.02, Mg 1.18, Mn 0.015, Ca 0.02, Na 0.005, with the garnet and
-// pyroxene model results worked out from their formulas (six digits).
+using testing::failureCode;
+using testing::failureCodeLeavingNoPage;
+
+// Two-pyroxene granulite at 8 kbar: the granulite garnet and orthopyroxene.
 void setGranulitePair() {
-  grtFe2 = 1.75;
-  grtMg = 0.9;
-  grtCa = 0.3;
-  xAlm = 0.577558;
-  xPrp = 0.29703;
-  xSps = 0.0264026;
-  xGrs = 0.0990099;
-  pxFe2M1 = 0.350372;
-  pxFe2M2 = 0.349628;
-  pxMgM1 = 0.590628;
-  pxMgM2 = 0.589372;
-  pxAl = 0.034;
-  pxAlM1Pct = 3.4;
-  xAlM1 = 0.034;
-  xMgM1 = 0.590628;
-  xMgM2 = 0.602015;
+  testing::setGranuliteGarnet();
+  testing::setGranuliteOrthopyroxene();
   gasR = 8.3143;
   pressKbar = 8;
-  grtPointName = "GRT-12";
-  opxPointName = "OPX-3";
 }
 
 // Garnet lherzolite at 40 kbar: garnet Fe2+ 0.42, Mg 2.0, Mn 0.02, Ca 0.42
@@ -64,22 +50,10 @@ void setLherzolitePair() {
   pressKbar = 40;
 }
 
-int failureCode(void (*routine)()) {
-  try {
-    routine();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
-}
-
 class GrtOpxThermometer : public ::testing::Test {
  protected:
   void SetUp() override {
-    working = WorkingState{};
-    pointNames = PointNames{};
-    garnetResults = GarnetResults{};
-    pyroxeneResults = PyroxeneResults{};
+    testing::resetWorkingAndModels();
     grtOpxThermometerResults = GrtOpxThermometerResults{};
     setGranulitePair();
   }
@@ -147,12 +121,9 @@ TEST_F(GrtOpxThermometer, WithoutOctahedralAlWoodBannoIsZeroAndTheOthersStand) {
 }
 
 TEST_F(GrtOpxThermometer, GarnetWithoutMgDividesByZeroAndDrawsNoPage) {
-  testing::ScriptedScreen screen("ab");
-  clearScreen();
   grtMg = 0;
   xPrp = 0;
-  EXPECT_EQ(failureCode(grtOpxThermometer), divisionByZero);
-  EXPECT_FALSE(screen.shows("GRT-OPX"));
+  EXPECT_EQ(failureCodeLeavingNoPage(grtOpxThermometer, "GRT-OPX"), divisionByZero);
 }
 
 // Without the raw garnet Mg the mole-fraction KD passes and the cation KD

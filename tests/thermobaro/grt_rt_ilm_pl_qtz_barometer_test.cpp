@@ -6,11 +6,14 @@
 #include "models/garnet.hpp"
 #include "models/ilmenite.hpp"
 #include "models/plagioclase.hpp"
+#include "support/expectations.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+using testing::failureCode;
 
 // Garnet Fe2+ 1.80, Mg 0.75, Mn 0.10, Ca 0.35 (Ganguly & Saxena 1984 as
 // modified by Moecher et al. 1988), ilmenite with xFeIlm 0.92 and
@@ -23,15 +26,6 @@ void setGarnetIlmenitePlagioclase() {
   grtPointName = "G-21";
   ilmPointName = "IL-4";
   plPointName = "PL-9";
-}
-
-int failureCode(void (*routine)()) {
-  try {
-    routine();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
 }
 
 class GrtRtIlmPlQtzBarometer : public ::testing::Test {

@@ -4,11 +4,14 @@
 
 #include "dispatch/working.hpp"
 #include "models/pyroxene.hpp"
+#include "support/expectations.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
+
+using testing::failureCode;
 
 // Eclogite omphacite Si 1.990, Al 0.460, Ti 0.005, Fe2+ 0.100, Fe3+ 0.050,
 // Mg 0.420, Mn 0.002, Ca 0.500, Na 0.480: 0.45 Al on M1 and the Holland
@@ -21,15 +24,6 @@ void setOmphaciteAt600() {
   xAlM1 = Real(0.45);
   aJdH = Real(0.55048);
   cpxPointName = "OMP-2";
-}
-
-int failureCode(void (*routine)()) {
-  try {
-    routine();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
 }
 
 class JdInCpxBarometer : public ::testing::Test {

@@ -9,41 +9,19 @@
 #include "dispatch/working.hpp"
 #include "models/olivine.hpp"
 #include "models/spinel.hpp"
+#include "support/assemblages.hpp"
+#include "support/expectations.hpp"
+#include "support/page_checks.hpp"
+#include "support/routine_checks.hpp"
 #include "support/scripted_screen.hpp"
-#include "toolkit/screen.hpp"
 #include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
 
-int failureCode(void (*routine)()) {
-  try {
-    routine();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
-}
-
-// Spinel lherzolite at 15 kbar: olivine Fe2+ 0.2, Mg 1.8; spinel Al 1.62,
-// Cr 0.30, Ti 0.005, Fe2+ 0.19, Fe3+ 0.05, Mg 0.80, Mn 0.004, Zn 0.005, as
-// the olivine and spinel models leave them (single precision).
-void setSpinelLherzolite() {
-  xFeOl = Real(0.10000000149011612);
-  xMgOl = Real(0.8999999761581421);
-  xFeSpl = Real(0.1901901811361313);
-  xMgSpl = Real(0.8008008003234863);
-  xCrSpl = Real(0.15189874172210693);
-  xTiSpl = Real(0.0025316455867141485);
-  xFe3Spl = Real(0.025316456332802773);
-  yAlSpl = Real(0.8223350048065186);
-  yCrSpl = Real(0.15228426456451416);
-  yFe3Spl = Real(0.025380710139870644);
-  pressKbar = Real(15);
-  gasR = Real(8.3143);
-  olPointName = "OL-L1";
-  splPointName = "SPL-L1";
-}
+using testing::calibrationsStarted;
+using testing::failureCode;
+using testing::failureCodeLeavingNoPage;
 
 // An Al spinel without Cr, Ti or Fe3+, with equal Fe2+ and Mg.
 void setPlainFeMgAlSpinel() {
@@ -61,7 +39,7 @@ class OlSplThermometer : public ::testing::Test {
  protected:
   void SetUp() override {
     olSplThermometerResults = OlSplThermometerResults{};
-    setSpinelLherzolite();
+    testing::setSpinelLherzoliteAt15Kbar();
   }
 };
 
@@ -114,17 +92,12 @@ TEST_F(OlSplThermometer, AbandonedRunKeepsThePressure) {
       {"Mg-free spinel", &xMgSpl, 5},
   };
   for (const Case& c : cases) {
-    setSpinelLherzolite();
+    testing::setSpinelLherzoliteAt15Kbar();
     pressKbar = Real(3.3);
     *c.input = Real(0);
     EXPECT_EQ(failureCode(evaluateOlSplThermometer), c.code) << c.what;
     EXPECT_EQ(pressKbar.value(), 3.3f) << c.what;
   }
-}
-
-std::vector<std::string> calibrationsStarted() {
-  return {calibrationTrail.labels.begin(),
-          calibrationTrail.labels.begin() + calibrationTrail.count};
 }
 
 // Ballhaus et al. is computed first although the page shows it last.
@@ -153,11 +126,8 @@ TEST_F(OlSplThermometer, PageShowsThreeCalibrations) {
 }
 
 TEST_F(OlSplThermometer, FailureDrawsNoPage) {
-  testing::ScriptedScreen screen("ab");
-  clearScreen();
   xFeSpl = Real(0);
-  EXPECT_THROW(olSplThermometer(), Failure);
-  EXPECT_FALSE(screen.shows("GEOTHERMOMETER"));
+  EXPECT_EQ(failureCodeLeavingNoPage(olSplThermometer, "GEOTHERMOMETER"), 5);
 }
 
 }  // namespace

@@ -9,28 +9,24 @@
 #include "models/olivine.hpp"
 #include "models/pyroxene.hpp"
 #include "models/spinel.hpp"
+#include "support/assemblages.hpp"
+#include "support/expectations.hpp"
+#include "support/page_checks.hpp"
+#include "support/routine_checks.hpp"
 #include "support/scripted_screen.hpp"
-#include "toolkit/screen.hpp"
 #include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
 
-int failureCode(void (*routine)()) {
-  try {
-    routine();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
-}
+using testing::calibrationsStarted;
+using testing::failureCode;
+using testing::failureCodeLeavingNoPage;
 
-// Spinel lherzolite typed at 15 kbar: orthopyroxene Si 1.85, Al 0.28,
+// The spinel lherzolite typed at 15 kbar with orthopyroxene Si 1.85, Al 0.28,
 // Cr 0.012, Ti 0.004, Ni 0.002, Fe2+ 0.16, Fe3+ 0.02, Mg 1.66, Mn 0.003,
-// Ca 0.04, Na 0.01 (pyroxene model run at the default 600 °C and 5 kbar);
-// olivine Fe2+ 0.2, Mg 1.8, Ni 0.0075; spinel Al 1.62, Cr 0.30, Ti 0.005,
-// Fe2+ 0.19, Fe3+ 0.05, Mg 0.80, Mn 0.004, Zn 0.005 (spinel model at
-// 873.15 K and 15 kbar). Model outputs in single precision.
+// Ca 0.04, Na 0.01 (pyroxene model run at the default 600 °C and 5 kbar;
+// single precision).
 void setSpinelLherzolite() {
   pxNi = Real(0.002);
   pxMg = Real(1.66);
@@ -45,23 +41,8 @@ void setSpinelLherzolite() {
   aMgTs = Real(0.11252305656671524);
   lnGamEnCT = Real(-0.003594290232285857);
   lnGamMgTsCT = Real(-0.14534087479114532);
-  olNi = Real(0.0075);
-  olMg = Real(1.8);
-  xMgOl = Real(0.8999999761581421);
-  aFoE80 = Real(0.809999942779541);
-  splAl = Real(1.62);
-  xAlSpl = Real(0.8202531337738037);
-  xMgSpl = Real(0.8008008003234863);
-  yCrSpl = Real(0.15228426456451416);
-  aMgAlSplCT = Real(0.7926010489463806);
-  lnGamMgAlSpl = Real(0.0970752015709877);
-  lnGamCrAlSpl = Real(2.4315526485443115);
-  spinelSupplied = true;
-  pressKbar = Real(15);
-  gasR = Real(8.3143);
+  testing::setSpinelLherzoliteAt15Kbar();
   opxPointName = "OPX-L1";
-  olPointName = "OL-L1";
-  splPointName = "SPL-L1";
 }
 
 // A Cr-free spinel Al 1.92 with the rest as above.
@@ -149,24 +130,18 @@ TEST_F(OpxOlSplThermometer, FujiiAlTermFallsBackToM1WhenNaCoversTiCrFe3) {
 }
 
 TEST_F(OpxOlSplThermometer, SpinelPartNeedsASpinelWithAlThisRun) {
-  struct Case {
-    const char* what;
-    bool supplied;
-    double al;
-  };
-  const Case cases[] = {{"spinel model skipped", false, 1.62}, {"Al-free spinel", true, 0}};
-  for (const Case& c : cases) {
+  for (const testing::MissingSpinel& missing : testing::missingSpinels) {
+    SCOPED_TRACE(missing.what);
     setSpinelLherzolite();
     tWES91 = Real(1100);
     tGN84 = Real(1100);
-    spinelSupplied = c.supplied;
-    splAl = Real(c.al);
+    missing.apply();
     evaluateOpxOlSplThermometer();
-    EXPECT_FALSE(opxOlSpinelPart) << c.what;
-    EXPECT_EQ(tWES91.value(), 0.0f) << c.what;
-    EXPECT_EQ(tGN84.value(), 0.0f) << c.what;
-    EXPECT_EQ(tFu76.value(), 0.0f) << c.what;
-    EXPECT_NEAR(tBV78.value(), 974.0802, 1e-3) << c.what;
+    EXPECT_FALSE(opxOlSpinelPart);
+    EXPECT_EQ(tWES91.value(), 0.0f);
+    EXPECT_EQ(tGN84.value(), 0.0f);
+    EXPECT_EQ(tFu76.value(), 0.0f);
+    EXPECT_NEAR(tBV78.value(), 974.0802, 1e-3);
   }
 }
 
@@ -178,31 +153,17 @@ TEST_F(OpxOlSplThermometer, GasparikNewtonGuards) {
 }
 
 TEST_F(OpxOlSplThermometer, FailuresAbandonTheRoutine) {
-  struct Case {
-    const char* what;
-    Single* input;
-    int code;
-  };
-  const Case cases[] = {
-      {"Mg-free olivine with Ni", &olMg, 11},
-      {"Mg-free orthopyroxene with Ni", &pxMg, 11},
-      {"no Al on M1 of the orthopyroxene: ln K of zero", &aMgTs, 5},
-      {"no Al on M1", &xAlM1, 5},
-      {"no Mg in olivine", &xMgOl, 5},
-      {"Al-free spinel fraction", &xAlSpl, 5},
-      {"Mg-free spinel", &xMgSpl, 5},
-      {"no Mg on M1", &xMgM1, 5},
-  };
-  for (const Case& c : cases) {
-    setSpinelLherzolite();
-    *c.input = Real(0);
-    EXPECT_EQ(failureCode(evaluateOpxOlSplThermometer), c.code) << c.what;
-  }
-}
-
-std::vector<std::string> calibrationsStarted() {
-  return {calibrationTrail.labels.begin(),
-          calibrationTrail.labels.begin() + calibrationTrail.count};
+  testing::expectFailingInputs(setSpinelLherzolite, evaluateOpxOlSplThermometer,
+                               {
+                                   {"Mg-free olivine with Ni", &olMg, 11},
+                                   {"Mg-free orthopyroxene with Ni", &pxMg, 11},
+                                   {"no Al on M1 of the orthopyroxene: ln K of zero", &aMgTs, 5},
+                                   {"no Al on M1", &xAlM1, 5},
+                                   {"no Mg in olivine", &xMgOl, 5},
+                                   {"Al-free spinel fraction", &xAlSpl, 5},
+                                   {"Mg-free spinel", &xMgSpl, 5},
+                                   {"no Mg on M1", &xMgM1, 5},
+                               });
 }
 
 // Gasparik & Newton is computed before Fujii although the page shows it after.
@@ -266,17 +227,12 @@ TEST_F(OpxOlSplThermometer, PageWithoutNiOrSpinel) {
   EXPECT_EQ(screen.text(10, 10, 24), "Ln Kd       =      0.000");
   EXPECT_EQ(screen.text(10, 40, 23), "T (ºC)      =      0.00");
   EXPECT_EQ(screen.text(13, 10, 23), "T (ºC)  min =      0.00");
-  for (int row = 14; row <= 19; ++row) {
-    EXPECT_EQ(screen.text(row, 2, 78), std::string(78, ' ')) << row;
-  }
+  testing::expectBlankRows(screen, 14, 19);
 }
 
 TEST_F(OpxOlSplThermometer, FailureDrawsNoPage) {
-  testing::ScriptedScreen screen("ab");
-  clearScreen();
   xAlSpl = Real(0);
-  EXPECT_THROW(opxOlSplThermometer(), Failure);
-  EXPECT_FALSE(screen.shows("GEOTHERMOMETER"));
+  EXPECT_EQ(failureCodeLeavingNoPage(opxOlSplThermometer, "GEOTHERMOMETER"), 5);
 }
 
 }  // namespace

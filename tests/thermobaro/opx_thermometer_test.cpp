@@ -7,19 +7,19 @@
 
 #include "dispatch/working.hpp"
 #include "models/pyroxene.hpp"
+#include "support/assemblages.hpp"
+#include "support/routine_checks.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
 
-// Garnet-lherzolite orthopyroxene Si 1.935, Al 0.095, Cr 0.009, Ti 0.003,
-// Fe2+ 0.165, Fe3+ 0.012, Mg 1.725, Mn 0.004, Ca 0.036, Na 0.016 at 35
-// kbar; the pyroxene model puts 0.030 Al and 0.009 Cr on M1.
+using testing::calibrationsStarted;
+
+// The garnet lherzolite orthopyroxene at 35 kbar.
 void setGarnetLherzoliteOpx() {
-  pxCa = Real(0.036);
-  xAlM1 = Real(0.03);
-  xCrM1 = Real(0.009);
+  testing::setGarnetLherzoliteOrthopyroxene();
   pressKbar = Real(35);
   opxPointName = "LZ-OPX2";
 }
@@ -52,11 +52,6 @@ TEST_F(OpxThermometer, NoOctahedralAlOrCrGivesTheConstant) {
   xCrM1 = Real(0);
   evaluateOpxThermometer();
   EXPECT_NEAR(tWES91AlCrInOpx.value(), 636.54, 1e-4);
-}
-
-std::vector<std::string> calibrationsStarted() {
-  return {calibrationTrail.labels.begin(),
-          calibrationTrail.labels.begin() + calibrationTrail.count};
 }
 
 // Witt-Eickschen & Seck is computed first although the page shows it last;

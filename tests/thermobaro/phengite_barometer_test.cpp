@@ -2,42 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "dispatch/working.hpp"
+#include "support/page_checks.hpp"
+#include "support/routine_checks.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
 
-std::vector<std::string> calibrationsStarted() {
-  std::vector<std::string> labels;
-  for (int i = 0; i < calibrationTrail.count; ++i) {
-    labels.emplace_back(calibrationTrail.labels[static_cast<std::size_t>(i)]);
-  }
-  return labels;
-}
-
-// Every value line of a calibration names a quantity of its own, so that the
-// command line keeps each value as a column.
-void expectDistinctQuantitiesPerHeading(const ResultPages& pages) {
-  for (const ResultPage& page : pages) {
-    std::set<std::pair<std::string, std::string>> seen;
-    std::string heading;
-    for (const ResultLine& line : page.lines) {
-      if (line.heading) {
-        heading = line.text;
-      } else if (line.value) {
-        EXPECT_TRUE(seen.insert({heading, line.quantity}).second)
-            << heading << ": " << line.quantity << " (row " << line.row << ")";
-      }
-    }
-  }
-}
+using testing::calibrationsStarted;
+using testing::expectDistinctQuantitiesPerHeading;
 
 class PhengiteBarometer : public ::testing::Test {
  protected:

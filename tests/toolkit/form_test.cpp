@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "data/screen_table.hpp"
-#include "editor/golden_screen.hpp"
 #include "platform/backend.hpp"
+#include "support/cell_colors.hpp"
+#include "support/golden_screen.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/colors.hpp"
 #include "toolkit/screen.hpp"
@@ -12,6 +13,7 @@
 namespace korvane {
 namespace {
 
+using testing::expectColors;
 using testing::ScriptedScreen;
 
 // "Grt ACTIVITIES": Fe (2), Mg, Mn on row 9 (values at columns 19, 45, 71),
@@ -33,11 +35,6 @@ class FormTest : public ::testing::Test {
   // the middle of an entry.
   static void runUntilKeysRunOut(std::size_t position) {
     EXPECT_THROW(runForm(position), ProgramExit);
-  }
-
-  static void expectColors(const ScriptedScreen& screen, int row, int col, ColorPair pair) {
-    EXPECT_EQ(screen.cell(row, col).fg, pair.fg) << row << "," << col;
-    EXPECT_EQ(screen.cell(row, col).bg, pair.bg & 7) << row << "," << col;
   }
 };
 
@@ -180,7 +177,7 @@ TEST_F(FormTest, EightyWideFormMatchesItsGoldenScreen) {
   use(colors.normalColors);
   clearScreen();
   runForm(methodFormStart(Method::grtAmpThermometer));
-  EXPECT_EQ(testing::screenText(screen), testing::goldenText("form_grt_amp_thermometer.txt"));
+  testing::expectGoldenScreen(screen, "form_grt_amp_thermometer.txt");
   expectColors(screen, 5, 80, colors.formColors);
   expectColors(screen, 6, 29, colors.formColors);  // the title
 }
@@ -190,8 +187,7 @@ TEST_F(FormTest, TheThirtyThreeFieldFormHasTheSeventyNineWideFrame) {
   use(colors.normalColors);
   clearScreen();
   runForm(methodFormStart(Method::grtCpxOpxPlQtzBarometer));
-  EXPECT_EQ(testing::screenText(screen),
-            testing::goldenText("form_grt_cpx_opx_pl_qtz_barometer.txt"));
+  testing::expectGoldenScreen(screen, "form_grt_cpx_opx_pl_qtz_barometer.txt");
   EXPECT_EQ(screen.text(5, 79, 1), "┐");
   expectColors(screen, 5, 80, colors.normalColors);
 }

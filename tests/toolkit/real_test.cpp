@@ -4,31 +4,30 @@
 
 #include <cfloat>
 
+#include "support/expectations.hpp"
+
 namespace korvane {
 namespace {
 
-int failureCode(void (*f)()) {
-  try {
-    f();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
-}
+using testing::failureCode;
 
 TEST(CheckedArithmetic, EachFailureHasItsCode) {
-  EXPECT_EQ(failureCode([] { Real r = Real(1) / Real(0); (void)r; }), 11);
-  EXPECT_EQ(failureCode([] { Real r = Real(0) / Real(0); (void)r; }), 11);
-  EXPECT_EQ(failureCode([] { Real r = ln(Real(0)); (void)r; }), 5);
-  EXPECT_EQ(failureCode([] { Real r = ln(Real(-2)); (void)r; }), 5);
-  EXPECT_EQ(failureCode([] { Real r = sqrt(Real(-1e-9)); (void)r; }), 5);
-  EXPECT_EQ(failureCode([] { Real r = pow(Real(-2), Real(0.5)); (void)r; }), 5);
-  EXPECT_EQ(failureCode([] { Real r = pow(Real(0), Real(-1)); (void)r; }), 11);
-  EXPECT_EQ(failureCode([] { Real r = exp(Real(1000)); (void)r; }), 6);
-  EXPECT_EQ(failureCode([] { Real r = Real(1e300) * Real(1e300); (void)r; }), 6);
+  EXPECT_EQ(failureCode([] { (void)(Real(1) / Real(0)); }), 11);
+  EXPECT_EQ(failureCode([] { (void)(Real(0) / Real(0)); }), 11);
+  EXPECT_EQ(failureCode([] { (void)(ln(Real(0))); }), 5);
+  EXPECT_EQ(failureCode([] { (void)(ln(Real(-2))); }), 5);
+  EXPECT_EQ(failureCode([] { (void)(sqrt(Real(-1e-9))); }), 5);
+  EXPECT_EQ(failureCode([] { (void)(pow(Real(-2), Real(0.5))); }), 5);
+  EXPECT_EQ(failureCode([] { (void)(pow(Real(0), Real(-1))); }), 11);
+  EXPECT_EQ(failureCode([] { (void)(exp(Real(1000))); }), 6);
+  EXPECT_EQ(failureCode([] { (void)(Real(1e300) * Real(1e300)); }), 6);
   // A value that fits a double but not a single overflows when stored.
-  EXPECT_EQ(failureCode([] { Single s; s = Real(1e39); }), 6);
-  EXPECT_EQ(failureCode([] { Real r = pow(Real(-2), Real(3)); (void)r; }), 0);
+  EXPECT_EQ(failureCode([] {
+              Single s;
+              s = Real(1e39);
+            }),
+            6);
+  EXPECT_EQ(failureCode([] { (void)(pow(Real(-2), Real(3))); }), 0);
 }
 
 TEST(CheckedArithmetic, StoringRoundsToSinglePrecision) {

@@ -1,0 +1,53 @@
+// Checks shared by the result-page tests of the thermometers and barometers.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "support/expectations.hpp"
+#include "support/scripted_screen.hpp"
+#include "toolkit/result_page.hpp"
+#include "toolkit/screen.hpp"
+
+namespace korvane::testing {
+
+// Every value line of a calibration names a quantity of its own, so that the
+// command line keeps each value as a column.
+inline void expectDistinctQuantitiesPerHeading(const ResultPages& pages) {
+  for (const ResultPage& page : pages) {
+    std::set<std::pair<std::string, std::string>> seen;
+    std::string heading;
+    for (const ResultLine& line : page.lines) {
+      if (line.heading) {
+        heading = line.text;
+      } else if (line.value) {
+        EXPECT_TRUE(seen.insert({heading, line.quantity}).second)
+            << heading << ": " << line.quantity << " (row " << line.row << ")";
+      }
+    }
+  }
+}
+
+// The code of the Failure a result routine raises, run on a blank scripted
+// screen; a routine that fails leaves nothing showing `title` behind.
+inline int failureCodeLeavingNoPage(void (*routine)(), std::string_view title) {
+  ScriptedScreen screen("abcd");
+  // The console outlives each test: start from a blank one.
+  clearScreen();
+  const int code = failureCode(routine);
+  EXPECT_FALSE(screen.shows(title)) << title;
+  return code;
+}
+
+// Rows `first` to `last` blank inside the frame (columns 2 to 79).
+inline void expectBlankRows(const ScriptedScreen& screen, int first, int last) {
+  for (int row = first; row <= last; ++row) {
+    EXPECT_EQ(screen.text(row, 2, 78), std::string(78, ' ')) << row;
+  }
+}
+
+}  // namespace korvane::testing
