@@ -89,6 +89,88 @@ bool splitFields(std::string_view line,
   return true;
 }
 
+// The records of a table: a line, or several lines when a quoted field
+// holds line ends. A quote still open after `maxJoinedLines` lines or at the
+// end of the file fails its first line only; the lines after it are read
+// again as records of their own.
+class RecordReader {
+ public:
+  explicit RecordReader(std::FILE* file) : lines_(file) {}
+
+  // The next line as it is (the header); false at the end of the file.
+  bool nextLine(std::string_view& line) {
+    if (replayAt_ < replay_.size()) {
+      const std::size_t end = std::min(replay_.find('\n', replayAt_), replay_.size());
+      line = std::string_view(replay_).substr(replayAt_, end - replayAt_);
+      replayAt_ = end + 1;
+      ++lineNumber_;
+      return true;
+    }
+    if (!lines_.next(line)) {
+      return false;
+    }
+    ++lineNumber_;
+    return true;
+  }
+
+  // The next record split into `cells`; false at the end of the file.
+  // `closed` is false for a quoted field that does not end.
+  bool next(std::vector<std::string_view>& cells, std::vector<std::string>& storage, bool& closed) {
+    std::string_view line;
+    if (!nextLine(line)) {
+      return false;
+    }
+    firstLine_ = lineNumber_;
+    closed = splitFields(line, cells, storage);
+    if (!closed) {
+      joinLines(line, cells, storage, closed);
+    }
+    return true;
+  }
+
+  long firstLine() const { return firstLine_; }
+
+ private:
+  static constexpr int maxJoinedLines = 100;
+
+  void joinLines(std::string_view line,
+                 std::vector<std::string_view>& cells,
+                 std::vector<std::string>& storage,
+                 bool& closed) {
+    joined_.assign(line);
+    const std::size_t firstLength = joined_.size();
+    std::string_view more;
+    for (int extra = 0; !closed && extra < maxJoinedLines && nextLine(more); ++extra) {
+      joined_ += '\n';
+      joined_ += more;
+      closed = splitFields(joined_, cells, storage);
+    }
+    if (!closed) {
+      readAgainAfter(firstLength);
+    }
+  }
+
+  // The lines joined after the first are read again, then what was left
+  // to read again before.
+  void readAgainAfter(std::size_t firstLength) {
+    std::string again = joined_.substr(std::min(firstLength + 1, joined_.size()));
+    if (replayAt_ < replay_.size()) {
+      again += '\n';
+      again.append(replay_, replayAt_);
+    }
+    replay_ = std::move(again);
+    replayAt_ = 0;
+    lineNumber_ = firstLine_;
+  }
+
+  LineReader lines_;
+  std::string joined_;
+  std::string replay_;
+  std::size_t replayAt_ = 0;
+  long lineNumber_ = 0;
+  long firstLine_ = 0;
+};
+
 // One input column of a batch table.
 struct BatchColumn {
   // `unused`: a known column this calculation does not take (another
@@ -134,11 +216,11 @@ bool optionalMineral(const Computation& c, MineralCode mineral) {
          std::string::npos;
 }
 
-bool mapConditionColumn(const std::string& name, int field, BatchColumn::Kind kind,
+// T_C, P_kbar or Chl: read when the calculation asks for it.
+void mapConditionColumn(const std::string& name, int field, BatchColumn::Kind kind,
                         BatchColumn& col) {
   col.kind = field ? kind : BatchColumn::unused;
   col.key = name;
-  return true;
 }
 
 // CODE_Element: an element of one of the calculation's minerals, or of
@@ -188,15 +270,15 @@ bool mapColumn(const Computation& c, BatchColumn& col, std::string& error) {
     return true;
   }
   if (name == "t_c") {
-    return mapConditionColumn(name, c.temperatureField, BatchColumn::temperature, col);
+    mapConditionColumn(name, c.temperatureField, BatchColumn::temperature, col);
+  } else if (name == "p_kbar") {
+    mapConditionColumn(name, c.pressureField, BatchColumn::pressure, col);
+  } else if (name == "chl") {
+    mapConditionColumn(name, c.chlField, BatchColumn::chl, col);
+  } else {
+    return mapElementColumn(c, trimmedBlanks(col.name), col, error);
   }
-  if (name == "p_kbar") {
-    return mapConditionColumn(name, c.pressureField, BatchColumn::pressure, col);
-  }
-  if (name == "chl") {
-    return mapConditionColumn(name, c.chlField, BatchColumn::chl, col);
-  }
-  return mapElementColumn(c, trimmedBlanks(col.name), col, error);
+  return true;
 }
 
 bool findDuplicateColumn(const std::vector<BatchColumn>& columns, std::string& error) {
@@ -322,22 +404,15 @@ bool readRow(const std::vector<BatchColumn>& columns,
              const std::vector<std::string_view>& cells,
              long lineNumber,
              ComputationInput& input,
-             std::string_view& id,
              std::string& error) {
   bool anyValue = false;
   const std::size_t count = std::min(cells.size(), columns.size());
   for (std::size_t i = 0; i < count; ++i) {
     const BatchColumn& col = columns[i];
     float value = 0;
-    switch (col.kind) {
-      case BatchColumn::id:
-        id = cells[i];
-        continue;
-      case BatchColumn::ignored:
-      case BatchColumn::unused:
-        continue;
-      default:
-        break;
+    if (col.kind == BatchColumn::id || col.kind == BatchColumn::ignored ||
+        col.kind == BatchColumn::unused) {
+      continue;
     }
     if (!parseFloat(cells[i], value)) {
       error = notANumber(col, cells[i], lineNumber);
@@ -392,10 +467,10 @@ int runBatch(const Computation& computation,
              std::FILE* out,
              const std::string& inputName) {
   const Computation& c = computation;
-  LineReader reader(in);
+  RecordReader reader(in);
   std::string_view line;
   std::vector<std::string> fields;
-  if (!reader.next(line)) {
+  if (!reader.nextLine(line)) {
     std::fprintf(stderr, "korvane batch: %s is empty: it needs a header line\n",
                  inputName.c_str());
     return 2;
@@ -412,8 +487,11 @@ int runBatch(const Computation& computation,
     return 2;
   }
   noteHeader(c, inputColumns);
-  const bool hasId = std::any_of(inputColumns.begin(), inputColumns.end(),
-                                 [](const BatchColumn& col) { return col.kind == BatchColumn::id; });
+  const auto idColumn = static_cast<std::size_t>(
+      std::find_if(inputColumns.begin(), inputColumns.end(),
+                   [](const BatchColumn& col) { return col.kind == BatchColumn::id; }) -
+      inputColumns.begin());
+  const bool hasId = idColumn < inputColumns.size();
   const std::size_t headerCells = inputColumns.size();
   const std::size_t needed = cellsNeeded(inputColumns);
   const auto columns = outputColumns(c.pages());
@@ -426,7 +504,6 @@ int runBatch(const Computation& computation,
     text += ',';
   }
   text += "error\n";
-  long lineNumber = 1;
   long failedRows = 0;
   ComputationInput input;
   input.minerals.resize(c.minerals.size());
@@ -434,29 +511,19 @@ int runBatch(const Computation& computation,
     m.name = cp437("(batch row)");
   }
   std::vector<std::string_view> cells;
-  std::string joined;  // a record whose quoted field holds line ends
-  while (reader.next(line)) {
-    const long rowLine = ++lineNumber;
-    if (line.empty() || line == "\r") {
-      continue;
+  bool closed = true;
+  while (reader.next(cells, fields, closed)) {
+    const long rowLine = reader.firstLine();
+    if (closed && cells.size() == 1 && cells[0].empty()) {
+      continue;  // an empty line
     }
-    bool closed = splitFields(line, cells, fields);
-    if (!closed) {
-      joined.assign(line);
-      while (!closed && reader.next(line)) {
-        ++lineNumber;
-        joined += '\n';
-        joined += line;
-        closed = splitFields(joined, cells, fields);
-      }
-    }
-    std::string_view id;
+    const std::string_view id = closed && idColumn < cells.size() ? cells[idColumn] : "";
     error.clear();
     clearInput(input);
     if (!closed) {
       error = lineText(rowLine) + "a quoted field is not closed";
     } else if (checkCellCount(cells, headerCells, needed, rowLine, error)) {
-      readRow(inputColumns, cells, rowLine, input, id, error);
+      readRow(inputColumns, cells, rowLine, input, error);
     }
     if (hasId) {
       appendCsvField(text, id);

@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -77,14 +79,29 @@ const std::map<std::string, std::string, std::less<>>& commandHelp() {
   return help;
 }
 
-std::optional<MineralCode> mineralFromCode(std::string_view code) {
-  const std::string wanted = lowered(code);
-  for (MineralCode m : canonicalOrder) {
-    if (lowered(mineralInfo(m).code) == wanted) {
-      return m;
-    }
-  }
-  return std::nullopt;
+// A usage error: one line on standard error, exit status 2.
+int usageError(const std::string& command, const std::string& message) {
+  std::fprintf(stderr, "korvane %s: %s (see 'korvane %s --help')\n", command.c_str(),
+               message.c_str(), command.c_str());
+  return 2;
+}
+
+int unexpectedArgument(const std::string& command, std::string_view argument) {
+  const bool option = argument.size() > 1 && argument.front() == '-';
+  return usageError(command, std::string(option ? "unknown option " : "unexpected argument ") +
+                                 std::string(argument));
+}
+
+bool isHelp(std::string_view arg) {
+  return arg == "--help" || arg == "-h";
+}
+
+// Blanks that pad UTF-8 text to `width` characters on the screen.
+std::string padding(std::string_view utf8, std::size_t width) {
+  const auto shown = static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+  return std::string(shown < width ? width - shown : 0, ' ');
 }
 
 std::string mineralList(const Computation& c) {
@@ -95,7 +112,10 @@ std::string mineralList(const Computation& c) {
   return list;
 }
 
-int runMethodsCommand() {
+int runMethodsCommand(int argc, char** argv) {
+  if (argc > 2) {
+    return unexpectedArgument("methods", argv[2]);
+  }
   std::printf("%-22s %-38s %-20s %s\n", "name", "form", "minerals", "asks for");
   for (const Computation& c : computations()) {
     std::string asks = c.temperatureField ? "T" : c.pressureField ? "P" : "-";
@@ -105,21 +125,10 @@ int runMethodsCommand() {
     if (c.chlField) {
       asks = "Chl";
     }
-    std::printf("%-22s %-38s %-20s %s\n", c.name, c.title, mineralList(c).c_str(), asks.c_str());
+    std::printf("%-22s %s%s %-20s %s\n", c.name, c.title, padding(c.title, 38).c_str(),
+                mineralList(c).c_str(), asks.c_str());
   }
   return 0;
-}
-
-bool loadLibrary(std::string& error) {
-  nameNewSampleSlots();
-  try {
-    loadDataFile();
-  } catch (const Failure& failure) {
-    error = "cannot read the library korvane.cfg in this directory (error " +
-            std::to_string(failure.code) + ")";
-    return false;
-  }
-  return true;
 }
 
 struct CalcOptions {
@@ -153,20 +162,26 @@ bool parseValues(std::string_view list,
   return true;
 }
 
-bool parsePoint(std::string_view spec,
-                CalcOptions& options,
-                bool& libraryLoaded,
-                std::string& error) {
+// A library fault (no korvane.cfg) is no usage error: it exits with 1.
+struct CalcFault {
+  int status = 2;
+  std::string message;
+};
+
+bool parsePoint(std::string_view spec, CalcOptions& options, bool& libraryLoaded, CalcFault& fault) {
   const std::size_t eq = spec.find('=');
   const auto mineral = mineralFromCode(spec.substr(0, eq));
   int slot = 0;
+  const char* const end = spec.data() + spec.size();
   if (eq == std::string_view::npos || !mineral ||
-      std::from_chars(spec.data() + eq + 1, spec.data() + spec.size(), slot).ec != std::errc() ||
+      std::from_chars(spec.data() + eq + 1, end, slot).ptr != end || eq + 1 == spec.size() ||
       slot < 1 || slot > 20) {
-    error = "--point wants CODE=SLOT with a slot from 1 to 20, e.g. GRT=3";
+    fault.message = "--point wants CODE=SLOT with a slot from 1 to 20, e.g. GRT=3, not '" +
+                    std::string(spec) + "'";
     return false;
   }
-  if (!libraryLoaded && !loadLibrary(error)) {
+  if (!libraryLoaded && !loadLibrary(fault.message)) {
+    fault.status = 1;
     return false;
   }
   libraryLoaded = true;
@@ -178,63 +193,104 @@ bool parsePoint(std::string_view spec,
   return true;
 }
 
+bool takesMineral(const Computation& c, MineralCode mineral) {
+  return std::any_of(c.minerals.begin(), c.minerals.end(),
+                     [mineral](const Picker& p) { return p.mineral == mineral; });
+}
+
+bool parseCondition(const Computation& c,
+                    const std::string& arg,
+                    const std::string& value,
+                    CalcOptions& options,
+                    std::string& error) {
+  float number = 0;
+  if (!parseFloat(value, number)) {
+    error = arg + ": '" + value + "' is not a number";
+    return false;
+  }
+  const bool offered = arg == "--T" ? c.temperatureField : arg == "--P" ? c.pressureField : c.chlField;
+  if (!offered) {
+    error = std::string(c.name) + " does not ask for " + arg.substr(2);
+    return false;
+  }
+  (arg == "--T" ? options.input.temperature : arg == "--P" ? options.input.pressure : options.input.chl) =
+      number;
+  return true;
+}
+
+bool parseOption(const Computation& c,
+                 const std::string& arg,
+                 const std::string& value,
+                 CalcOptions& options,
+                 bool& libraryLoaded,
+                 CalcFault& fault) {
+  if (arg == "--point") {
+    const auto mineral = mineralFromCode(value.substr(0, value.find('=')));
+    if (mineral && !takesMineral(c, *mineral)) {
+      fault.message = std::string(c.name) + " takes " + mineralList(c) + ", not " +
+                      mineralInfo(*mineral).code;
+      return false;
+    }
+    return parsePoint(value, options, libraryLoaded, fault);
+  }
+  if (arg == "--format") {
+    if (value != "table" && value != "csv" && value != "json") {
+      fault.message = "--format is table, csv or json, not '" + value + "'";
+      return false;
+    }
+    options.format = value;
+    return true;
+  }
+  if (arg == "--T" || arg == "--P" || arg == "--chl") {
+    return parseCondition(c, arg, value, options, fault.message);
+  }
+  const auto mineral = mineralFromCode(arg.substr(2));
+  if (!takesMineral(c, *mineral)) {
+    fault.message =
+        std::string(c.name) + " takes " + mineralList(c) + ", not " + mineralInfo(*mineral).code;
+    return false;
+  }
+  MineralInput in;
+  if (!parseValues(value, *mineral, in, fault.message)) {
+    fault.message = arg + ": " + fault.message;
+    return false;
+  }
+  options.minerals[*mineral] = in;
+  return true;
+}
+
+bool knownOption(std::string_view arg) {
+  return arg == "--point" || arg == "--format" || arg == "--T" || arg == "--P" || arg == "--chl" ||
+         (arg.size() > 2 && arg.substr(0, 2) == "--" && mineralFromCode(arg.substr(2)));
+}
+
 bool parseCalcOptions(const Computation& c,
                       int argc,
                       char** argv,
                       CalcOptions& options,
-                      std::string& error) {
+                      CalcFault& fault) {
   bool libraryLoaded = false;
   for (int i = 3; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (i + 1 >= argc) {
-      error = "option " + arg + " needs a value";
+    if (!knownOption(arg)) {
+      fault.message = (arg.size() > 1 && arg[0] == '-' ? "unknown option " : "unexpected argument ") +
+                      arg;
       return false;
     }
-    const std::string value = argv[++i];
-    float number = 0;
-    if (arg == "--point") {
-      if (!parsePoint(value, options, libraryLoaded, error)) {
-        return false;
-      }
-    } else if (arg == "--format") {
-      if (value != "table" && value != "csv" && value != "json") {
-        error = "--format is table, csv or json";
-        return false;
-      }
-      options.format = value;
-    } else if (arg == "--T" || arg == "--P" || arg == "--chl") {
-      if (!parseFloat(value, number)) {
-        error = arg + ": '" + value + "' is not a number";
-        return false;
-      }
-      const bool offered = arg == "--T"   ? c.temperatureField
-                           : arg == "--P" ? c.pressureField
-                                          : c.chlField;
-      if (!offered) {
-        error = std::string(c.name) + " does not ask for " + arg.substr(2);
-        return false;
-      }
-      (arg == "--T"   ? options.input.temperature
-       : arg == "--P" ? options.input.pressure
-                      : options.input.chl) = number;
-    } else if (auto mineral = arg.size() > 2 ? mineralFromCode(arg.substr(2)) : std::nullopt) {
-      MineralInput in;
-      if (!parseValues(value, *mineral, in, error)) {
-        error = arg + ": " + error;
-        return false;
-      }
-      options.minerals[*mineral] = in;
-    } else {
-      error = "unknown option " + arg;
+    if (i + 1 >= argc) {
+      fault.message = "option " + arg + " needs a value";
+      return false;
+    }
+    if (!parseOption(c, arg, argv[++i], options, libraryLoaded, fault)) {
       return false;
     }
   }
   for (const Picker& p : c.minerals) {
     auto found = options.minerals.find(p.mineral);
     if (found == options.minerals.end()) {
-      error = std::string(c.name) + " needs " + mineralInfo(p.mineral).code + ": give --point " +
-              mineralInfo(p.mineral).code + "=SLOT or --" + lowered(mineralInfo(p.mineral).code) +
-              " v1,v2,...";
+      fault.message = std::string(c.name) + " needs " + mineralInfo(p.mineral).code +
+                      ": give --point " + mineralInfo(p.mineral).code + "=SLOT or --" +
+                      lowered(mineralInfo(p.mineral).code) + " v1,v2,...";
       return false;
     }
     options.input.minerals.push_back(found->second);
@@ -242,30 +298,7 @@ bool parseCalcOptions(const Computation& c,
   return true;
 }
 
-// Blanks that pad UTF-8 text to `width` characters on the screen.
-std::string padding(std::string_view utf8, std::size_t width) {
-  const auto shown = static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-  return std::string(shown < width ? width - shown : 0, ' ');
-}
 
-std::string jsonString(std::string_view s) {
-  std::string out = "\"";
-  for (char c : s) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char buffer[8];
-      std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-      out += buffer;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
 
 void printCalcResult(const Computation& c,
                      const CalcOptions& options,
@@ -300,7 +333,7 @@ void printCalcResult(const Computation& c,
       out += std::string(first ? "" : ", ") +
              "{\"calibration\": " + jsonString(columns[i].calibration) +
              ", \"quantity\": " + jsonString(columns[i].quantity) +
-             ", \"value\": " + result.values[i] + ", \"unit\": " + jsonString(columns[i].unit) +
+             ", \"value\": " + jsonNumber(result.values[i]) + ", \"unit\": " + jsonString(columns[i].unit) +
              "}";
       first = false;
     }
@@ -326,9 +359,9 @@ void printCalcResult(const Computation& c,
         heading = columns[i].calibration;
         std::printf("%s\n", heading.empty() ? "" : heading.c_str());
       }
-      std::printf("    %s%s %14s %s\n", columns[i].quantity.c_str(),
+      std::printf("    %s%s %14s%s%s\n", columns[i].quantity.c_str(),
                   padding(columns[i].quantity, 24).c_str(), result.values[i].c_str(),
-                  columns[i].unit.c_str());
+                  columns[i].unit.empty() ? "" : " ", columns[i].unit.c_str());
     }
   }
   for (const ComputationFailure& warning : result.modelFailures) {
@@ -341,21 +374,31 @@ void printCalcResult(const Computation& c,
   }
 }
 
+const Computation* namedComputation(const char* command, const char* name) {
+  const Computation* c = findComputation(name);
+  if (!c) {
+    std::fprintf(stderr, "korvane %s: no calculation named '%s' (see 'korvane methods')\n", command,
+                 name);
+  }
+  return c;
+}
+
 int runCalcCommand(int argc, char** argv) {
   if (argc < 3) {
-    std::fputs(commandHelp().at("calc").c_str(), stderr);
-    return 2;
+    return usageError("calc", "which calculation? give its name, e.g. grt-cpx-t");
   }
-  const Computation* c = findComputation(argv[2]);
+  const Computation* c = namedComputation("calc", argv[2]);
   if (!c) {
-    std::fprintf(stderr, "korvane: no calculation named '%s' (see 'korvane methods')\n", argv[2]);
     return 2;
   }
   CalcOptions options;
-  std::string error;
-  if (!parseCalcOptions(*c, argc, argv, options, error)) {
-    std::fprintf(stderr, "korvane calc: %s\n", error.c_str());
-    return 2;
+  CalcFault fault;
+  if (!parseCalcOptions(*c, argc, argv, options, fault)) {
+    if (fault.status == 2) {
+      return usageError("calc", fault.message);
+    }
+    std::fprintf(stderr, "korvane calc: %s\n", fault.message.c_str());
+    return fault.status;
   }
   const auto columns = outputColumns(c->pages());
   const ComputationResult result = runComputation(*c, options.input, columns);
@@ -363,41 +406,97 @@ int runCalcCommand(int argc, char** argv) {
   return result.failure ? 1 : 0;
 }
 
-int runBatchCommand(int argc, char** argv) {
-  if (argc < 4) {
-    std::fputs(commandHelp().at("batch").c_str(), stderr);
-    return 2;
-  }
-  const Computation* c = findComputation(argv[2]);
-  if (!c) {
-    std::fprintf(stderr, "korvane: no calculation named '%s' (see 'korvane methods')\n", argv[2]);
-    return 2;
-  }
-  std::FILE* in = std::fopen(argv[3], "rb");
-  if (!in) {
-    std::fprintf(stderr, "korvane batch: cannot read %s\n", argv[3]);
-    return 2;
-  }
-  FILE* out = stdout;
-  if (argc >= 6 && std::string_view(argv[4]) == "--output") {
-    out = std::fopen(argv[5], "wb");
-    if (!out) {
-      std::fprintf(stderr, "korvane batch: cannot write %s\n", argv[5]);
-      std::fclose(in);
-      return 2;
+struct BatchArguments {
+  const char* input = nullptr;
+  const char* output = nullptr;
+};
+
+int parseBatchArguments(int argc, char** argv, BatchArguments& args) {
+  for (int i = 3; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--output" || arg == "-o") {
+      if (i + 1 >= argc) {
+        return usageError("batch", "option --output needs a file name");
+      }
+      args.output = argv[++i];
+    } else if (!args.input && (arg.empty() || arg.front() != '-')) {
+      args.input = argv[i];
+    } else {
+      return unexpectedArgument("batch", arg);
     }
-  } else if (argc > 4) {
-    std::fprintf(stderr, "korvane batch: unknown option %s\n", argv[4]);
+  }
+  if (!args.input) {
+    return usageError("batch", "which table? give the input CSV file after the calculation");
+  }
+  std::error_code ignored;
+  if (args.output && std::filesystem::equivalent(args.input, args.output, ignored)) {
+    return usageError("batch", "--output " + std::string(args.output) + " would overwrite the input");
+  }
+  return 0;
+}
+
+int runBatchCommand(int argc, char** argv) {
+  if (argc < 3) {
+    return usageError("batch", "which calculation? give its name and the input CSV file");
+  }
+  const Computation* c = namedComputation("batch", argv[2]);
+  if (!c) {
+    return 2;
+  }
+  BatchArguments args;
+  if (const int status = parseBatchArguments(argc, argv, args)) {
+    return status;
+  }
+  std::FILE* in = std::fopen(args.input, "rb");
+  if (!in) {
+    std::fprintf(stderr, "korvane batch: cannot read %s: %s\n", args.input, std::strerror(errno));
+    return 2;
+  }
+  FILE* out = args.output ? std::fopen(args.output, "wb") : stdout;
+  if (!out) {
+    std::fprintf(stderr, "korvane batch: cannot write %s: %s\n", args.output, std::strerror(errno));
     std::fclose(in);
     return 2;
   }
-  const int status = runBatch(*c, in, out, argv[3]);
+  const int status = runBatch(*c, in, out, args.input);
   std::fclose(in);
-  if (out != stdout && std::fclose(out) != 0) {
-    std::fprintf(stderr, "korvane batch: writing %s failed\n", argv[5]);
+  if (args.output && std::fclose(out) != 0) {
+    std::fprintf(stderr, "korvane batch: writing %s failed\n", args.output);
     return 1;
   }
   return status;
+}
+
+int runExportCommand(int argc, char** argv) {
+  if (argc > 3) {
+    return unexpectedArgument("export", argv[3]);
+  }
+  if (argc == 3 && argv[2][0] == '-' && argv[2][1] != 0) {
+    return unexpectedArgument("export", argv[2]);
+  }
+  return exportLibrary(argc == 3 && std::string_view(argv[2]) != "-" ? argv[2] : nullptr);
+}
+
+int runImportCommand(int argc, char** argv) {
+  if (argc < 3) {
+    return usageError("import", "which file? give the CSV file to import");
+  }
+  if (argc > 3) {
+    return unexpectedArgument("import", argv[3]);
+  }
+  if (argv[2][0] == '-' && argv[2][1] != 0) {
+    return unexpectedArgument("import", argv[2]);
+  }
+  return importLibrary(argv[2]);
+}
+
+bool helpAsked(int argc, char** argv) {
+  for (int i = 2; i < argc; ++i) {
+    if (isHelp(argv[i])) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -407,7 +506,7 @@ std::optional<int> runCommandLine(int argc, char** argv) {
     return std::nullopt;
   }
   const std::string_view command = argv[1];
-  if (command == "--help" || command == "-h" || command == "help") {
+  if (isHelp(command) || command == "help") {
     std::fputs(generalHelp, stdout);
     return 0;
   }
@@ -417,14 +516,18 @@ std::optional<int> runCommandLine(int argc, char** argv) {
   }
   const auto help = commandHelp().find(command);
   if (help == commandHelp().end()) {
-    return std::nullopt;
+    if (!command.empty() && command.front() != '-') {
+      std::fprintf(stderr, "korvane: unknown command '%s' (see 'korvane --help')\n", argv[1]);
+      return 2;
+    }
+    return std::nullopt;  // the interactive program's options
   }
-  if (argc >= 3 && (std::string_view(argv[2]) == "--help" || std::string_view(argv[2]) == "-h")) {
+  if (helpAsked(argc, argv)) {
     std::fputs(help->second.c_str(), stdout);
     return 0;
   }
   if (command == "methods") {
-    return runMethodsCommand();
+    return runMethodsCommand(argc, argv);
   }
   if (command == "calc") {
     return runCalcCommand(argc, argv);
@@ -433,13 +536,9 @@ std::optional<int> runCommandLine(int argc, char** argv) {
     return runBatchCommand(argc, argv);
   }
   if (command == "export") {
-    return exportLibrary(argc >= 3 ? argv[2] : nullptr);
+    return runExportCommand(argc, argv);
   }
-  if (argc < 3) {
-    std::fputs(help->second.c_str(), stderr);
-    return 2;
-  }
-  return importLibrary(argv[2]);
+  return runImportCommand(argc, argv);
 }
 
 }  // namespace korvane

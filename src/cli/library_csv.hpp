@@ -5,6 +5,11 @@
 
 namespace korvane {
 
+// Fills the tables from korvane.cfg in the current directory; false with a
+// message for the user ("there is no korvane.cfg in this directory") when
+// it cannot be read.
+bool loadLibrary(std::string& error);
+
 // Writes every slot 1..20 of every mineral as CSV to `path` (standard
 // output when null). Returns the exit status.
 int exportLibrary(const char* path);
@@ -13,8 +18,10 @@ int exportLibrary(const char* path);
 int importLibrary(const char* path);
 
 // The CSV text of the tables in memory, and its reverse: on any fault
-// `error` names the line and nothing is changed.
+// `error` names every faulty line (one a line) and nothing is changed;
+// `notes` tells of what was taken but deserves a look (a name longer than
+// the point lists show).
 std::string libraryCsv();
-bool applyLibraryCsv(const std::string& text, std::string& error);
+bool applyLibraryCsv(const std::string& text, std::string& error, std::string& notes);
 
 }  // namespace korvane

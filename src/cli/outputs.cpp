@@ -1,6 +1,7 @@
 #include "cli/outputs.hpp"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <set>
 #include <utility>
@@ -98,6 +99,35 @@ std::string columnTitle(const OutputColumn& column) {
     title += " [" + column.unit + "]";
   }
   return title;
+}
+
+std::string jsonString(std::string_view s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char buffer[8];
+      std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+      out += buffer;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string jsonNumber(const std::string& shown) {
+  if (shown.empty()) {
+    return "null";
+  }
+  const bool negative = !shown.empty() && shown.front() == '-';
+  const std::size_t digits = negative ? 1 : 0;
+  if (shown.size() > digits && shown[digits] == '.') {
+    return shown.substr(0, digits) + "0" + shown.substr(digits);
+  }
+  return shown;
 }
 
 }  // namespace korvane

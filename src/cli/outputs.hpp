@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/result_page.hpp"
@@ -29,5 +30,12 @@ void appendShownValue(std::string& out, const OutputColumn& column);
 
 // A header for a CSV column: "Ellis & Green (1979): T [°C]".
 std::string columnTitle(const OutputColumn& column);
+
+// A JSON string of UTF-8 text, quotes, backslashes and control characters
+// escaped.
+std::string jsonString(std::string_view utf8);
+// A shown value as a JSON number: the general form the screen falls back
+// to may start with its point (".5", "-.25"), which JSON does not allow.
+std::string jsonNumber(const std::string& shown);
 
 }  // namespace korvane

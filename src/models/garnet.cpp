@@ -159,26 +159,8 @@ std::string garnetPoint() {
   return grtPointName;
 }
 
-ResultLine pointLine(int row) {
-  return {.row = row, .col = 5, .text = "Garnet Pt: ", .dynamicText = garnetPoint};
-}
-
-ResultLine temperatureLine(int row) {
-  return {.row = row,
-          .col = 7,
-          .text = "Temperature (ºC) :",
-          .value = [] { return Real(tempC).value(); },
-          .format = "#####.##",
-          .quantity = "T",
-          .unit = "°C"};
-}
-
-ResultLine heading(int row, const char* text) {
-  return {.row = row, .col = 7, .text = text, .heading = true};
-}
-
-ResultLine valueLine(int row, int col, const char* text, double (*value)(), const char* quantity) {
-  return {.row = row, .col = col, .text = text, .value = value, .quantity = quantity};
+double temperature() {
+  return Real(tempC).value();
 }
 
 ResultPage firstPage() {
@@ -186,49 +168,32 @@ ResultPage firstPage() {
           .frameBodyRows = 18,
           .title = "GARNET ACTIVITIES (1)",
           .lines = {
-              pointLine(5),
-              temperatureLine(6),
-              heading(8, fractionsLabel),
+              pointLine(5, "Garnet Pt: ", garnetPoint),
+              temperatureLine(6, 7, "Temperature (ºC) :", temperature),
+              headingLine(8, fractionsLabel),
               ruleLine(9),
-              valueLine(
-                  10, 5, "XAlm  = ", [] { return Real(xAlm).value(); }, "XAlm"),
-              valueLine(
-                  10, 30, "XPrp  = ", [] { return Real(xPrp).value(); }, "XPrp"),
-              valueLine(
-                  10, 55, "%mg # = ", [] { return Real(grtMgNumber).value(); }, "%mg #"),
-              valueLine(
-                  11, 5, "XSps  = ", [] { return Real(xSps).value(); }, "XSps"),
-              valueLine(
-                  11, 30, "XGrs  = ", [] { return Real(xGrs).value(); }, "XGrs"),
-              valueLine(
-                  11, 55, "W Grt = ", [] { return Real(grtW).value(); }, "W Grt"),
-              heading(13, activitiesLabel),
+              valueLine(10, 5, "XAlm  = ", "XAlm", [] { return Real(xAlm).value(); }),
+              valueLine(10, 30, "XPrp  = ", "XPrp", [] { return Real(xPrp).value(); }),
+              valueLine(10, 55, "%mg # = ", "%mg #", [] { return Real(grtMgNumber).value(); }),
+              valueLine(11, 5, "XSps  = ", "XSps", [] { return Real(xSps).value(); }),
+              valueLine(11, 30, "XGrs  = ", "XGrs", [] { return Real(xGrs).value(); }),
+              valueLine(11, 55, "W Grt = ", "W Grt", [] { return Real(grtW).value(); }),
+              headingLine(13, activitiesLabel),
               ruleLine(14),
-              heading(15, gangulyPerkinsLabel),
-              valueLine(
-                  16, 5, "a Prp = ", [] { return exp(lnAPrpGP74).value(); }, "a Prp"),
-              valueLine(
-                  16, 30, "τ Prp = ", [] { return exp(lnGamPrpGP74).value(); }, "τ Prp"),
-              valueLine(
-                  17, 5, "a Grs = ", [] { return exp(lnAGrsGP74).value(); }, "a Grs"),
-              valueLine(
-                  17, 30, "τ Grs = ", [] { return exp(lnGamGrsGP74).value(); }, "τ Grs"),
-              heading(18, perkinsLabel),
-              valueLine(
-                  19, 5, "a Alm = ", [] { return exp(lnAAlmP79).value(); }, "a Alm"),
-              valueLine(
-                  19, 30, "τ Alm = ", [] { return exp(lnGamAlmP79).value(); }, "τ Alm"),
-              valueLine(
-                  20, 5, "a Grs = ", [] { return exp(lnAGrsP79).value(); }, "a Grs"),
-              valueLine(
-                  20, 30, "τ Grs = ", [] { return exp(lnGamGrsP79).value(); }, "τ Grs"),
-              heading(21, hodgesSpearLabel),
-              valueLine(
-                  22, 5, "a Prp = ", [] { return Real(aPrpHS82).value(); }, "a Prp"),
-              valueLine(
-                  22, 30, "a Grs = ", [] { return Real(aGrsHS82).value(); }, "a Grs"),
-              valueLine(
-                  22, 55, "a Alm = ", [] { return Real(aAlmHS82).value(); }, "a Alm"),
+              headingLine(15, gangulyPerkinsLabel),
+              valueLine(16, 5, "a Prp = ", "a Prp", [] { return exp(lnAPrpGP74).value(); }),
+              valueLine(16, 30, "τ Prp = ", "τ Prp", [] { return exp(lnGamPrpGP74).value(); }),
+              valueLine(17, 5, "a Grs = ", "a Grs", [] { return exp(lnAGrsGP74).value(); }),
+              valueLine(17, 30, "τ Grs = ", "τ Grs", [] { return exp(lnGamGrsGP74).value(); }),
+              headingLine(18, perkinsLabel),
+              valueLine(19, 5, "a Alm = ", "a Alm", [] { return exp(lnAAlmP79).value(); }),
+              valueLine(19, 30, "τ Alm = ", "τ Alm", [] { return exp(lnGamAlmP79).value(); }),
+              valueLine(20, 5, "a Grs = ", "a Grs", [] { return exp(lnAGrsP79).value(); }),
+              valueLine(20, 30, "τ Grs = ", "τ Grs", [] { return exp(lnGamGrsP79).value(); }),
+              headingLine(21, hodgesSpearLabel),
+              valueLine(22, 5, "a Prp = ", "a Prp", [] { return Real(aPrpHS82).value(); }),
+              valueLine(22, 30, "a Grs = ", "a Grs", [] { return Real(aGrsHS82).value(); }),
+              valueLine(22, 55, "a Alm = ", "a Alm", [] { return Real(aAlmHS82).value(); }),
           }};
 }
 
@@ -237,50 +202,32 @@ ResultPage secondPage() {
           .frameBodyRows = 16,
           .title = "GARNET ACTIVITIES (& 2)",
           .lines = {
-              pointLine(4),
-              temperatureLine(5),
-              heading(7, activitiesLabel),
+              pointLine(4, "Garnet Pt: ", garnetPoint),
+              temperatureLine(5, 7, "Temperature (ºC) :", temperature),
+              headingLine(7, activitiesLabel),
               ruleLine(8),
-              heading(9, newtonPerkinsLabel),
-              valueLine(
-                  10, 5, "a Prp = ", [] { return Real(aPrpNP82).value(); }, "a Prp"),
-              valueLine(
-                  10, 30, "a Grs = ", [] { return Real(aGrsNP82).value(); }, "a Grs"),
-              heading(11, saxenaEriksonLabel),
-              valueLine(
-                  12, 5, "a Alm = ", [] { return exp(lnAAlmSE83).value(); }, "a Alm"),
-              valueLine(
-                  12, 30, "τ Alm = ", [] { return exp(lnGamAlmSE83).value(); }, "τ Alm"),
-              valueLine(
-                  13, 5, "a Prp = ", [] { return exp(lnAPrpSE83).value(); }, "a Prp"),
-              valueLine(
-                  13, 30, "τ Prp = ", [] { return exp(lnGamPrpSE83).value(); }, "τ Prp"),
-              heading(14, perkinsChiperaLabel),
-              valueLine(
-                  15, 5, "a Alm = ", [] { return exp(lnAAlmGSPC).value(); }, "a Alm"),
-              valueLine(
-                  15, 30, "a Grs = ", [] { return exp(lnAGrsGSPC).value(); }, "a Grs"),
-              valueLine(
-                  15, 55, "a Prp = ", [] { return exp(lnAPrpGSPC).value(); }, "a Prp"),
-              valueLine(
-                  16, 5, "τ Alm = ", [] { return exp(lnGamAlmGSPC).value(); }, "τ Alm"),
-              valueLine(
-                  16, 30, "τ Grs = ", [] { return exp(lnGamGrsGSPC).value(); }, "τ Grs"),
-              valueLine(
-                  16, 55, "τ Prp = ", [] { return exp(lnGamPrpGSPC).value(); }, "τ Prp"),
-              heading(17, moecherLabel),
-              valueLine(
-                  18, 5, "a Alm = ", [] { return exp(lnAAlmGSMo).value(); }, "a Alm"),
-              valueLine(
-                  18, 30, "a Grs = ", [] { return exp(lnAGrsGSMo).value(); }, "a Grs"),
-              valueLine(
-                  18, 55, "a Prp = ", [] { return exp(lnAPrpGSMo).value(); }, "a Prp"),
-              valueLine(
-                  19, 5, "τ Alm = ", [] { return exp(lnGamAlmGSMo).value(); }, "τ Alm"),
-              valueLine(
-                  19, 30, "τ Grs = ", [] { return exp(lnGamGrsGSMo).value(); }, "τ Grs"),
-              valueLine(
-                  19, 55, "τ Prp = ", [] { return exp(lnGamPrpGSMo).value(); }, "τ Prp"),
+              headingLine(9, newtonPerkinsLabel),
+              valueLine(10, 5, "a Prp = ", "a Prp", [] { return Real(aPrpNP82).value(); }),
+              valueLine(10, 30, "a Grs = ", "a Grs", [] { return Real(aGrsNP82).value(); }),
+              headingLine(11, saxenaEriksonLabel),
+              valueLine(12, 5, "a Alm = ", "a Alm", [] { return exp(lnAAlmSE83).value(); }),
+              valueLine(12, 30, "τ Alm = ", "τ Alm", [] { return exp(lnGamAlmSE83).value(); }),
+              valueLine(13, 5, "a Prp = ", "a Prp", [] { return exp(lnAPrpSE83).value(); }),
+              valueLine(13, 30, "τ Prp = ", "τ Prp", [] { return exp(lnGamPrpSE83).value(); }),
+              headingLine(14, perkinsChiperaLabel),
+              valueLine(15, 5, "a Alm = ", "a Alm", [] { return exp(lnAAlmGSPC).value(); }),
+              valueLine(15, 30, "a Grs = ", "a Grs", [] { return exp(lnAGrsGSPC).value(); }),
+              valueLine(15, 55, "a Prp = ", "a Prp", [] { return exp(lnAPrpGSPC).value(); }),
+              valueLine(16, 5, "τ Alm = ", "τ Alm", [] { return exp(lnGamAlmGSPC).value(); }),
+              valueLine(16, 30, "τ Grs = ", "τ Grs", [] { return exp(lnGamGrsGSPC).value(); }),
+              valueLine(16, 55, "τ Prp = ", "τ Prp", [] { return exp(lnGamPrpGSPC).value(); }),
+              headingLine(17, moecherLabel),
+              valueLine(18, 5, "a Alm = ", "a Alm", [] { return exp(lnAAlmGSMo).value(); }),
+              valueLine(18, 30, "a Grs = ", "a Grs", [] { return exp(lnAGrsGSMo).value(); }),
+              valueLine(18, 55, "a Prp = ", "a Prp", [] { return exp(lnAPrpGSMo).value(); }),
+              valueLine(19, 5, "τ Alm = ", "τ Alm", [] { return exp(lnGamAlmGSMo).value(); }),
+              valueLine(19, 30, "τ Grs = ", "τ Grs", [] { return exp(lnGamGrsGSMo).value(); }),
+              valueLine(19, 55, "τ Prp = ", "τ Prp", [] { return exp(lnGamPrpGSMo).value(); }),
           }};
 }
 

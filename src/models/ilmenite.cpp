@@ -33,34 +33,21 @@ std::string ilmenitePoint() {
   return ilmPointName;
 }
 
-ResultLine heading(int row, const char* text) {
-  return {.row = row, .col = 7, .text = text, .heading = true};
-}
-
-ResultLine valueLine(int row, int col, const char* text, double (*value)(), const char* quantity) {
-  return {.row = row, .col = col, .text = text, .value = value, .quantity = quantity};
-}
-
 ResultPage ilmenitePage() {
   return {.frameTop = 2,
           .frameBodyRows = 13,
           .title = "ILMENITE ACTIVITIES",
           .lines = {
-              {.row = 6, .col = 5, .text = "Ilmenite Pt: ", .dynamicText = ilmenitePoint},
-              heading(8, fractionsLabel),
+              pointLine(6, "Ilmenite Pt: ", ilmenitePoint),
+              headingLine(8, fractionsLabel),
               ruleLine(9),
-              valueLine(
-                  11, 5, "X Fe (2) = ", [] { return Real(xFeIlm).value(); }, "X Fe (2)"),
-              valueLine(
-                  11, 30, "X Mg     = ", [] { return Real(xMgIlm).value(); }, "X Mg"),
-              valueLine(
-                  12, 5, "X Mn     = ", [] { return Real(xMnIlm).value(); }, "X Mn"),
-              valueLine(
-                  12, 30, "X Ca     = ", [] { return Real(xCaIlm).value(); }, "X Ca"),
-              heading(14, activitiesLabel),
+              valueLine(11, 5, "X Fe (2) = ", "X Fe (2)", [] { return Real(xFeIlm).value(); }),
+              valueLine(11, 30, "X Mg     = ", "X Mg", [] { return Real(xMgIlm).value(); }),
+              valueLine(12, 5, "X Mn     = ", "X Mn", [] { return Real(xMnIlm).value(); }),
+              valueLine(12, 30, "X Ca     = ", "X Ca", [] { return Real(xCaIlm).value(); }),
+              headingLine(14, activitiesLabel),
               ruleLine(15),
-              valueLine(
-                  16, 5, "a Fe-Ilm = ", [] { return Real(aIlm).value(); }, "a Fe-Ilm"),
+              valueLine(16, 5, "a Fe-Ilm = ", "a Fe-Ilm", [] { return Real(aIlm).value(); }),
           }};
 }
 

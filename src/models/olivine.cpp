@@ -72,58 +72,33 @@ std::string olivinePoint() {
   return olPointName;
 }
 
-ResultLine heading(int row, const char* text) {
-  return {.row = row, .col = 7, .text = text, .heading = true};
-}
-
-ResultLine valueLine(int row, int col, const char* text, double (*value)(), const char* quantity) {
-  return {.row = row, .col = col, .text = text, .value = value, .quantity = quantity};
-}
-
 ResultPage olivinePage() {
   return {.frameTop = 2,
           .frameBodyRows = 17,
           .title = "OLIVINE ACTIVITIES",
           .lines = {
-              {.row = 5, .col = 5, .text = "Olivine Pt: ", .dynamicText = olivinePoint},
-              {.row = 6,
-               .col = 7,
-               .text = "Temperature (ºC) :",
-               .value = [] { return Real(tempC).value(); },
-               .format = "######.##",
-               .quantity = "T",
-               .unit = "°C"},
-              heading(8, fractionsLabel),
+              pointLine(5, "Olivine Pt: ", olivinePoint),
+              temperatureLine(6, 7, "Temperature (ºC) :", "######.##",
+                              [] { return Real(tempC).value(); }),
+              headingLine(8, fractionsLabel),
               ruleLine(9),
-              valueLine(
-                  10, 5, "X Fe (2) = ", [] { return Real(xFeOl).value(); }, "X Fe (2)"),
-              valueLine(
-                  10, 30, "X Mg     = ", [] { return Real(xMgOl).value(); }, "X Mg"),
-              heading(12, activitiesLabel),
+              valueLine(10, 5, "X Fe (2) = ", "X Fe (2)", [] { return Real(xFeOl).value(); }),
+              valueLine(10, 30, "X Mg     = ", "X Mg", [] { return Real(xMgOl).value(); }),
+              headingLine(12, activitiesLabel),
               ruleLine(13),
-              heading(14, oNeillWoodLabel),
-              valueLine(
-                  15, 5, "a Fa     = ", [] { return Real(aFaOW).value(); }, "a Fa"),
-              valueLine(
-                  15, 30, "τ Fa     = ", [] { return Real(gamFaOW).value(); }, "τ Fa"),
-              valueLine(
-                  16, 5, "a Fo     = ", [] { return Real(aFoOW).value(); }, "a Fo"),
-              valueLine(
-                  16, 30, "τ Fo     = ", [] { return Real(gamFoOW).value(); }, "τ Fo"),
-              heading(17, engiLabel),
-              valueLine(
-                  18, 5, "a Fa     = ", [] { return Real(aFaE80).value(); }, "a Fa"),
-              valueLine(
-                  18, 30, "a Fo     = ", [] { return Real(aFoE80).value(); }, "a Fo"),
-              heading(19, woodKleppaLabel),
-              valueLine(
-                  20, 5, "a Fa     = ", [] { return Real(aFaWK).value(); }, "a Fa"),
-              valueLine(
-                  20, 30, "τ Fa     = ", [] { return Real(gamFaWK).value(); }, "τ Fa"),
-              valueLine(
-                  21, 5, "a Fo     = ", [] { return Real(aFoWK).value(); }, "a Fo"),
-              valueLine(
-                  21, 30, "τ Fo     = ", [] { return Real(gamFoWK).value(); }, "τ Fo"),
+              headingLine(14, oNeillWoodLabel),
+              valueLine(15, 5, "a Fa     = ", "a Fa", [] { return Real(aFaOW).value(); }),
+              valueLine(15, 30, "τ Fa     = ", "τ Fa", [] { return Real(gamFaOW).value(); }),
+              valueLine(16, 5, "a Fo     = ", "a Fo", [] { return Real(aFoOW).value(); }),
+              valueLine(16, 30, "τ Fo     = ", "τ Fo", [] { return Real(gamFoOW).value(); }),
+              headingLine(17, engiLabel),
+              valueLine(18, 5, "a Fa     = ", "a Fa", [] { return Real(aFaE80).value(); }),
+              valueLine(18, 30, "a Fo     = ", "a Fo", [] { return Real(aFoE80).value(); }),
+              headingLine(19, woodKleppaLabel),
+              valueLine(20, 5, "a Fa     = ", "a Fa", [] { return Real(aFaWK).value(); }),
+              valueLine(20, 30, "τ Fa     = ", "τ Fa", [] { return Real(gamFaWK).value(); }),
+              valueLine(21, 5, "a Fo     = ", "a Fo", [] { return Real(aFoWK).value(); }),
+              valueLine(21, 30, "τ Fo     = ", "τ Fo", [] { return Real(gamFoWK).value(); }),
           }};
 }
 

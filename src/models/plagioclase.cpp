@@ -81,33 +81,8 @@ std::string plagioclasePoint() {
   return plPointName;
 }
 
-ResultLine pointLine(int row) {
-  return {.row = row, .col = 5, .text = "Plagioclase Pt: ", .dynamicText = plagioclasePoint};
-}
-
-ResultLine temperatureLine(int row, const char* format) {
-  return {.row = row,
-          .col = 7,
-          .text = "Temperature (ºC) :",
-          .value = [] { return Real(tempC).value(); },
-          .format = format,
-          .quantity = "T",
-          .unit = "°C"};
-}
-
-// A section or model heading, printed only when its condition holds.
-ResultLine heading(int row, const char* text, bool (*shown)() = nullptr) {
-  return {.row = row, .col = 7, .text = text, .shown = shown, .heading = true};
-}
-
-ResultLine valueLine(int row,
-                     int col,
-                     const char* text,
-                     double (*value)(),
-                     const char* quantity,
-                     bool (*shown)() = nullptr) {
-  return {
-      .row = row, .col = col, .text = text, .value = value, .shown = shown, .quantity = quantity};
+double temperature() {
+  return Real(tempC).value();
 }
 
 bool kerrickDarkenShown() {
@@ -135,57 +110,52 @@ ResultPage firstPage() {
       .frameBodyRows = 18,
       .title = "PLAGIOCLASE ACTIVITIES (1)",
       .lines = {
-          pointLine(4),
-          temperatureLine(5, "######.##"),
-          heading(7, fractionsLabel),
+          pointLine(4, "Plagioclase Pt: ", plagioclasePoint),
+          temperatureLine(5, 7, "Temperature (ºC) :", "######.##", temperature),
+          headingLine(7, fractionsLabel),
           ruleLine(8),
-          valueLine(
-              9, 5, "XAb  = ", [] { return Real(xAb).value(); }, "XAb"),
-          valueLine(
-              9, 30, "XAn  = ", [] { return Real(xAn).value(); }, "XAn"),
-          heading(11, activitiesLabel),
+          valueLine(9, 5, "XAb  = ", "XAb", [] { return Real(xAb).value(); }),
+          valueLine(9, 30, "XAn  = ", "XAn", [] { return Real(xAn).value(); }),
+          headingLine(11, activitiesLabel),
           ruleLine(12),
-          heading(13, orvilleLabel),
-          valueLine(
-              14, 5, "a An = ", [] { return Real(aAnO72).value(); }, "a An"),
-          heading(15, kerrickDarkenLabel, kerrickDarkenShown),
-          valueLine(
-              16, 5, "a An = ", [] { return Real(aAnKD75).value(); }, "a An", kerrickDarkenShown),
-          valueLine(
-              16, 30, "a Ab = ", [] { return Real(aAbKD75).value(); }, "a Ab", kerrickDarkenShown),
-          heading(17, newtonEtAlLabel, newtonAnorthiteShown),
-          valueLine(
-              18, 5, "a An = ", [] { return Real(aAnN80).value(); }, "a An", newtonAnorthiteShown),
-          valueLine(
-              18, 30, "τ An = ", [] { return Real(gamAnN80).value(); }, "τ An",
-              newtonAnorthiteShown),
-          valueLine(
-              19, 5, "a Ab = ", [] { return Real(aAbN80).value(); }, "a Ab", newtonAlbiteShown),
-          valueLine(
-              19, 30, "τ Ab = ", [] { return Real(gamAbN80).value(); }, "τ Ab", newtonAlbiteShown),
-          heading(20, newtonLabel, newton1983Shown),
-          valueLine(
-              21, 5, "a An = ", [] { return Real(aAnN83).value(); }, "a An", newton1983Shown),
-          valueLine(
-              21, 30, "τ An = ", [] { return Real(gamAnN83).value(); }, "τ An", newton1983Shown),
+          headingLine(13, orvilleLabel),
+          valueLine(14, 5, "a An = ", "a An", [] { return Real(aAnO72).value(); }),
+          shownWhen(kerrickDarkenShown, headingLine(15, kerrickDarkenLabel)),
+          shownWhen(kerrickDarkenShown,
+                    valueLine(16, 5, "a An = ", "a An", [] { return Real(aAnKD75).value(); })),
+          shownWhen(kerrickDarkenShown,
+                    valueLine(16, 30, "a Ab = ", "a Ab", [] { return Real(aAbKD75).value(); })),
+          shownWhen(newtonAnorthiteShown, headingLine(17, newtonEtAlLabel)),
+          shownWhen(newtonAnorthiteShown,
+                    valueLine(18, 5, "a An = ", "a An", [] { return Real(aAnN80).value(); })),
+          shownWhen(newtonAnorthiteShown,
+                    valueLine(18, 30, "τ An = ", "τ An", [] { return Real(gamAnN80).value(); })),
+          shownWhen(newtonAlbiteShown,
+                    valueLine(19, 5, "a Ab = ", "a Ab", [] { return Real(aAbN80).value(); })),
+          shownWhen(newtonAlbiteShown,
+                    valueLine(19, 30, "τ Ab = ", "τ Ab", [] { return Real(gamAbN80).value(); })),
+          shownWhen(newton1983Shown, headingLine(20, newtonLabel)),
+          shownWhen(newton1983Shown,
+                    valueLine(21, 5, "a An = ", "a An", [] { return Real(aAnN83).value(); })),
+          shownWhen(newton1983Shown,
+                    valueLine(21, 30, "τ An = ", "τ An", [] { return Real(gamAnN83).value(); })),
       }};
 }
 
 ResultPage secondPage() {
-  return {
-      .frameTop = 2,
-      .frameBodyRows = 9,
-      .title = "PLAGIOCLASE ACTIVITIES (& 2)",
-      .lines = {
-          pointLine(6),
-          temperatureLine(7, "#####.##"),
-          heading(9, hodgesRoydenLabel, hodgesRoydenShown),
-          valueLine(
-              10, 5, "a An = ", [] { return Real(aAnHR84).value(); }, "a An", hodgesRoydenShown),
-          heading(11, pariaLabel, pariaShown),
-          valueLine(
-              12, 5, "a An = ", [] { return Real(aAnP88).value(); }, "a An", pariaShown),
-      }};
+  return {.frameTop = 2,
+          .frameBodyRows = 9,
+          .title = "PLAGIOCLASE ACTIVITIES (& 2)",
+          .lines = {
+              pointLine(6, "Plagioclase Pt: ", plagioclasePoint),
+              temperatureLine(7, 7, "Temperature (ºC) :", temperature),
+              shownWhen(hodgesRoydenShown, headingLine(9, hodgesRoydenLabel)),
+              shownWhen(hodgesRoydenShown,
+                        valueLine(10, 5, "a An = ", "a An", [] { return Real(aAnHR84).value(); })),
+              shownWhen(pariaShown, headingLine(11, pariaLabel)),
+              shownWhen(pariaShown,
+                        valueLine(12, 5, "a An = ", "a An", [] { return Real(aAnP88).value(); })),
+          }};
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "models/pyroxene.hpp"
 
 #include <string>
-#include <vector>
 
 #include "dispatch/working.hpp"
 #include "toolkit/trap.hpp"
@@ -176,240 +175,116 @@ double shownExp(Single lnValue) {
 }
 
 // The pyroxene the screens name: the one the Activities flow ran.
-void appendPointLines(std::vector<ResultLine>& lines, int row) {
-  lines.push_back({.row = row,
-                   .col = 5,
-                   .text = "Clinopyroxene Pt: ",
-                   .shown = [] { return !pyroxeneIsOrtho; },
-                   .dynamicText = [] { return cpxPointName; }});
-  lines.push_back({.row = row,
-                   .col = 5,
-                   .text = "Orthopyroxene Pt: ",
-                   .shown = [] { return pyroxeneIsOrtho; },
-                   .dynamicText = [] { return opxPointName; }});
+bool clinopyroxeneNamed() {
+  return !pyroxeneIsOrtho;
 }
 
-void appendConditionLines(std::vector<ResultLine>& lines, int row) {
-  lines.push_back({.row = row,
-                   .col = 7,
-                   .text = "Temperature (ºC) :",
-                   .value = []() -> double { return tempC.value(); },
-                   .format = "######.##",
-                   .quantity = "T",
-                   .unit = "°C"});
-  lines.push_back({.row = row,
-                   .col = 34,
-                   .text = "     Pressure (kbar) :",
-                   .value = []() -> double { return pressKbar.value(); },
-                   .format = "#####.##",
-                   .quantity = "P",
-                   .unit = "kbar"});
+bool orthopyroxeneNamed() {
+  return pyroxeneIsOrtho;
+}
+
+std::string clinopyroxenePoint() {
+  return cpxPointName;
+}
+
+std::string orthopyroxenePoint() {
+  return opxPointName;
+}
+
+double temperature() {
+  return tempC.value();
+}
+
+double pressure() {
+  return pressKbar.value();
+}
+
+// An end-member proportion in mole per cent.
+ResultLine molePercentLine(int row,
+                           int col,
+                           const char* text,
+                           const char* quantity,
+                           double (*value)()) {
+  return valueLine(row, col, text, quantity, "mol%", valueFormat, value);
 }
 
 ResultPage firstPage() {
-  ResultPage page{
-      .frameTop = 1, .frameBodyRows = 19, .title = "PYROXENE ACTIVITIES (1)", .lines = {}};
-  appendPointLines(page.lines, 4);
-  appendConditionLines(page.lines, 5);
-  const std::vector<ResultLine> lines = {
-      {.row = 7, .col = 7, .text = fractionsLabel, .heading = true},
-      ruleLine(8),
-      {.row = 9, .col = 7, .text = sitesLabel, .heading = true},
-      {.row = 10,
-       .col = 5,
-       .text = "Aliv T   = ",
-       .value = []() -> double { return pxAlT.value(); },
-       .quantity = "Aliv T"},
-      {.row = 10,
-       .col = 30,
-       .text = "Fe3  T   = ",
-       .value = []() -> double { return pxFe3T.value(); },
-       .quantity = "Fe3 T"},
-      {.row = 11,
-       .col = 5,
-       .text = "Alvi M1  = ",
-       .value = []() -> double { return pxAl.value(); },
-       .quantity = "Alvi M1"},
-      {.row = 11,
-       .col = 30,
-       .text = "Fe3  M1  = ",
-       .value = []() -> double { return pxFe3.value(); },
-       .quantity = "Fe3 M1"},
-      {.row = 12,
-       .col = 5,
-       .text = "Fe2  M1  = ",
-       .value = []() -> double { return pxFe2M1.value(); },
-       .quantity = "Fe2 M1"},
-      {.row = 12,
-       .col = 30,
-       .text = "Mg   M1  = ",
-       .value = []() -> double { return pxMgM1.value(); },
-       .quantity = "Mg M1"},
-      {.row = 13,
-       .col = 5,
-       .text = "Fe2  M2  = ",
-       .value = []() -> double { return pxFe2M2.value(); },
-       .quantity = "Fe2 M2"},
-      {.row = 13,
-       .col = 30,
-       .text = "Mg   M2  = ",
-       .value = []() -> double { return pxMgM2.value(); },
-       .quantity = "Mg M2"},
-      {.row = 15, .col = 7, .text = endMembersLabel, .heading = true},
-      ruleLine(16),
-      {.row = 17,
-       .col = 5,
-       .text = "Jd   = ",
-       .value = []() -> double { return pctJd.value(); },
-       .quantity = "Jd",
-       .unit = "mol%"},
-      {.row = 17,
-       .col = 30,
-       .text = "Hy   = ",
-       .value = []() -> double { return pctHy.value(); },
-       .quantity = "Hy",
-       .unit = "mol%"},
-      {.row = 17,
-       .col = 55,
-       .text = "Wo   = ",
-       .value = []() -> double { return pctWo.value(); },
-       .quantity = "Wo",
-       .unit = "mol%"},
-      {.row = 18,
-       .col = 5,
-       .text = "Wo   = ",
-       .value = []() -> double { return pctWoQ.value(); },
-       .quantity = "Wo (Wo+En+Fs)",
-       .unit = "mol%"},
-      {.row = 18,
-       .col = 30,
-       .text = "En   = ",
-       .value = []() -> double { return pctEnQ.value(); },
-       .quantity = "En (Wo+En+Fs)",
-       .unit = "mol%"},
-      {.row = 18,
-       .col = 55,
-       .text = "Fs   = ",
-       .value = []() -> double { return pctFsQ.value(); },
-       .quantity = "Fs (Wo+En+Fs)",
-       .unit = "mol%"},
-      {.row = 19, .col = 7, .text = morimotoLabel, .heading = true},
-      {.row = 20,
-       .col = 5,
-       .text = "Jd   = ",
-       .value = []() -> double { return pctJdMor.value(); },
-       .quantity = "Jd",
-       .unit = "mol%"},
-      {.row = 20,
-       .col = 30,
-       .text = "Ae   = ",
-       .value = []() -> double { return pctAeMor.value(); },
-       .quantity = "Ae",
-       .unit = "mol%"},
-      {.row = 20,
-       .col = 55,
-       .text = "Q    = ",
-       .value = []() -> double { return pctQMor.value(); },
-       .quantity = "Q",
-       .unit = "mol%"},
-      {.row = 21, .col = 7, .text = elShazlyProcedureLabel, .heading = true},
-      {.row = 22,
-       .col = 5,
-       .text = "Jd   = ",
-       .value = []() -> double { return pctJdES.value(); },
-       .quantity = "Jd",
-       .unit = "mol%"},
-      {.row = 22,
-       .col = 30,
-       .text = "Ae   = ",
-       .value = []() -> double { return pctAeES.value(); },
-       .quantity = "Ae",
-       .unit = "mol%"},
-      {.row = 22,
-       .col = 55,
-       .text = "Di+Hd= ",
-       .value = []() -> double { return pctDiHdES.value(); },
-       .quantity = "Di+Hd",
-       .unit = "mol%"},
-  };
-  page.lines.insert(page.lines.end(), lines.begin(), lines.end());
-  return page;
+  return {
+      .frameTop = 1,
+      .frameBodyRows = 19,
+      .title = "PYROXENE ACTIVITIES (1)",
+      .lines = {
+          shownWhen(clinopyroxeneNamed, pointLine(4, "Clinopyroxene Pt: ", clinopyroxenePoint)),
+          shownWhen(orthopyroxeneNamed, pointLine(4, "Orthopyroxene Pt: ", orthopyroxenePoint)),
+          temperatureLine(5, 7, "Temperature (ºC) :", "######.##", temperature),
+          pressureLine(5, 34, "     Pressure (kbar) :", pressure),
+          headingLine(7, fractionsLabel),
+          ruleLine(8),
+          headingLine(9, sitesLabel),
+          valueLine(10, 5, "Aliv T   = ", "Aliv T", []() -> double { return pxAlT.value(); }),
+          valueLine(10, 30, "Fe3  T   = ", "Fe3 T", []() -> double { return pxFe3T.value(); }),
+          valueLine(11, 5, "Alvi M1  = ", "Alvi M1", []() -> double { return pxAl.value(); }),
+          valueLine(11, 30, "Fe3  M1  = ", "Fe3 M1", []() -> double { return pxFe3.value(); }),
+          valueLine(12, 5, "Fe2  M1  = ", "Fe2 M1", []() -> double { return pxFe2M1.value(); }),
+          valueLine(12, 30, "Mg   M1  = ", "Mg M1", []() -> double { return pxMgM1.value(); }),
+          valueLine(13, 5, "Fe2  M2  = ", "Fe2 M2", []() -> double { return pxFe2M2.value(); }),
+          valueLine(13, 30, "Mg   M2  = ", "Mg M2", []() -> double { return pxMgM2.value(); }),
+          headingLine(15, endMembersLabel),
+          ruleLine(16),
+          molePercentLine(17, 5, "Jd   = ", "Jd", []() -> double { return pctJd.value(); }),
+          molePercentLine(17, 30, "Hy   = ", "Hy", []() -> double { return pctHy.value(); }),
+          molePercentLine(17, 55, "Wo   = ", "Wo", []() -> double { return pctWo.value(); }),
+          molePercentLine(18, 5, "Wo   = ", "Wo (Wo+En+Fs)",
+                          []() -> double { return pctWoQ.value(); }),
+          molePercentLine(18, 30, "En   = ", "En (Wo+En+Fs)",
+                          []() -> double { return pctEnQ.value(); }),
+          molePercentLine(18, 55, "Fs   = ", "Fs (Wo+En+Fs)",
+                          []() -> double { return pctFsQ.value(); }),
+          headingLine(19, morimotoLabel),
+          molePercentLine(20, 5, "Jd   = ", "Jd", []() -> double { return pctJdMor.value(); }),
+          molePercentLine(20, 30, "Ae   = ", "Ae", []() -> double { return pctAeMor.value(); }),
+          molePercentLine(20, 55, "Q    = ", "Q", []() -> double { return pctQMor.value(); }),
+          headingLine(21, elShazlyProcedureLabel),
+          molePercentLine(22, 5, "Jd   = ", "Jd", []() -> double { return pctJdES.value(); }),
+          molePercentLine(22, 30, "Ae   = ", "Ae", []() -> double { return pctAeES.value(); }),
+          molePercentLine(22, 55, "Di+Hd= ", "Di+Hd", []() -> double { return pctDiHdES.value(); }),
+      }};
 }
 
 ResultPage secondPage() {
-  ResultPage page{
-      .frameTop = 2, .frameBodyRows = 17, .title = "PYROXENE ACTIVITIES (& 2)", .lines = {}};
-  appendPointLines(page.lines, 5);
-  appendConditionLines(page.lines, 7);
-  const std::vector<ResultLine> lines = {
-      {.row = 9, .col = 7, .text = activitiesLabel, .heading = true},
-      ruleLine(10),
-      {.row = 11, .col = 7, .text = woodBannoLabel, .heading = true},
-      {.row = 12,
-       .col = 5,
-       .text = "a En  = ",
-       .value = []() -> double { return aEn.value(); },
-       .quantity = "a En"},
-      {.row = 12,
-       .col = 30,
-       .text = "a Fs  = ",
-       .value = []() -> double { return aFs.value(); },
-       .shown = [] { return aFs > Real(0.0); },
-       .quantity = "a Fs"},
-      {.row = 12,
-       .col = 55,
-       .text = "a Hd  = ",
-       .value = []() -> double { return aHd.value(); },
-       .shown = [] { return aHd > Real(0.0); },
-       .quantity = "a Hd"},
-      {.row = 13,
-       .col = 5,
-       .text = "a Di  = ",
-       .value = []() -> double { return aDi.value(); },
-       .quantity = "a Di"},
-      {.row = 13,
-       .col = 30,
-       .text = "a CaTs= ",
-       .value = []() -> double { return aCaTs.value(); },
-       .shown = [] { return aCaTs > Real(0.0); },
-       .quantity = "a CaTs"},
-      {.row = 13,
-       .col = 55,
-       .text = "a MgTs= ",
-       .value = []() -> double { return aMgTs.value(); },
-       .shown = [] { return aMgTs > Real(0.0); },
-       .quantity = "a MgTs"},
-      {.row = 15, .col = 7, .text = chatterjeeTerhartLabel, .heading = true},
-      {.row = 16,
-       .col = 5,
-       .text = "τ En  = ",
-       .value = [] { return shownExp(lnGamEnCT); },
-       .quantity = "τ En"},
-      {.row = 16,
-       .col = 30,
-       .text = "τ MgAlTs = ",
-       .value = [] { return shownExp(lnGamMgTsCT); },
-       .quantity = "τ MgAlTs"},
-      {.row = 17, .col = 7, .text = hollandLabel, .heading = true},
-      {.row = 18,
-       .col = 5,
-       .text = "τ Jd  = ",
-       .value = [] { return shownExp(lnGamJdH); },
-       .quantity = "τ Jd"},
-      {.row = 18,
-       .col = 30,
-       .text = "a Jd  = ",
-       .value = []() -> double { return aJdH.value(); },
-       .quantity = "a Jd"},
-      {.row = 19, .col = 7, .text = elShazlyLabel, .heading = true},
-      {.row = 20,
-       .col = 5,
-       .text = "a Jd  = ",
-       .value = []() -> double { return aJdES.value(); },
-       .quantity = "a Jd"},
-  };
-  page.lines.insert(page.lines.end(), lines.begin(), lines.end());
-  return page;
+  return {
+      .frameTop = 2,
+      .frameBodyRows = 17,
+      .title = "PYROXENE ACTIVITIES (& 2)",
+      .lines = {
+          shownWhen(clinopyroxeneNamed, pointLine(5, "Clinopyroxene Pt: ", clinopyroxenePoint)),
+          shownWhen(orthopyroxeneNamed, pointLine(5, "Orthopyroxene Pt: ", orthopyroxenePoint)),
+          temperatureLine(7, 7, "Temperature (ºC) :", "######.##", temperature),
+          pressureLine(7, 34, "     Pressure (kbar) :", pressure),
+          headingLine(9, activitiesLabel),
+          ruleLine(10),
+          headingLine(11, woodBannoLabel),
+          valueLine(12, 5, "a En  = ", "a En", []() -> double { return aEn.value(); }),
+          shownWhen([] { return aFs > Real(0.0); },
+                    valueLine(12, 30, "a Fs  = ", "a Fs", []() -> double { return aFs.value(); })),
+          shownWhen([] { return aHd > Real(0.0); },
+                    valueLine(12, 55, "a Hd  = ", "a Hd", []() -> double { return aHd.value(); })),
+          valueLine(13, 5, "a Di  = ", "a Di", []() -> double { return aDi.value(); }),
+          shownWhen(
+              [] { return aCaTs > Real(0.0); },
+              valueLine(13, 30, "a CaTs= ", "a CaTs", []() -> double { return aCaTs.value(); })),
+          shownWhen(
+              [] { return aMgTs > Real(0.0); },
+              valueLine(13, 55, "a MgTs= ", "a MgTs", []() -> double { return aMgTs.value(); })),
+          headingLine(15, chatterjeeTerhartLabel),
+          valueLine(16, 5, "τ En  = ", "τ En", [] { return shownExp(lnGamEnCT); }),
+          valueLine(16, 30, "τ MgAlTs = ", "τ MgAlTs", [] { return shownExp(lnGamMgTsCT); }),
+          headingLine(17, hollandLabel),
+          valueLine(18, 5, "τ Jd  = ", "τ Jd", [] { return shownExp(lnGamJdH); }),
+          valueLine(18, 30, "a Jd  = ", "a Jd", []() -> double { return aJdH.value(); }),
+          headingLine(19, elShazlyLabel),
+          valueLine(20, 5, "a Jd  = ", "a Jd", []() -> double { return aJdES.value(); }),
+      }};
 }
 
 }  // namespace

@@ -65,85 +65,45 @@ std::string spinelPoint() {
   return splPointName;
 }
 
-ResultLine valueLine(int row,
-                     int col,
-                     const char* text,
-                     double (*value)(),
-                     const char* quantity,
-                     const char* format = "####.###",
-                     const char* unit = "") {
-  return {.row = row,
-          .col = col,
-          .text = text,
-          .value = value,
-          .format = format,
-          .quantity = quantity,
-          .unit = unit};
-}
-
-ResultLine heading(int row, int col, const char* text) {
-  return {.row = row, .col = col, .text = text, .heading = true};
-}
-
 ResultPage spinelPage() {
-  return {.frameTop = 2,
-          .frameBodyRows = 18,
-          .title = "SPINEL ACTIVITIES",
-          .lines = {
-              {.row = 6, .col = 5, .text = "Spinel Pt: ", .dynamicText = spinelPoint},
-              valueLine(
-                  7, 7, "Temperature (ºC) :", [] { return Real(tempC).value(); }, "T", "######.##",
-                  "°C"),
-              // Directly after the 27 columns of the temperature.
-              valueLine(
-                  7, 34, "     Pressure (kbar) :", [] { return Real(pressKbar).value(); }, "P",
-                  "#####.##", "kbar"),
-              heading(9, 7, fractionsLabel),
-              ruleLine(10),
-              valueLine(
-                  11, 5, "X Fe (2) = ", [] { return Real(xFeSpl).value(); }, "X Fe (2)"),
-              valueLine(
-                  11, 30, "X Mg     = ", [] { return Real(xMgSpl).value(); }, "X Mg"),
-              valueLine(
-                  11, 55, "X Mn     = ", [] { return Real(xMnSpl).value(); }, "X Mn"),
-              valueLine(
-                  12, 5, "X Zn     = ", [] { return Real(xZnSpl).value(); }, "X Zn"),
-              valueLine(
-                  12, 30, "X Al     = ", [] { return Real(xAlSpl).value(); }, "X Al"),
-              valueLine(
-                  12, 55, "X Cr     = ", [] { return Real(xCrSpl).value(); }, "X Cr"),
-              valueLine(
-                  13, 5, "X Ti     = ", [] { return Real(xTiSpl).value(); }, "X Ti"),
-              valueLine(
-                  13, 30, "X Fe (3) = ", [] { return Real(xFe3Spl).value(); }, "X Fe (3)"),
-              valueLine(
-                  14, 5, "Y Al     = ", [] { return Real(yAlSpl).value(); }, "Y Al"),
-              valueLine(
-                  14, 30, "Y Cr     = ", [] { return Real(yCrSpl).value(); }, "Y Cr"),
-              valueLine(
-                  14, 55, "Y Fe (3) = ", [] { return Real(yFe3Spl).value(); }, "Y Fe (3)"),
-              heading(16, 7, activitiesLabel),
-              ruleLine(17),
-              // Each model's name stands to the right of its first value.
-              heading(18, 30, herzbergChapmanLabel),
-              valueLine(
-                  18, 5, "a MgAl-Spl= ", [] { return Real(aSplHC76).value(); }, "a MgAl-Spl"),
-              heading(19, 30, chatterjeeTerhartLabel),
-              valueLine(
-                  19, 5, "W MgAl-Spl= ", [] { return Real(wMgAlSpl).value(); }, "W MgAl-Spl",
-                  "#####.###", "J"),
-              valueLine(
-                  20, 5, "W MgCr-Spl= ", [] { return Real(wMgCrSpl).value(); }, "W MgCr-Spl",
-                  "#####.###", "J"),
-              valueLine(
-                  20, 30, "τ MgAl Spl= ", [] { return exp(lnGamMgAlSpl).value(); }, "τ MgAl Spl"),
-              valueLine(
-                  20, 55, "τ CrAl Spl= ", [] { return exp(lnGamCrAlSpl).value(); }, "τ CrAl Spl"),
-              valueLine(
-                  21, 5, "a MgAl Spl= ", [] { return Real(aMgAlSplCT).value(); }, "a MgAl Spl"),
-              valueLine(
-                  21, 30, "a CrAl Spl= ", [] { return Real(aCrAlSplCT).value(); }, "a CrAl Spl"),
-          }};
+  return {
+      .frameTop = 2,
+      .frameBodyRows = 18,
+      .title = "SPINEL ACTIVITIES",
+      .lines = {
+          pointLine(6, "Spinel Pt: ", spinelPoint),
+          temperatureLine(7, 7, "Temperature (ºC) :", "######.##",
+                          [] { return Real(tempC).value(); }),
+          // Directly after the 27 columns of the temperature.
+          pressureLine(7, 34, "     Pressure (kbar) :", [] { return Real(pressKbar).value(); }),
+          headingLine(9, fractionsLabel),
+          ruleLine(10),
+          valueLine(11, 5, "X Fe (2) = ", "X Fe (2)", [] { return Real(xFeSpl).value(); }),
+          valueLine(11, 30, "X Mg     = ", "X Mg", [] { return Real(xMgSpl).value(); }),
+          valueLine(11, 55, "X Mn     = ", "X Mn", [] { return Real(xMnSpl).value(); }),
+          valueLine(12, 5, "X Zn     = ", "X Zn", [] { return Real(xZnSpl).value(); }),
+          valueLine(12, 30, "X Al     = ", "X Al", [] { return Real(xAlSpl).value(); }),
+          valueLine(12, 55, "X Cr     = ", "X Cr", [] { return Real(xCrSpl).value(); }),
+          valueLine(13, 5, "X Ti     = ", "X Ti", [] { return Real(xTiSpl).value(); }),
+          valueLine(13, 30, "X Fe (3) = ", "X Fe (3)", [] { return Real(xFe3Spl).value(); }),
+          valueLine(14, 5, "Y Al     = ", "Y Al", [] { return Real(yAlSpl).value(); }),
+          valueLine(14, 30, "Y Cr     = ", "Y Cr", [] { return Real(yCrSpl).value(); }),
+          valueLine(14, 55, "Y Fe (3) = ", "Y Fe (3)", [] { return Real(yFe3Spl).value(); }),
+          headingLine(16, activitiesLabel),
+          ruleLine(17),
+          // Each model's name stands to the right of its first value.
+          headingLine(18, herzbergChapmanLabel, 30),
+          valueLine(18, 5, "a MgAl-Spl= ", "a MgAl-Spl", [] { return Real(aSplHC76).value(); }),
+          headingLine(19, chatterjeeTerhartLabel, 30),
+          valueLine(19, 5, "W MgAl-Spl= ", "W MgAl-Spl", "J", "#####.###",
+                    [] { return Real(wMgAlSpl).value(); }),
+          valueLine(20, 5, "W MgCr-Spl= ", "W MgCr-Spl", "J", "#####.###",
+                    [] { return Real(wMgCrSpl).value(); }),
+          valueLine(20, 30, "τ MgAl Spl= ", "τ MgAl Spl", [] { return exp(lnGamMgAlSpl).value(); }),
+          valueLine(20, 55, "τ CrAl Spl= ", "τ CrAl Spl", [] { return exp(lnGamCrAlSpl).value(); }),
+          valueLine(21, 5, "a MgAl Spl= ", "a MgAl Spl", [] { return Real(aMgAlSplCT).value(); }),
+          valueLine(21, 30, "a CrAl Spl= ", "a CrAl Spl", [] { return Real(aCrAlSplCT).value(); }),
+      }};
 }
 
 }  // namespace

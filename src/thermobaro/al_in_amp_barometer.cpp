@@ -19,20 +19,6 @@ std::string pointName() {
   return ampPointName;
 }
 
-ResultLine pressureLine(int row, const char* text, double (*get)()) {
-  return {.row = row,
-          .col = 10,
-          .text = text,
-          .value = get,
-          .format = "#####.##",
-          .quantity = "P",
-          .unit = "kbar"};
-}
-
-ResultLine heading(int row, const char* text) {
-  return {.row = row, .col = 7, .text = text, .heading = true};
-}
-
 }  // namespace
 
 void evaluateAlInAmpBarometer() {
@@ -53,15 +39,14 @@ const ResultPages& alInAmpBarometerPages() {
       {.frameTop = 4,
        .frameBodyRows = 14,
        .title = "Al-content AMP GEOBAROMETER",
-       .lines = {{.row = 8, .col = 5, .text = "Amphibole Pt: ", .dynamicText = pointName},
-                 heading(10, hammarstromZenLabel),
-                 pressureLine(11, "P  ±3 kbar   = ", [] { return double{pHZ86.value()}; }),
-                 heading(13, hollisterLabel),
-                 pressureLine(14, "P  ±1 kbar   = ", [] { return double{pH87.value()}; }),
-                 heading(16, johnsonRutherfordLabel),
-                 pressureLine(17, "P  av.  kbar = ", [] { return double{pJR89.value()}; }),
-                 pressureLine(18, "P  max  kbar = ", [] { return double{pJR89Max.value()}; }),
-                 pressureLine(19, "P  min  kbar = ", [] { return double{pJR89Min.value()}; })},
+       .lines = {pointLine(8, "Amphibole Pt: ", pointName), headingLine(10, hammarstromZenLabel),
+                 pressureLine(11, 10, "P  ±3 kbar   = ", [] { return double{pHZ86.value()}; }),
+                 headingLine(13, hollisterLabel),
+                 pressureLine(14, 10, "P  ±1 kbar   = ", [] { return double{pH87.value()}; }),
+                 headingLine(16, johnsonRutherfordLabel),
+                 pressureLine(17, 10, "P  av.  kbar = ", [] { return double{pJR89.value()}; }),
+                 pressureLine(18, 10, "P  max  kbar = ", [] { return double{pJR89Max.value()}; }),
+                 pressureLine(19, 10, "P  min  kbar = ", [] { return double{pJR89Min.value()}; })},
        .waitChars = 2}};
   return pages;
 }

@@ -14,18 +14,8 @@ namespace {
 // calculation's calibration trail.
 constexpr const char* maruyamaLabel = "Maruyama et al. (1986)";
 
-std::string pointLine() {
+std::string pointNamesText() {
   return ampPointName + cp437("  Epidote Pt: ") + epPointName;
-}
-
-ResultLine ratioLine(int row, const char* text, const char* quantity, double (*get)()) {
-  return {.row = row,
-          .col = 10,
-          .text = text,
-          .value = get,
-          .format = "#####.###",
-          .quantity = quantity,
-          .unit = ""};
 }
 
 }  // namespace
@@ -44,10 +34,11 @@ const ResultPages& ampEpPlChlThermobarometerPages() {
       {.frameTop = 8,
        .frameBodyRows = 7,
        .title = "AMP-EP-PL-CHL GEOTHERMOBAROMETER",
-       .lines = {{.row = 12, .col = 5, .text = "Amphibole Pt: ", .dynamicText = pointLine},
-                 {.row = 14, .col = 7, .text = maruyamaLabel, .heading = true},
-                 ratioLine(15, "XGln  Amp  = ", "XGln", [] { return double{xGlnAmp.value()}; }),
-                 ratioLine(16, "XPist Ep   = ", "XPist", [] { return double{xPistEp.value()}; })},
+       .lines = {pointLine(12, "Amphibole Pt: ", pointNamesText), headingLine(14, maruyamaLabel),
+                 valueLine(15, 10, "XGln  Amp  = ", "XGln", "", "#####.###",
+                           [] { return double{xGlnAmp.value()}; }),
+                 valueLine(16, 10, "XPist Ep   = ", "XPist", "", "#####.###",
+                           [] { return double{xPistEp.value()}; })},
        .waitChars = 2}};
   return pages;
 }

@@ -18,27 +18,8 @@ constexpr const char* plyusninaLabel = "Plyusnina (1982)";
 constexpr const char* blundyHollandLabel = "Blundy & Holland (1990)";
 constexpr const char* fershtaterLabel = "Fershtater (1991)";
 
-std::string pointLine() {
+std::string pointNamesText() {
   return ampPointName + cp437("  Plagioclase Pt: ") + plPointName;
-}
-
-ResultLine valueLine(int row,
-                     const char* text,
-                     double (*get)(),
-                     const char* format,
-                     const char* quantity,
-                     const char* unit = "") {
-  return {.row = row,
-          .col = 10,
-          .text = text,
-          .value = get,
-          .format = format,
-          .quantity = quantity,
-          .unit = unit};
-}
-
-ResultLine headingLine(int row, const char* text) {
-  return {.row = row, .col = 7, .text = text, .heading = true};
 }
 
 }  // namespace
@@ -70,38 +51,26 @@ const ResultPages& ampPlThermometerPages() {
       {.frameTop = 2,
        .frameBodyRows = 17,
        .title = "AMP-PL GEOTHERMOMETER",
-       .lines = {{.row = 6, .col = 5, .text = "Amphibole Pt: ", .dynamicText = pointLine},
-                 valueLine(
-                     7, "P (kbar)       = ", [] { return double{pressKbar.value()}; }, "#####.##",
-                     "P", "kbar"),
+       .lines = {pointLine(6, "Amphibole Pt: ", pointNamesText),
+                 pressureLine(7, 10, "P (kbar)       = ", [] { return double{pressKbar.value()}; }),
                  headingLine(9, spearLabel),
-                 valueLine(
-                     10, "Ln (XAn/XAb)   = ", [] { return double{lnXAnXAb.value()}; }, "####.###",
-                     "ln(XAn/XAb)"),
-                 valueLine(
-                     11, "Ln (CaM4/NaM4) = ", [] { return double{lnCaNaM4.value()}; }, "####.###",
-                     "ln(CaM4/NaM4)"),
+                 valueLine(10, 10, "Ln (XAn/XAb)   = ", "ln(XAn/XAb)",
+                           [] { return double{lnXAnXAb.value()}; }),
+                 valueLine(11, 10, "Ln (CaM4/NaM4) = ", "ln(CaM4/NaM4)",
+                           [] { return double{lnCaNaM4.value()}; }),
                  headingLine(12, plyusninaLabel),
-                 valueLine(
-                     13, "Ca Pl          = ", [] { return double{plCa.value()}; }, "####.###",
-                     "Ca Pl"),
-                 valueLine(
-                     14, "ΣAl Amp        = ", [] { return double{ampAlTotal.value()}; }, "####.###",
-                     "ΣAl Amp"),
+                 valueLine(13, 10, "Ca Pl          = ", "Ca Pl",
+                           [] { return double{plCa.value()}; }),
+                 valueLine(14, 10, "ΣAl Amp        = ", "ΣAl Amp",
+                           [] { return double{ampAlTotal.value()}; }),
                  headingLine(15, blundyHollandLabel),
-                 valueLine(
-                     16, "Ln Kd          = ", [] { return double{lnKBH90.value()}; }, "#####.###",
-                     "lnKd"),
-                 valueLine(
-                     17, "T (ºC)         = ", [] { return double{tBH90.value()}; }, "#####.##", "T",
-                     "°C"),
+                 lnKLine(16, 10, "Ln Kd          = ", [] { return double{lnKBH90.value()}; }),
+                 temperatureLine(17, 10, "T (ºC)         = ", [] { return double{tBH90.value()}; }),
                  headingLine(18, fershtaterLabel),
-                 valueLine(
-                     19, "[ Al/Si ] Pl   = ", [] { return double{alSiPl.value()}; }, "#####.###",
-                     "Al/Si Pl"),
-                 valueLine(
-                     20, "[ Al/Si ] Amp  = ", [] { return double{alSiAmp.value()}; }, "#####.###",
-                     "Al/Si Amp")},
+                 valueLine(19, 10, "[ Al/Si ] Pl   = ", "Al/Si Pl", "", "#####.###",
+                           [] { return double{alSiPl.value()}; }),
+                 valueLine(20, 10, "[ Al/Si ] Amp  = ", "Al/Si Amp", "", "#####.###",
+                           [] { return double{alSiAmp.value()}; })},
        .waitChars = 2}};
   return pages;
 }

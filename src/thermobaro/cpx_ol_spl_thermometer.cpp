@@ -17,7 +17,7 @@ namespace {
 constexpr const char* powellPowellLabel = "Powell & Powell (1974)  Cpx-Ol";
 constexpr const char* herzbergChapmanLabel = "Herzberg & Chapman (1976)  Cpx-Ol-Spl";
 
-std::string pointLine() {
+std::string pointNamesText() {
   return cpxPointName + cp437("  Ol Pt: ") + olPointName + cp437("  Spl Pt: ") + splPointName;
 }
 
@@ -25,21 +25,9 @@ bool spinelRowsShown() {
   return cpxOlSpinelPart;
 }
 
-ResultLine valueLine(int row,
-                     const char* text,
-                     double (*get)(),
-                     const char* format,
-                     const char* quantity,
-                     const char* unit,
-                     bool (*shown)() = nullptr) {
-  return {.row = row,
-          .col = 10,
-          .text = text,
-          .value = get,
-          .format = format,
-          .shown = shown,
-          .quantity = quantity,
-          .unit = unit};
+// A line of the Herzberg & Chapman part, drawn only when it was calculated.
+ResultLine spinelPart(ResultLine line) {
+  return shownWhen(spinelRowsShown, line);
 }
 
 // Powell & Powell (1974): the clinopyroxene term uses the M1 site, the
@@ -83,31 +71,20 @@ const ResultPages& cpxOlSplThermometerPages() {
       {.frameTop = 3,
        .frameBodyRows = 13,
        .title = "CPX-OL±SPL GEOTHERMOMETER",
-       .lines = {{.row = 7, .col = 5, .text = "Cpx Pt: ", .dynamicText = pointLine},
-                 valueLine(
-                     8, "P (kbar)          = ", [] { return double{pressKbar.value()}; },
-                     "#####.##", "P", "kbar"),
-                 {.row = 10, .col = 7, .text = powellPowellLabel, .heading = true},
-                 valueLine(
-                     11, "Ln Kd             = ", [] { return double{lnKdCpxOl.value()}; },
-                     "#####.###", "lnKd", ""),
-                 valueLine(
-                     12, "T (ºC)            = ", [] { return double{tPP74.value()}; }, "#######.##",
-                     "T", "°C"),
-                 {.row = 14,
-                  .col = 7,
-                  .text = herzbergChapmanLabel,
-                  .shown = spinelRowsShown,
-                  .heading = true},
-                 valueLine(
-                     15, "Ln Kd             = ", [] { return double{lnKHC76.value()}; },
-                     "#####.###", "lnKd", "", spinelRowsShown),
-                 valueLine(
-                     16, "T (ºC) at 12 kbar = ", [] { return double{tHC76At12.value()}; },
-                     "#######.##", "T", "°C", spinelRowsShown),
-                 valueLine(
-                     17, "T (ºC) at 16 kbar = ", [] { return double{tHC76At16.value()}; },
-                     "#######.##", "T", "°C", spinelRowsShown)},
+       .lines = {pointLine(7, "Cpx Pt: ", pointNamesText),
+                 pressureLine(8, 10,
+                              "P (kbar)          = ", [] { return double{pressKbar.value()}; }),
+                 headingLine(10, powellPowellLabel),
+                 lnKLine(11, 10, "Ln Kd             = ", [] { return double{lnKdCpxOl.value()}; }),
+                 temperatureLine(12, 10, "T (ºC)            = ", "#######.##",
+                                 [] { return double{tPP74.value()}; }),
+                 spinelPart(headingLine(14, herzbergChapmanLabel)),
+                 spinelPart(lnKLine(
+                     15, 10, "Ln Kd             = ", [] { return double{lnKHC76.value()}; })),
+                 spinelPart(temperatureLine(16, 10, "T (ºC) at 12 kbar = ", "#######.##",
+                                            [] { return double{tHC76At12.value()}; })),
+                 spinelPart(temperatureLine(17, 10, "T (ºC) at 16 kbar = ", "#######.##",
+                                            [] { return double{tHC76At16.value()}; }))},
        .waitChars = 2}};
   return pages;
 }

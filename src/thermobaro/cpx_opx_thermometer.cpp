@@ -4,6 +4,7 @@
 
 #include "dispatch/working.hpp"
 #include "platform/cp437.hpp"
+#include "thermobaro/conversions.hpp"
 #include "toolkit/trap.hpp"
 
 namespace korvane {
@@ -17,10 +18,6 @@ constexpr const char* herzbergChapmanLabel = "Herzberg & Chapman (1976)";
 constexpr const char* bertrandMercierLabel = "Bertrand & Mercier (1985/86)";
 constexpr const char* wellsLabel = "Wells (1977)";
 constexpr const char* breyKohlerLabel = "Brey & Köhler (1990)";
-
-Real celsius(Real kelvin) {
-  return kelvin - 273.15;
-}
 
 // Fe2+/(Mg + Fe2+) of each pyroxene.
 struct FeFractions {
@@ -102,104 +99,70 @@ double pressure() {
   return pressKbar.value();
 }
 
-ResultLine pointLine() {
-  return {.row = 5, .col = 5, .text = "Clinopyroxene Pt: ", .dynamicText = cpxOpxPointNames};
-}
-
-ResultLine pressureLine() {
-  return {.row = 6,
-          .col = 10,
-          .text = "P (kbar)          = ",
-          .value = pressure,
-          .format = "#####.##",
-          .quantity = "P",
-          .unit = "kbar"};
-}
-
-ResultLine heading(int row, const char* text) {
-  return {.row = row, .col = 7, .text = text, .heading = true};
-}
-
-ResultLine note(int row, const char* text) {
-  return {.row = row, .col = 45, .text = text};
-}
-
-ResultLine value(int row,
-                 const char* text,
-                 double (*get)(),
-                 const char* format,
-                 const char* quantity,
-                 const char* unit) {
-  return {.row = row,
-          .col = 10,
-          .text = text,
-          .value = get,
-          .format = format,
-          .quantity = quantity,
-          .unit = unit};
-}
-
-ResultLine temperature(int row, const char* text, double (*get)()) {
-  return value(row, text, get, "#######.##", "T", "°C");
-}
-
-ResultLine lnKdLine(int row, double (*get)()) {
-  return value(row, "Ln Kd             = ", get, "#####.###", "lnKd", "");
-}
-
 double lnKdEn() {
   return lnKdEnCpxOpx.value();
 }
 
 ResultPage enstatitePage() {
-  return {
-      .frameTop = 2,
-      .frameBodyRows = 15,
-      .title = "CPX-OPX GEOTHERMOMETER (1)",
-      .lines = {pointLine(), pressureLine(), heading(8, woodBannoLabel), lnKdLine(9, lnKdEn),
-                temperature(10, "T (ºC)            = ", [] { return double{tWB73CpxOpx.value()}; }),
-                heading(11, nehruWyllieLabel), lnKdLine(12, lnKdEn),
-                temperature(
-                    13, "T (ºC) at 30 kbar = ", [] { return double{tNW74CpxOpx30kbar.value()}; }),
-                heading(14, herzbergChapmanLabel), lnKdLine(15, lnKdEn),
-                temperature(
-                    16, "T (ºC) at 12 kbar = ", [] { return double{tHC76CpxOpx12kbar.value()}; }),
-                temperature(
-                    17, "T (ºC) at 16 kbar = ", [] { return double{tHC76CpxOpx16kbar.value()}; }),
-                heading(18, wellsLabel),
-                temperature(19,
-                            "T (ºC) for Opx    = ", [] { return double{tWells77CpxOpx.value()}; })},
-      .waitChars = 2};
+  return {.frameTop = 2,
+          .frameBodyRows = 15,
+          .title = "CPX-OPX GEOTHERMOMETER (1)",
+          .lines =
+              {
+                  pointLine(5, "Clinopyroxene Pt: ", cpxOpxPointNames),
+                  pressureLine(6, 10, "P (kbar)          = ", pressure),
+                  headingLine(8, woodBannoLabel),
+                  lnKLine(9, 10, "Ln Kd             = ", lnKdEn),
+                  temperatureLine(10, 10, "T (ºC)            = ", "#######.##",
+                                  [] { return double{tWB73CpxOpx.value()}; }),
+                  headingLine(11, nehruWyllieLabel),
+                  lnKLine(12, 10, "Ln Kd             = ", lnKdEn),
+                  temperatureLine(13, 10, "T (ºC) at 30 kbar = ", "#######.##",
+                                  [] { return double{tNW74CpxOpx30kbar.value()}; }),
+                  headingLine(14, herzbergChapmanLabel),
+                  lnKLine(15, 10, "Ln Kd             = ", lnKdEn),
+                  temperatureLine(16, 10, "T (ºC) at 12 kbar = ", "#######.##",
+                                  [] { return double{tHC76CpxOpx12kbar.value()}; }),
+                  temperatureLine(17, 10, "T (ºC) at 16 kbar = ", "#######.##",
+                                  [] { return double{tHC76CpxOpx16kbar.value()}; }),
+                  headingLine(18, wellsLabel),
+                  temperatureLine(19, 10, "T (ºC) for Opx    = ", "#######.##",
+                                  [] { return double{tWells77CpxOpx.value()}; }),
+              },
+          .waitChars = 2};
 }
 
 ResultPage calciumSodiumPage() {
-  return {
-      .frameTop = 2,
-      .frameBodyRows = 14,
-      .title = "CPX-OPX GEOTHERMOMETER (& 2)",
-      .lines =
-          {pointLine(), pressureLine(), heading(8, bertrandMercierLabel),
-           temperature(9, "T (ºC)            = ", [] { return double{tBM85SingleCpx.value()}; }),
-           note(9, "Single Cpx Geothermometer"),
-           value(
-               10, "Ca# Cpx           = ", [] { return double{caNumberCpxBM85.value()}; },
-               "#######.##", "Ca# Cpx", ""),
-           value(
-               11, "Ca# Opx           = ", [] { return double{caNumberOpxBM85.value()}; },
-               "#######.##", "Ca# Opx", ""),
-           temperature(12, "T (ºC)            = ", [] { return double{tBM85CpxOpx.value()}; }),
-           heading(14, breyKohlerLabel),
-           value(
-               15, "Ln Kd             = ", [] { return double{lnKdBK90CpxOpx.value()}; },
-               "######.###", "lnKd", ""),
-           temperature(16, "T (ºC) ± 15ºC     = ", [] { return double{tBK90CaCpxOpx.value()}; }),
-           note(16, "Ca partitioning"),
-           value(
-               17, "D Na              = ", [] { return double{dNaBK90CpxOpx.value()}; },
-               "#######.##", "D Na", ""),
-           temperature(18, "T (ºC) ± 56ºC     = ", [] { return double{tBK90NaCpxOpx.value()}; }),
-           note(18, "Na partitioning")},
-      .waitChars = 2};
+  return {.frameTop = 2,
+          .frameBodyRows = 14,
+          .title = "CPX-OPX GEOTHERMOMETER (& 2)",
+          .lines =
+              {
+                  pointLine(5, "Clinopyroxene Pt: ", cpxOpxPointNames),
+                  pressureLine(6, 10, "P (kbar)          = ", pressure),
+                  headingLine(8, bertrandMercierLabel),
+                  temperatureLine(9, 10, "T (ºC)            = ", "#######.##",
+                                  [] { return double{tBM85SingleCpx.value()}; }),
+                  textLine(9, 45, "Single Cpx Geothermometer"),
+                  valueLine(10, 10, "Ca# Cpx           = ", "Ca# Cpx", "", "#######.##",
+                            [] { return double{caNumberCpxBM85.value()}; }),
+                  valueLine(11, 10, "Ca# Opx           = ", "Ca# Opx", "", "#######.##",
+                            [] { return double{caNumberOpxBM85.value()}; }),
+                  temperatureLine(12, 10, "T (ºC)            = ", "#######.##",
+                                  [] { return double{tBM85CpxOpx.value()}; }),
+                  headingLine(14, breyKohlerLabel),
+                  valueLine(15, 10, "Ln Kd             = ", "lnKd", "", "######.###",
+                            [] { return double{lnKdBK90CpxOpx.value()}; }),
+                  temperatureLine(16, 10, "T (ºC) ± 15ºC     = ", "#######.##",
+                                  [] { return double{tBK90CaCpxOpx.value()}; }),
+                  textLine(16, 45, "Ca partitioning"),
+                  valueLine(17, 10, "D Na              = ", "D Na", "", "#######.##",
+                            [] { return double{dNaBK90CpxOpx.value()}; }),
+                  temperatureLine(18, 10, "T (ºC) ± 56ºC     = ", "#######.##",
+                                  [] { return double{tBK90NaCpxOpx.value()}; }),
+                  textLine(18, 45, "Na partitioning"),
+              },
+          .waitChars = 2};
 }
 
 }  // namespace

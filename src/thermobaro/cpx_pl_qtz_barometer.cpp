@@ -42,23 +42,9 @@ const ResultPages& cpxPlQtzBarometerPages() {
       {.frameTop = 7,
        .frameBodyRows = 7,
        .title = "CPX-PL-QTZ GEOBAROMETER",
-       .lines =
-           {{.row = 11, .col = 5, .text = "Clinopyroxene Pt: ", .dynamicText = cpxPlPointNames},
-            {.row = 13, .col = 7, .text = ellisLabel, .heading = true},
-            {.row = 14,
-             .col = 10,
-             .text = "Ln Kd    = ",
-             .value = [] { return double{lnKE80CpxPl.value()}; },
-             .format = "#####.###",
-             .quantity = "lnKd",
-             .unit = ""},
-            {.row = 15,
-             .col = 10,
-             .text = "P (kbar) = ",
-             .value = [] { return double{pE80CpxPl.value()}; },
-             .format = "#####.##",
-             .quantity = "P",
-             .unit = "kbar"}},
+       .lines = {pointLine(11, "Clinopyroxene Pt: ", cpxPlPointNames), headingLine(13, ellisLabel),
+                 lnKLine(14, 10, "Ln Kd    = ", [] { return double{lnKE80CpxPl.value()}; }),
+                 pressureLine(15, 10, "P (kbar) = ", [] { return double{pE80CpxPl.value()}; })},
        .waitChars = 2}};
   return pages;
 }

@@ -18,29 +18,8 @@ constexpr const char* model1Label = "Kohn & Spear (1989)  * Amp Model 1 *";
 constexpr const char* model2Label = "Kohn & Spear (1989)  * Amp Model 2 *";
 constexpr const char* kohnSpear90Label = "Kohn & Spear (1990)";
 
-std::string pointLine() {
+std::string pointNamesText() {
   return grtPointName + cp437("  Amp Pt: ") + ampPointName + cp437("  Pl Pt: ") + plPointName;
-}
-
-// Each calibration shows the Mg and the Fe reaction, told apart by quantity.
-ResultLine lnKLine(int row, const char* text, const char* quantity, double (*get)()) {
-  return {.row = row,
-          .col = 10,
-          .text = text,
-          .value = get,
-          .format = "#####.###",
-          .quantity = quantity,
-          .unit = ""};
-}
-
-ResultLine pressureLine(int row, const char* quantity, double (*get)()) {
-  return {.row = row,
-          .col = 10,
-          .text = "P (kbar) = ",
-          .value = get,
-          .format = "#####.##",
-          .quantity = quantity,
-          .unit = "kbar"};
 }
 
 double kbar(const Single& bar) {
@@ -88,29 +67,24 @@ const ResultPages& grtAmpPlQtzBarometerPages() {
       {.frameTop = 2,
        .frameBodyRows = 18,
        .title = "GRT-AMP-PL-QTZ GEOBAROMETER",
-       .lines = {{.row = 5, .col = 5, .text = "Grt Pt: ", .dynamicText = pointLine},
-                 {.row = 6,
-                  .col = 7,
-                  .text = "T (ºC)   = ",
-                  .value = [] { return double{tempC.value()}; },
-                  .format = "#####.###",
-                  .quantity = "T",
-                  .unit = "°C"},
-                 {.row = 8, .col = 7, .text = model1Label, .heading = true},
-                 lnKLine(9, "Ln Kd-Mg = ", "lnKd Mg", [] { return double{lnKMgKS1.value()}; }),
-                 pressureLine(10, "P Mg", [] { return kbar(pMgKS1); }),
-                 lnKLine(11, "Ln Kd-Fe = ", "lnKd Fe", [] { return double{lnKFeKS1.value()}; }),
-                 pressureLine(12, "P Fe", [] { return kbar(pFeKS1); }),
-                 {.row = 13, .col = 7, .text = model2Label, .heading = true},
-                 lnKLine(14, "Ln Kd-Mg = ", "lnKd Mg", [] { return double{lnKMgKS2.value()}; }),
-                 pressureLine(15, "P Mg", [] { return kbar(pMgKS2); }),
-                 lnKLine(16, "Ln Kd-Fe = ", "lnKd Fe", [] { return double{lnKFeKS2.value()}; }),
-                 pressureLine(17, "P Fe", [] { return kbar(pFeKS2); }),
-                 {.row = 18, .col = 7, .text = kohnSpear90Label, .heading = true},
-                 lnKLine(19, "Ln Kd-Mg = ", "lnKd Mg", [] { return double{lnKMgKS90.value()}; }),
-                 pressureLine(20, "P Mg", [] { return kbar(pMgKS90); }),
-                 lnKLine(21, "Ln Kd-Fe = ", "lnKd Fe", [] { return double{lnKFeKS90.value()}; }),
-                 pressureLine(22, "P Fe", [] { return kbar(pFeKS90); })},
+       .lines =
+           {pointLine(5, "Grt Pt: ", pointNamesText),
+            temperatureLine(6, 7, "T (ºC)   = ", "#####.###", [] { return double{tempC.value()}; }),
+            headingLine(8, model1Label),
+            lnKLine(9, 10, "Ln Kd-Mg = ", "lnKd Mg", [] { return double{lnKMgKS1.value()}; }),
+            pressureLine(10, 10, "P (kbar) = ", "P Mg", [] { return kbar(pMgKS1); }),
+            lnKLine(11, 10, "Ln Kd-Fe = ", "lnKd Fe", [] { return double{lnKFeKS1.value()}; }),
+            pressureLine(12, 10, "P (kbar) = ", "P Fe", [] { return kbar(pFeKS1); }),
+            headingLine(13, model2Label),
+            lnKLine(14, 10, "Ln Kd-Mg = ", "lnKd Mg", [] { return double{lnKMgKS2.value()}; }),
+            pressureLine(15, 10, "P (kbar) = ", "P Mg", [] { return kbar(pMgKS2); }),
+            lnKLine(16, 10, "Ln Kd-Fe = ", "lnKd Fe", [] { return double{lnKFeKS2.value()}; }),
+            pressureLine(17, 10, "P (kbar) = ", "P Fe", [] { return kbar(pFeKS2); }),
+            headingLine(18, kohnSpear90Label),
+            lnKLine(19, 10, "Ln Kd-Mg = ", "lnKd Mg", [] { return double{lnKMgKS90.value()}; }),
+            pressureLine(20, 10, "P (kbar) = ", "P Mg", [] { return kbar(pMgKS90); }),
+            lnKLine(21, 10, "Ln Kd-Fe = ", "lnKd Fe", [] { return double{lnKFeKS90.value()}; }),
+            pressureLine(22, 10, "P (kbar) = ", "P Fe", [] { return kbar(pFeKS90); })},
        .waitChars = 2}};
   return pages;
 }

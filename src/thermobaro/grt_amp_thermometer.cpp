@@ -16,28 +16,12 @@ namespace {
 constexpr const char* grahamPowellLabel = "Graham & Powell (1984)";
 constexpr const char* perchukLabel = "Perchuk et al. (1985)";
 
-std::string pointLine() {
+std::string pointNamesText() {
   return grtPointName + cp437("  Amphibole Pt: ") + ampPointName;
 }
 
-ResultLine lnKdLine(int row) {
-  return {.row = row,
-          .col = 10,
-          .text = "Ln Kd  = ",
-          .value = [] { return double{lnKdGrtAmp.value()}; },
-          .format = "#####.###",
-          .quantity = "lnKd",
-          .unit = ""};
-}
-
-ResultLine temperatureLine(int row, double (*get)()) {
-  return {.row = row,
-          .col = 10,
-          .text = "T (ºC) = ",
-          .value = get,
-          .format = "#####.##",
-          .quantity = "T",
-          .unit = "°C"};
+double lnKd() {
+  return lnKdGrtAmp.value();
 }
 
 }  // namespace
@@ -62,13 +46,11 @@ const ResultPages& grtAmpThermometerPages() {
       {.frameTop = 7,
        .frameBodyRows = 11,
        .title = "GRT-AMP GEOTHERMOMETER",
-       .lines = {{.row = 11, .col = 5, .text = "Garnet Pt: ", .dynamicText = pointLine},
-                 {.row = 13, .col = 7, .text = grahamPowellLabel, .heading = true},
-                 lnKdLine(14),
-                 temperatureLine(15, [] { return double{tGP84.value()}; }),
-                 {.row = 17, .col = 7, .text = perchukLabel, .heading = true},
-                 lnKdLine(18),
-                 temperatureLine(19, [] { return double{tP85.value()}; })},
+       .lines = {pointLine(11, "Garnet Pt: ", pointNamesText), headingLine(13, grahamPowellLabel),
+                 lnKLine(14, 10, "Ln Kd  = ", lnKd),
+                 temperatureLine(15, 10, "T (ºC) = ", [] { return double{tGP84.value()}; }),
+                 headingLine(17, perchukLabel), lnKLine(18, 10, "Ln Kd  = ", lnKd),
+                 temperatureLine(19, 10, "T (ºC) = ", [] { return double{tP85.value()}; })},
        .waitChars = 2}};
   return pages;
 }

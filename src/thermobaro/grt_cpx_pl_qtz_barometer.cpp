@@ -62,29 +62,6 @@ std::string pointNamesLine() {
   return grtPointName + cp437("  Cpx Pt: ") + cpxPointName + cp437("  Pl Pt: ") + plPointName;
 }
 
-ResultLine heading(int row, const char* label) {
-  return {.row = row, .col = 7, .text = label, .heading = true};
-}
-
-ResultLine lnKLine(int row, const char* label, const char* quantity, double (*value)()) {
-  return {.row = row,
-          .col = 10,
-          .text = label,
-          .value = value,
-          .format = "#####.###",
-          .quantity = quantity};
-}
-
-ResultLine pressureLine(int row, const char* label, double (*value)()) {
-  return {.row = row,
-          .col = 10,
-          .text = label,
-          .value = value,
-          .format = "#####.##",
-          .quantity = "P",
-          .unit = "kbar"};
-}
-
 }  // namespace
 
 void evaluateGrtCpxPlQtzBarometer() {
@@ -110,34 +87,29 @@ const ResultPages& grtCpxPlQtzBarometerPages() {
       .title = "GRT-CPX-PL-QTZ GEOBAROMETER",
       .lines =
           {
-              {.row = 6, .col = 5, .text = "Grt Pt: ", .dynamicText = pointNamesLine},
-              {.row = 7,
-               .col = 10,
-               .text = "T (ºC)                   = ",
-               .value = [] { return double{tempC.value()}; },
-               .format = "#####.##",
-               .quantity = "T",
-               .unit = "°C"},
-              heading(9, perkinsNewtonLabel),
-              lnKLine(10, "Ln Kd                    = ", "lnKd",
+              pointLine(6, "Grt Pt: ", pointNamesLine),
+              temperatureLine(7, 10,
+                              "T (ºC)                   = ", [] { return double{tempC.value()}; }),
+              headingLine(9, perkinsNewtonLabel),
+              lnKLine(10, 10, "Ln Kd                    = ",
                       [] { return double{lnKPN81GrtCpxPl.value()}; }),
-              pressureLine(
-                  11, "P (kbar)                 = ", [] { return double{pPN81GrtCpxPl.value()}; }),
-              heading(12, moecherLabel),
-              lnKLine(13, "Ln Kd -Fe (Hedenbergite) = ", "lnKd Fe",
+              pressureLine(11, 10, "P (kbar)                 = ",
+                           [] { return double{pPN81GrtCpxPl.value()}; }),
+              headingLine(12, moecherLabel),
+              lnKLine(13, 10, "Ln Kd -Fe (Hedenbergite) = ", "lnKd Fe",
                       [] { return double{lnKFeMo88GrtCpxPl.value()}; }),
-              lnKLine(14, "Ln Kd -Mg (Diopside)     = ", "lnKd Mg",
+              lnKLine(14, 10, "Ln Kd -Mg (Diopside)     = ", "lnKd Mg",
                       [] { return double{lnKMgMo88GrtCpxPl.value()}; }),
-              heading(15, powellHollandLabel),
-              lnKLine(16, "Ln Kd (Diopside)         = ", "lnKd",
+              headingLine(15, powellHollandLabel),
+              lnKLine(16, 10, "Ln Kd (Diopside)         = ",
                       [] { return double{lnKPH88GrtCpxPl.value()}; }),
-              pressureLine(
-                  17, "P (kbar)                 = ", [] { return double{pPH88GrtCpxPl.value()}; }),
-              heading(18, eckertLabel),
-              lnKLine(19, "Ln Kd                    = ", "lnKd",
-                      [] { return double{lnKE91GrtCpxPl.value()}; }),
-              pressureLine(
-                  20, "P  ±1.9 kbar             = ", [] { return double{pE91GrtCpxPl.value()}; }),
+              pressureLine(17, 10, "P (kbar)                 = ",
+                           [] { return double{pPH88GrtCpxPl.value()}; }),
+              headingLine(18, eckertLabel),
+              lnKLine(19, 10,
+                      "Ln Kd                    = ", [] { return double{lnKE91GrtCpxPl.value()}; }),
+              pressureLine(20, 10, "P  ±1.9 kbar             = ",
+                           [] { return double{pE91GrtCpxPl.value()}; }),
           },
       .waitChars = 2,
   }};

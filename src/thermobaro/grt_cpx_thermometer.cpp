@@ -7,6 +7,7 @@
 #include "models/garnet.hpp"
 #include "models/pyroxene.hpp"
 #include "platform/cp437.hpp"
+#include "thermobaro/conversions.hpp"
 #include "toolkit/trap.hpp"
 
 namespace korvane {
@@ -24,10 +25,6 @@ constexpr const char* powellLabel = "Powell (1985)";
 constexpr const char* kroghLabel = "Krogh (1988)";
 constexpr const char* pattisonNewtonLabel = "Pattison & Newton (1989)";
 constexpr const char* senguptaLabel = "Sengupta et al. (1989)";
-
-Real celsius(Real kelvin) {
-  return kelvin - 273.15;
-}
 
 // The exchange quantities shared by the calibrations.
 struct Exchange {
@@ -145,41 +142,12 @@ std::string pointNamesLine() {
   return grtPointName + cp437("  Clinopyroxene Pt: ") + cpxPointName;
 }
 
-ResultLine pointLine() {
-  return {.row = 5, .col = 5, .text = "Garnet Pt: ", .dynamicText = pointNamesLine};
+double pressure() {
+  return pressKbar.value();
 }
 
-ResultLine pressureLine() {
-  return {.row = 6,
-          .col = 10,
-          .text = "P (kbar) = ",
-          .value = [] { return double{pressKbar.value()}; },
-          .format = "#####.##",
-          .quantity = "P",
-          .unit = "kbar"};
-}
-
-ResultLine lnKdLine() {
-  return {.row = 7,
-          .col = 10,
-          .text = "Ln Kd    = ",
-          .value = [] { return double{lnKdGrtCpx.value()}; },
-          .format = "#####.###",
-          .quantity = "lnKd"};
-}
-
-ResultLine heading(int row, const char* label) {
-  return {.row = row, .col = 7, .text = label, .heading = true};
-}
-
-ResultLine temperatureLine(int row, double (*value)()) {
-  return {.row = row,
-          .col = 10,
-          .text = "T (ºC)   = ",
-          .value = value,
-          .format = "#####.##",
-          .quantity = "T",
-          .unit = "°C"};
+double lnKd() {
+  return lnKdGrtCpx.value();
 }
 
 }  // namespace
@@ -220,21 +188,25 @@ const ResultPages& grtCpxThermometerPages() {
           .title = "GRT-CPX GEOTHERMOMETER  (1)",
           .lines =
               {
-                  pointLine(),
-                  pressureLine(),
-                  lnKdLine(),
-                  heading(9, mysenHeierLabel),
-                  temperatureLine(10, [] { return double{tMH72GrtCpx.value()}; }),
-                  heading(11, raheimGreenLabel),
-                  temperatureLine(12, [] { return double{tRG74GrtCpx.value()}; }),
-                  heading(13, moriGreenLabel),
-                  temperatureLine(14, [] { return double{tMG78GrtCpx.value()}; }),
-                  heading(15, ellisGreenLabel),
-                  temperatureLine(16, [] { return double{tEG79GrtCpx.value()}; }),
-                  heading(17, gangulyLabel),
-                  temperatureLine(18, [] { return double{tG79GrtCpx.value()}; }),
-                  heading(19, dahlLabel),
-                  temperatureLine(20, [] { return double{tD80GrtCpx.value()}; }),
+                  pointLine(5, "Garnet Pt: ", pointNamesLine),
+                  pressureLine(6, 10, "P (kbar) = ", pressure),
+                  lnKLine(7, 10, "Ln Kd    = ", lnKd),
+                  headingLine(9, mysenHeierLabel),
+                  temperatureLine(10, 10,
+                                  "T (ºC)   = ", [] { return double{tMH72GrtCpx.value()}; }),
+                  headingLine(11, raheimGreenLabel),
+                  temperatureLine(12, 10,
+                                  "T (ºC)   = ", [] { return double{tRG74GrtCpx.value()}; }),
+                  headingLine(13, moriGreenLabel),
+                  temperatureLine(14, 10,
+                                  "T (ºC)   = ", [] { return double{tMG78GrtCpx.value()}; }),
+                  headingLine(15, ellisGreenLabel),
+                  temperatureLine(16, 10,
+                                  "T (ºC)   = ", [] { return double{tEG79GrtCpx.value()}; }),
+                  headingLine(17, gangulyLabel),
+                  temperatureLine(18, 10, "T (ºC)   = ", [] { return double{tG79GrtCpx.value()}; }),
+                  headingLine(19, dahlLabel),
+                  temperatureLine(20, 10, "T (ºC)   = ", [] { return double{tD80GrtCpx.value()}; }),
               },
           .waitChars = 1,
       },
@@ -244,29 +216,22 @@ const ResultPages& grtCpxThermometerPages() {
           .title = "GRT-CPX GEOTHERMOMETER  (& 2)",
           .lines =
               {
-                  pointLine(),
-                  pressureLine(),
-                  lnKdLine(),
-                  heading(9, powellLabel),
-                  temperatureLine(10, [] { return double{tP85GrtCpx.value()}; }),
-                  heading(11, kroghLabel),
-                  temperatureLine(12, [] { return double{tK88GrtCpx.value()}; }),
-                  heading(13, pattisonNewtonLabel),
-                  temperatureLine(14, [] { return double{tPN89GrtCpx.value()}; }),
-                  heading(15, senguptaLabel),
-                  temperatureLine(16, [] { return double{tS89GrtCpx.value()}; }),
-                  {.row = 17,
-                   .col = 10,
-                   .text = "τFe      = ",
-                   .value = [] { return double{tauFeGrtCpx.value()}; },
-                   .format = "#####.###",
-                   .quantity = "τFe"},
-                  {.row = 18,
-                   .col = 10,
-                   .text = "τMg      = ",
-                   .value = [] { return double{tauMgGrtCpx.value()}; },
-                   .format = "#####.###",
-                   .quantity = "τMg"},
+                  pointLine(5, "Garnet Pt: ", pointNamesLine),
+                  pressureLine(6, 10, "P (kbar) = ", pressure),
+                  lnKLine(7, 10, "Ln Kd    = ", lnKd),
+                  headingLine(9, powellLabel),
+                  temperatureLine(10, 10, "T (ºC)   = ", [] { return double{tP85GrtCpx.value()}; }),
+                  headingLine(11, kroghLabel),
+                  temperatureLine(12, 10, "T (ºC)   = ", [] { return double{tK88GrtCpx.value()}; }),
+                  headingLine(13, pattisonNewtonLabel),
+                  temperatureLine(14, 10,
+                                  "T (ºC)   = ", [] { return double{tPN89GrtCpx.value()}; }),
+                  headingLine(15, senguptaLabel),
+                  temperatureLine(16, 10, "T (ºC)   = ", [] { return double{tS89GrtCpx.value()}; }),
+                  valueLine(17, 10, "τFe      = ", "τFe", "", "#####.###",
+                            [] { return double{tauFeGrtCpx.value()}; }),
+                  valueLine(18, 10, "τMg      = ", "τMg", "", "#####.###",
+                            [] { return double{tauMgGrtCpx.value()}; }),
               },
           .waitChars = 2,
       },

@@ -6,6 +6,7 @@
 #include "models/garnet.hpp"
 #include "models/ilmenite.hpp"
 #include "platform/cp437.hpp"
+#include "thermobaro/conversions.hpp"
 #include "toolkit/trap.hpp"
 
 namespace korvane {
@@ -15,10 +16,6 @@ namespace {
 // calibration trail as each one starts.
 constexpr const char* pownceby87Label = "Pownceby et al. (1987)";
 constexpr const char* pownceby91Label = "Pownceby et al. (1991)";
-
-Real celsius(Real kelvin) {
-  return kelvin - 273.15;
-}
 
 // Pownceby et al. (1987), with the gas constant in calories.
 Real pownceby87(Real lnKd) {
@@ -36,16 +33,6 @@ Real pownceby91(Real lnKd) {
 
 std::string pointNamesLine() {
   return grtPointName + cp437("  Ilmenite Pt: ") + ilmPointName;
-}
-
-ResultLine temperatureLine(int row, double (*value)()) {
-  return {.row = row,
-          .col = 10,
-          .text = "T (ºC) = ",
-          .value = value,
-          .format = "#####.##",
-          .quantity = "T",
-          .unit = "°C"};
 }
 
 }  // namespace
@@ -66,18 +53,13 @@ const ResultPages& grtIlmThermometerPages() {
       .title = "GRT-ILM GEOTHERMOMETER",
       .lines =
           {
-              {.row = 9, .col = 5, .text = "Garnet Pt: ", .dynamicText = pointNamesLine},
-              {.row = 11,
-               .col = 10,
-               .text = "Ln Kd  = ",
-               .value = [] { return double{lnKdGrtIlm.value()}; },
-               .format = "#####.###",
-               .quantity = "lnKd"},
-              {.row = 13, .col = 7, .text = pownceby87Label, .heading = true},
-              temperatureLine(14, [] { return double{tP87GrtIlm.value()}; }),
-              {.row = 16, .col = 7, .text = pownceby91Label, .heading = true},
-              temperatureLine(17, [] { return double{tP91GrtIlm.value()}; }),
-              {.row = 18, .col = 7, .text = "cf. also graphical solution by Kress et al. (1985)"},
+              pointLine(9, "Garnet Pt: ", pointNamesLine),
+              lnKLine(11, 10, "Ln Kd  = ", [] { return double{lnKdGrtIlm.value()}; }),
+              headingLine(13, pownceby87Label),
+              temperatureLine(14, 10, "T (ºC) = ", [] { return double{tP87GrtIlm.value()}; }),
+              headingLine(16, pownceby91Label),
+              temperatureLine(17, 10, "T (ºC) = ", [] { return double{tP91GrtIlm.value()}; }),
+              textLine(18, 7, "cf. also graphical solution by Kress et al. (1985)"),
           },
       .waitChars = 2,
   }};

@@ -16,41 +16,18 @@ constexpr const char* kroghRaheimLabel = "Krogh & Råheim (1978)";
 constexpr const char* greenHellmanLabel = "Green & Hellman (1982)";
 constexpr const char* hynesForestLabel = "Hynes & Forest (1988)";
 
-std::string pointLine() {
+std::string pointNamesText() {
   return grtPointName + cp437("  Muscovite Pt: ") + msPointName;
-}
-
-ResultLine headingLine(int row, const char* text) {
-  return {.row = row, .col = 7, .text = text, .heading = true};
-}
-
-ResultLine noteLine(int row, const char* text, bool (*shown)() = nullptr) {
-  return {.row = row, .col = 48, .text = text, .shown = shown};
-}
-
-ResultLine lnKLine(int row, const char* text, const char* quantity, double (*get)()) {
-  return {.row = row,
-          .col = 10,
-          .text = text,
-          .value = get,
-          .format = "#####.###",
-          .quantity = quantity,
-          .unit = ""};
-}
-
-ResultLine temperatureLine(int row, const char* text, double (*get)(), const char* quantity = "T") {
-  return {.row = row,
-          .col = 10,
-          .text = text,
-          .value = get,
-          .format = "#####.##",
-          .quantity = quantity,
-          .unit = "°C"};
 }
 
 constexpr const char* lnKdLabel = "Ln Kd                = ";
 constexpr const char* lnKLabel = "Ln K                 = ";
 constexpr const char* temperatureLabel = "T (ºC)               = ";
+
+// A temperature at column 10 that the command line tells apart by its calibration.
+ResultLine namedTemperatureLine(int row, const char* text, const char* quantity, double (*get)()) {
+  return valueLine(row, 10, text, quantity, "°C", temperatureFormat, get);
+}
 
 // The screen shows the first Hoinkes root when it is above 0 °C.
 bool firstHoinkesRootShown() {
@@ -151,57 +128,49 @@ const ResultPages& grtMsThermometerPages() {
       {.frameTop = 1,
        .frameBodyRows = 19,
        .title = "GRT-MS GEOTHERMOMETER",
-       .lines =
-           {{.row = 4, .col = 5, .text = "Garnet Pt: ", .dynamicText = pointLine},
-            {.row = 5,
-             .col = 10,
-             .text = "P (kbar)             = ",
-             .value = [] { return double{pressKbar.value()}; },
-             .format = "#####.##",
-             .quantity = "P",
-             .unit = "kbar"},
-            headingLine(6, kroghRaheimLabel),
-            lnKLine(7, lnKdLabel, "lnKd", [] { return double{lnKdGrtMs.value()}; }),
-            temperatureLine(8, temperatureLabel, [] { return double{tKR78.value()}; }),
-            headingLine(9, greenHellmanLabel),
-            lnKLine(10, lnKdLabel, "lnKd", [] { return double{lnKdGrtMs.value()}; }),
-            temperatureLine(
-                11, "Pelitic comp. T (ºC) = ", [] { return double{tGH82Pel.value()}; },
-                "T pelitic"),
-            noteLine(11, "low Ca-systems", [] { return msMgNumber > 60; }),
-            noteLine(11, "high Ca-systems", [] { return !(msMgNumber > 60); }),
-            temperatureLine(
-                12, "Basaltic comp.T (ºC) = ", [] { return double{tGH82Bas.value()}; },
-                "T basaltic"),
-            headingLine(13, hynesForestLabel),
-            lnKLine(14, lnKdLabel, "lnKd", [] { return double{lnKdGrtMsX.value()}; }),
-            noteLine(14, "Ideal mixing model"),
-            temperatureLine(
-                15, temperatureLabel, [] { return double{tHF88.value()}; }, "T ideal"),
-            lnKLine(16, lnKLabel, "lnK Hodges & Spear", [] { return double{lnKHF88HS.value()}; }),
-            noteLine(16, "Grt (Hodges & Spear,1982)"),
-            temperatureLine(
-                17, temperatureLabel, [] { return double{tHF88HS.value()}; }, "T Hodges & Spear"),
-            lnKLine(18, lnKLabel, "lnK Ganguly & Saxena", [] { return double{lnKHF88GS.value()}; }),
-            noteLine(18, "Grt (Ganguly & Saxena,1984)"),
-            temperatureLine(
-                19, temperatureLabel, [] { return double{tHF88GS.value()}; }, "T Ganguly & Saxena"),
-            lnKLine(20, lnKLabel, "lnK Hoinkes",
-                    [] {
-                      return double{firstHoinkesRootShown() ? lnKHoinkes1.value()
-                                                            : lnKHoinkes2.value()};
-                    }),
-            noteLine(20, "Grt (Hoinkes,1986)"),
-            temperatureLine(
-                21, temperatureLabel,
-                [] {
-                  return double{firstHoinkesRootShown() ? tHoinkes1.value() : tHoinkes2.value()};
-                },
-                "T Hoinkes"),
-            temperatureLine(
-                22, temperatureLabel, [] { return double{tPressCorr.value()}; },
-                "T pressure corrected"),
-            noteLine(22, "Pressure correction cal.")},
+       .lines = {pointLine(4, "Garnet Pt: ", pointNamesText),
+                 pressureLine(5, 10,
+                              "P (kbar)             = ", [] { return double{pressKbar.value()}; }),
+                 headingLine(6, kroghRaheimLabel),
+                 lnKLine(7, 10, lnKdLabel, [] { return double{lnKdGrtMs.value()}; }),
+                 temperatureLine(8, 10, temperatureLabel, [] { return double{tKR78.value()}; }),
+                 headingLine(9, greenHellmanLabel),
+                 lnKLine(10, 10, lnKdLabel, [] { return double{lnKdGrtMs.value()}; }),
+                 namedTemperatureLine(11, "Pelitic comp. T (ºC) = ", "T pelitic",
+                                      [] { return double{tGH82Pel.value()}; }),
+                 shownWhen([] { return msMgNumber > 60; }, textLine(11, 48, "low Ca-systems")),
+                 shownWhen([] { return !(msMgNumber > 60); }, textLine(11, 48, "high Ca-systems")),
+                 namedTemperatureLine(12, "Basaltic comp.T (ºC) = ", "T basaltic",
+                                      [] { return double{tGH82Bas.value()}; }),
+                 headingLine(13, hynesForestLabel),
+                 lnKLine(14, 10, lnKdLabel, [] { return double{lnKdGrtMsX.value()}; }),
+                 textLine(14, 48, "Ideal mixing model"),
+                 namedTemperatureLine(15, temperatureLabel, "T ideal",
+                                      [] { return double{tHF88.value()}; }),
+                 lnKLine(16, 10, lnKLabel, "lnK Hodges & Spear",
+                         [] { return double{lnKHF88HS.value()}; }),
+                 textLine(16, 48, "Grt (Hodges & Spear,1982)"),
+                 namedTemperatureLine(17, temperatureLabel, "T Hodges & Spear",
+                                      [] { return double{tHF88HS.value()}; }),
+                 lnKLine(18, 10, lnKLabel, "lnK Ganguly & Saxena",
+                         [] { return double{lnKHF88GS.value()}; }),
+                 textLine(18, 48, "Grt (Ganguly & Saxena,1984)"),
+                 namedTemperatureLine(19, temperatureLabel, "T Ganguly & Saxena",
+                                      [] { return double{tHF88GS.value()}; }),
+                 lnKLine(20, 10, lnKLabel, "lnK Hoinkes",
+                         [] {
+                           return double{firstHoinkesRootShown() ? lnKHoinkes1.value()
+                                                                 : lnKHoinkes2.value()};
+                         }),
+                 textLine(20, 48, "Grt (Hoinkes,1986)"),
+                 namedTemperatureLine(21, temperatureLabel, "T Hoinkes",
+                                      [] {
+                                        return double{firstHoinkesRootShown() ? tHoinkes1.value()
+                                                                              : tHoinkes2.value()};
+                                      }),
+                 namedTemperatureLine(22, temperatureLabel, "T pressure corrected",
+                                      [] { return double{tPressCorr.value()}; }),
+                 textLine(22, 48, "Pressure correction cal.")},
        .waitChars = 2}};
   return pages;
 }

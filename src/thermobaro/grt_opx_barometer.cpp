@@ -96,20 +96,6 @@ std::string grtOpxPointNames() {
   return grtPointName + cp437("   Orthopyroxene Pt: ") + opxPointName;
 }
 
-ResultLine pressureLine(int row, double (*get)()) {
-  return {.row = row,
-          .col = 10,
-          .text = "P  (kbar)  = ",
-          .value = get,
-          .format = "#####.##",
-          .quantity = "P",
-          .unit = "kbar"};
-}
-
-ResultLine heading(int row, const char* text) {
-  return {.row = row, .col = 7, .text = text, .heading = true};
-}
-
 }  // namespace
 
 void evaluateGrtOpxBarometer() {
@@ -137,27 +123,15 @@ const ResultPages& grtOpxBarometerPages() {
       {.frameTop = 3,
        .frameBodyRows = 12,
        .title = "Grt-Opx GEOBAROMETER",
-       .lines = {{.row = 7, .col = 5, .text = "Garnet Pt: ", .dynamicText = grtOpxPointNames},
-                 {.row = 8,
-                  .col = 7,
-                  .text = "Temperature (ºC) :",
-                  .value = [] { return double{tempC.value()}; },
-                  .format = "#####.##",
-                  .quantity = "T",
-                  .unit = "°C"},
-                 heading(10, nickelGreenLabel),
-                 pressureLine(11, [] { return double{pNG85.value()}; }),
-                 heading(12, breyEtAlLabel),
-                 pressureLine(13, [] { return double{pB86.value()}; }),
-                 heading(14, breyKohlerLabel),
-                 {.row = 15,
-                  .col = 10,
-                  .text = "Ln Kd      = ",
-                  .value = [] { return double{lnKBK90GrtOpx.value()}; },
-                  .format = "#####.###",
-                  .quantity = "lnKd",
-                  .unit = ""},
-                 pressureLine(16, [] { return double{pBK90GrtOpx.value()}; })},
+       .lines = {pointLine(7, "Garnet Pt: ", grtOpxPointNames),
+                 temperatureLine(8, 7, "Temperature (ºC) :", [] { return double{tempC.value()}; }),
+                 headingLine(10, nickelGreenLabel),
+                 pressureLine(11, 10, "P  (kbar)  = ", [] { return double{pNG85.value()}; }),
+                 headingLine(12, breyEtAlLabel),
+                 pressureLine(13, 10, "P  (kbar)  = ", [] { return double{pB86.value()}; }),
+                 headingLine(14, breyKohlerLabel),
+                 lnKLine(15, 10, "Ln Kd      = ", [] { return double{lnKBK90GrtOpx.value()}; }),
+                 pressureLine(16, 10, "P  (kbar)  = ", [] { return double{pBK90GrtOpx.value()}; })},
        .waitChars = 2}};
   return pages;
 }

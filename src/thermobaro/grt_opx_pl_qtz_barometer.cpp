@@ -73,33 +73,6 @@ std::string plagioclaseName() {
   return plPointName;
 }
 
-ResultLine heading(int row, const char* label) {
-  return {.row = row, .col = 7, .text = label, .heading = true};
-}
-
-ResultLine lnKLine(int row, int col, const char* label, const char* quantity, double (*value)()) {
-  return {.row = row,
-          .col = col,
-          .text = label,
-          .value = value,
-          .format = "#####.###",
-          .quantity = quantity};
-}
-
-ResultLine pressureLine(int row,
-                        int col,
-                        const char* label,
-                        const char* quantity,
-                        double (*value)()) {
-  return {.row = row,
-          .col = col,
-          .text = label,
-          .value = value,
-          .format = "#####.##",
-          .quantity = quantity,
-          .unit = "kbar"};
-}
-
 }  // namespace
 
 // Perkins & Chipera (1985) work with the Celsius temperature, all others
@@ -135,24 +108,15 @@ const ResultPages& grtOpxPlQtzBarometerPages() {
       .title = "GRT-OPX-PL-QTZ GEOBAROMETER",
       .lines =
           {
-              {.row = 4, .col = 5, .text = "Garnet Pt: ", .dynamicText = garnetOpxNames},
-              {.row = 5, .col = 5, .text = "Plagioclase Pt: ", .dynamicText = plagioclaseName},
-              {.row = 6,
-               .col = 10,
-               .text = "T (ºC)       = ",
-               .value = [] { return double{tempC.value()}; },
-               .format = "#####.##",
-               .quantity = "T",
-               .unit = "°C"},
-              heading(7, perkinsNewtonLabel),
-              lnKLine(8, 10, "Ln Kd        = ", "lnKd",
-                      [] { return double{lnKPN81GrtOpxPl.value()}; }),
-              pressureLine(9, 10, "P (kbar)     = ", "P",
-                           [] { return double{pPN81GrtOpxPl.value()}; }),
-              heading(10, bohlenLabel),
-              lnKLine(11, 10, "Ln Kd        = ", "lnKd",
-                      [] { return double{lnKB83GrtOpxPl.value()}; }),
-              heading(12, perkinsChiperaLabel),
+              pointLine(4, "Garnet Pt: ", garnetOpxNames),
+              pointLine(5, "Plagioclase Pt: ", plagioclaseName),
+              temperatureLine(6, 10, "T (ºC)       = ", [] { return double{tempC.value()}; }),
+              headingLine(7, perkinsNewtonLabel),
+              lnKLine(8, 10, "Ln Kd        = ", [] { return double{lnKPN81GrtOpxPl.value()}; }),
+              pressureLine(9, 10, "P (kbar)     = ", [] { return double{pPN81GrtOpxPl.value()}; }),
+              headingLine(10, bohlenLabel),
+              lnKLine(11, 10, "Ln Kd        = ", [] { return double{lnKB83GrtOpxPl.value()}; }),
+              headingLine(12, perkinsChiperaLabel),
               lnKLine(13, 10, "Ln Kd -Mg    = ", "lnKd Mg",
                       [] { return double{lnKMgPC85GrtOpxPl.value()}; }),
               pressureLine(13, 40, "P ±0.05 kbar = ", "P Mg",
@@ -161,19 +125,14 @@ const ResultPages& grtOpxPlQtzBarometerPages() {
                       [] { return double{lnKFePC85GrtOpxPl.value()}; }),
               pressureLine(14, 40, "P ±0.05 kbar = ", "P Fe",
                            [] { return double{pFePC85GrtOpxPl.value()}; }),
-              heading(15, moecherLabel),
-              lnKLine(16, 10, "Ln Kd        = ", "lnKd",
-                      [] { return double{lnKMo88GrtOpxPl.value()}; }),
-              heading(17, powellHollandLabel),
-              lnKLine(18, 10, "Ln Kd        = ", "lnKd",
-                      [] { return double{lnKPN81GrtOpxPl.value()}; }),
-              pressureLine(19, 10, "P (kbar)     = ", "P",
-                           [] { return double{pPH88GrtOpxPl.value()}; }),
-              heading(20, eckertLabel),
-              lnKLine(21, 10, "Ln Kd        = ", "lnKd",
-                      [] { return double{lnKE91GrtOpxPl.value()}; }),
-              pressureLine(22, 10, "P ±1.55 kbar = ", "P",
-                           [] { return double{pE91GrtOpxPl.value()}; }),
+              headingLine(15, moecherLabel),
+              lnKLine(16, 10, "Ln Kd        = ", [] { return double{lnKMo88GrtOpxPl.value()}; }),
+              headingLine(17, powellHollandLabel),
+              lnKLine(18, 10, "Ln Kd        = ", [] { return double{lnKPN81GrtOpxPl.value()}; }),
+              pressureLine(19, 10, "P (kbar)     = ", [] { return double{pPH88GrtOpxPl.value()}; }),
+              headingLine(20, eckertLabel),
+              lnKLine(21, 10, "Ln Kd        = ", [] { return double{lnKE91GrtOpxPl.value()}; }),
+              pressureLine(22, 10, "P ±1.55 kbar = ", [] { return double{pE91GrtOpxPl.value()}; }),
           },
       .waitChars = 2,
   }};

@@ -7,6 +7,7 @@
 #include "models/garnet.hpp"
 #include "models/pyroxene.hpp"
 #include "platform/cp437.hpp"
+#include "thermobaro/conversions.hpp"
 #include "toolkit/trap.hpp"
 
 namespace korvane {
@@ -18,10 +19,6 @@ constexpr const char* woodBannoLabel = "Wood & Banno (1973)";
 constexpr const char* dahlLabel = "Dahl (1980)";
 constexpr const char* harleyLabel = "Harley (1984)";
 constexpr const char* senBhattacharyaLabel = "Sen & Bhattacharya (1984)";
-
-Real celsius(Real kelvin) {
-  return kelvin - 273.15;
-}
 
 // The exchange quantities shared by the calibrations.
 struct Exchange {
@@ -100,20 +97,6 @@ std::string pointNamesLine() {
   return grtPointName + cp437("  Orthopyroxene Pt: ") + opxPointName;
 }
 
-ResultLine heading(int row, const char* label) {
-  return {.row = row, .col = 7, .text = label, .heading = true};
-}
-
-ResultLine temperatureLine(int row, const char* label, double (*value)()) {
-  return {.row = row,
-          .col = 10,
-          .text = label,
-          .value = value,
-          .format = "#####.##",
-          .quantity = "T",
-          .unit = "°C"};
-}
-
 }  // namespace
 
 void evaluateGrtOpxThermometer() {
@@ -135,28 +118,17 @@ const ResultPages& grtOpxThermometerPages() {
       .title = "GRT-OPX GEOTHERMOMETER",
       .lines =
           {
-              {.row = 7, .col = 5, .text = "Garnet Pt: ", .dynamicText = pointNamesLine},
-              {.row = 9,
-               .col = 10,
-               .text = "P (kbar) = ",
-               .value = [] { return double{pressKbar.value()}; },
-               .format = "#####.##",
-               .quantity = "P",
-               .unit = "kbar"},
-              {.row = 10,
-               .col = 10,
-               .text = "Ln Kd    = ",
-               .value = [] { return double{lnKdGrtOpx.value()}; },
-               .format = "#####.###",
-               .quantity = "lnKd"},
-              heading(12, woodBannoLabel),
-              temperatureLine(13, "T (ºC)   = ", [] { return double{tWB73GrtOpx.value()}; }),
-              heading(14, dahlLabel),
-              temperatureLine(15, "T (ºC)   = ", [] { return double{tD80GrtOpx.value()}; }),
-              heading(16, harleyLabel),
-              temperatureLine(17, "T (ºC)   = ", [] { return double{tH84GrtOpx.value()}; }),
-              heading(18, senBhattacharyaLabel),
-              temperatureLine(19, "T ± 60ºC = ", [] { return double{tSB84GrtOpx.value()}; }),
+              pointLine(7, "Garnet Pt: ", pointNamesLine),
+              pressureLine(9, 10, "P (kbar) = ", [] { return double{pressKbar.value()}; }),
+              lnKLine(10, 10, "Ln Kd    = ", [] { return double{lnKdGrtOpx.value()}; }),
+              headingLine(12, woodBannoLabel),
+              temperatureLine(13, 10, "T (ºC)   = ", [] { return double{tWB73GrtOpx.value()}; }),
+              headingLine(14, dahlLabel),
+              temperatureLine(15, 10, "T (ºC)   = ", [] { return double{tD80GrtOpx.value()}; }),
+              headingLine(16, harleyLabel),
+              temperatureLine(17, 10, "T (ºC)   = ", [] { return double{tH84GrtOpx.value()}; }),
+              headingLine(18, senBhattacharyaLabel),
+              temperatureLine(19, 10, "T ± 60ºC = ", [] { return double{tSB84GrtOpx.value()}; }),
           },
       .waitChars = 2,
   }};

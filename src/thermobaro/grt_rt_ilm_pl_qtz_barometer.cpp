@@ -39,16 +39,10 @@ const ResultPages& grtRtIlmPlQtzBarometerPages() {
       {.frameTop = 7,
        .frameBodyRows = 7,
        .title = "GRT-RT-ILM-PL-QTZ GEOBAROMETER",
-       .lines = {{.row = 11, .col = 5, .text = "Garnet Pt: ", .dynamicText = garnetIlmeniteNames},
-                 {.row = 12, .col = 5, .text = "Plagioclase Pt: ", .dynamicText = plagioclaseName},
-                 {.row = 14, .col = 7, .text = bohlenLiottaLabel, .heading = true},
-                 {.row = 15,
-                  .col = 10,
-                  .text = "Ln Kd = ",
-                  .value = [] { return double{lnKBL86.value()}; },
-                  .format = "#####.###",
-                  .quantity = "lnKd",
-                  .unit = ""}},
+       .lines = {pointLine(11, "Garnet Pt: ", garnetIlmeniteNames),
+                 pointLine(12, "Plagioclase Pt: ", plagioclaseName),
+                 headingLine(14, bohlenLiottaLabel),
+                 lnKLine(15, 10, "Ln Kd = ", [] { return double{lnKBL86.value()}; })},
        .waitChars = 2}};
   return pages;
 }

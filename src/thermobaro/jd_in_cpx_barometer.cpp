@@ -19,20 +19,6 @@ std::string pointName() {
   return cpxPointName;
 }
 
-ResultLine pressureLine(int row, double (*get)()) {
-  return {.row = row,
-          .col = 10,
-          .text = "P  (kbar)  = ",
-          .value = get,
-          .format = "#####.##",
-          .quantity = "P",
-          .unit = "kbar"};
-}
-
-ResultLine heading(int row, const char* text) {
-  return {.row = row, .col = 7, .text = text, .heading = true};
-}
-
 }  // namespace
 
 // Pure jadeite: P0 = 0.35 + 0.0265 t (kbar, t in °C). For a clinopyroxene
@@ -56,21 +42,16 @@ const ResultPages& jdInCpxBarometerPages() {
       {.frameTop = 3,
        .frameBodyRows = 13,
        .title = "Jd-content in Cpx GEOBAROMETER",
-       .lines = {{.row = 7, .col = 5, .text = "Clinopyroxene Pt: ", .dynamicText = pointName},
-                 {.row = 8,
-                  .col = 7,
-                  .text = "Temperature (ºC) :",
-                  .value = [] { return double{tempC.value()}; },
-                  .format = "#####.##",
-                  .quantity = "T",
-                  .unit = "°C"},
-                 heading(10, "Holland (1979, 1980, 1983)"),
-                 heading(12, pureJadeiteLabel),
-                 pressureLine(13, [] { return double{pJd100H80.value()}; }),
-                 heading(14, orderedLabel),
-                 pressureLine(15, [] { return double{pJdOrderedH80.value()}; }),
-                 heading(16, disorderedLabel),
-                 pressureLine(17, [] { return double{pJdDisorderedH80.value()}; })},
+       .lines = {pointLine(7, "Clinopyroxene Pt: ", pointName),
+                 temperatureLine(8, 7, "Temperature (ºC) :", [] { return double{tempC.value()}; }),
+                 headingLine(10, "Holland (1979, 1980, 1983)"), headingLine(12, pureJadeiteLabel),
+                 pressureLine(13, 10, "P  (kbar)  = ", [] { return double{pJd100H80.value()}; }),
+                 headingLine(14, orderedLabel),
+                 pressureLine(15, 10,
+                              "P  (kbar)  = ", [] { return double{pJdOrderedH80.value()}; }),
+                 headingLine(16, disorderedLabel),
+                 pressureLine(17, 10,
+                              "P  (kbar)  = ", [] { return double{pJdDisorderedH80.value()}; })},
        .waitChars = 2}};
   return pages;
 }

@@ -17,27 +17,8 @@ constexpr const char* ballhausLabel = "Ballhaus et al. (1991)";
 constexpr const char* fabriesLabel = "Fabriès (1979)";
 constexpr const char* roederLabel = "Roeder et al. (1979)";
 
-std::string pointLine() {
+std::string pointNamesText() {
   return olPointName + cp437("  Spinel Pt: ") + splPointName;
-}
-
-ResultLine valueLine(int row,
-                     const char* text,
-                     double (*get)(),
-                     const char* format,
-                     const char* quantity,
-                     const char* unit) {
-  return {.row = row,
-          .col = 10,
-          .text = text,
-          .value = get,
-          .format = format,
-          .quantity = quantity,
-          .unit = unit};
-}
-
-ResultLine headingLine(int row, const char* text) {
-  return {.row = row, .col = 7, .text = text, .heading = true};
 }
 
 // Ballhaus et al. (1991), calibrated with the pressure in GPa.
@@ -81,26 +62,17 @@ const ResultPages& olSplThermometerPages() {
       {.frameTop = 3,
        .frameBodyRows = 13,
        .title = "OL-SPL GEOTHERMOMETER",
-       .lines = {{.row = 7, .col = 5, .text = "Olivine Pt: ", .dynamicText = pointLine},
-                 valueLine(
-                     8, "P (kbar) = ", [] { return double{pressKbar.value()}; }, "#####.##", "P",
-                     "kbar"),
-                 valueLine(
-                     9, "Ln Kd    = ", [] { return double{lnKdOlSpl.value()}; }, "#####.###",
-                     "lnKd", ""),
+       .lines = {pointLine(7, "Olivine Pt: ", pointNamesText),
+                 pressureLine(8, 10, "P (kbar) = ", [] { return double{pressKbar.value()}; }),
+                 lnKLine(9, 10, "Ln Kd    = ", [] { return double{lnKdOlSpl.value()}; }),
                  headingLine(11, fabriesLabel),
-                 valueLine(
-                     12, "Ln Kd *  = ", [] { return double{lnKdStarF79.value()}; }, "#####.###",
-                     "lnKd*", ""),
-                 valueLine(
-                     13, "T (ºC)   = ", [] { return double{tF79.value()}; }, "#####.##", "T", "°C"),
+                 lnKLine(12, 10, "Ln Kd *  = ", "lnKd*",
+                         [] { return double{lnKdStarF79.value()}; }),
+                 temperatureLine(13, 10, "T (ºC)   = ", [] { return double{tF79.value()}; }),
                  headingLine(14, roederLabel),
-                 valueLine(
-                     15, "T (ºC)   = ", [] { return double{tR79.value()}; }, "#####.##", "T", "°C"),
+                 temperatureLine(15, 10, "T (ºC)   = ", [] { return double{tR79.value()}; }),
                  headingLine(16, ballhausLabel),
-                 valueLine(
-                     17, "T (ºC)   = ", [] { return double{tB91.value()}; }, "#####.##", "T",
-                     "°C")},
+                 temperatureLine(17, 10, "T (ºC)   = ", [] { return double{tB91.value()}; })},
        .waitChars = 2}};
   return pages;
 }

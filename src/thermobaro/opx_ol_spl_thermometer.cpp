@@ -20,7 +20,7 @@ constexpr const char* fujiiLabel = "Fujii (1976)  Opx-Ol-Spl";
 constexpr const char* gasparikNewtonLabel = "Gasparik & Newton (1984)  Opx-Ol-Spl";
 constexpr const char* wittEickschenSeckLabel = "Witt-Eickschen & Seck (1991)  Opx-Ol-Spl";
 
-std::string pointLine() {
+std::string pointNamesText() {
   return opxPointName + cp437("  Ol Pt: ") + olPointName + cp437("  Spl Pt: ") + splPointName;
 }
 
@@ -28,34 +28,14 @@ bool spinelRowsShown() {
   return opxOlSpinelPart;
 }
 
-ResultLine lnKLine(int row, double (*get)(), bool (*shown)() = nullptr) {
-  return {.row = row,
-          .col = 10,
-          .text = "Ln Kd       = ",
-          .value = get,
-          .format = "######.###",
-          .shown = shown,
-          .quantity = "lnKd",
-          .unit = ""};
+// A line of the spinel part, drawn only when it was calculated.
+ResultLine spinelPart(ResultLine line) {
+  return shownWhen(spinelRowsShown, line);
 }
 
-ResultLine temperatureLine(int row,
-                           int col,
-                           const char* text,
-                           double (*get)(),
-                           bool (*shown)() = nullptr) {
-  return {.row = row,
-          .col = col,
-          .text = text,
-          .value = get,
-          .format = "######.##",
-          .shown = shown,
-          .quantity = "T",
-          .unit = "°C"};
-}
-
-ResultLine headingLine(int row, const char* text, bool (*shown)() = nullptr) {
-  return {.row = row, .col = 7, .text = text, .shown = shown, .heading = true};
+// Every ln Kd of the page, one place wider than on most pages.
+ResultLine lnKdLine(int row, double (*get)()) {
+  return valueLine(row, 10, "Ln Kd       = ", "lnKd", "", "######.###", get);
 }
 
 // Berger & Vannier (1978) and Povdin (1988): Ni between olivine and
@@ -146,38 +126,32 @@ const ResultPages& opxOlSplThermometerPages() {
       {.frameTop = 2,
        .frameBodyRows = 16,
        .title = "OPX-OL±SPL GEOTHERMOMETER",
-       .lines =
-           {{.row = 6, .col = 5, .text = "Opx Pt: ", .dynamicText = pointLine},
-            {.row = 7,
-             .col = 10,
-             .text = "P (kbar)    = ",
-             .value = [] { return double{pressKbar.value()}; },
-             .format = "#####.##",
-             .quantity = "P",
-             .unit = "kbar"},
-            headingLine(9, bergerVannierLabel),
-            lnKLine(10, [] { return double{lnKdNiOpxOl.value()}; }),
-            temperatureLine(10, 40, "T (ºC)      = ", [] { return double{tBV78.value()}; }),
-            headingLine(11, povdinLabel),
-            lnKLine(12, [] { return double{lnKdNiOpxOl.value()}; }),
-            temperatureLine(12, 40, "T (ºC)  av. = ", [] { return double{tPov88Av.value()}; }),
-            temperatureLine(13, 10, "T (ºC)  min = ", [] { return double{tPov88Min.value()}; }),
-            temperatureLine(13, 40, "T (ºC)  max = ", [] { return double{tPov88Max.value()}; }),
-            headingLine(14, fujiiLabel, spinelRowsShown),
-            lnKLine(
-                15, [] { return double{lnKFu76.value()}; }, spinelRowsShown),
-            temperatureLine(
-                15, 40, "T (ºC)      = ", [] { return double{tFu76.value()}; }, spinelRowsShown),
-            headingLine(16, gasparikNewtonLabel, spinelRowsShown),
-            lnKLine(
-                17, [] { return double{lnKGN84.value()}; }, spinelRowsShown),
-            temperatureLine(
-                17, 40, "T (ºC)      = ", [] { return double{tGN84.value()}; }, spinelRowsShown),
-            headingLine(18, wittEickschenSeckLabel, spinelRowsShown),
-            lnKLine(
-                19, [] { return double{lnKWES91.value()}; }, spinelRowsShown),
-            temperatureLine(
-                19, 40, "T (ºC)      = ", [] { return double{tWES91.value()}; }, spinelRowsShown)},
+       .lines = {pointLine(6, "Opx Pt: ", pointNamesText),
+                 pressureLine(7, 10, "P (kbar)    = ", [] { return double{pressKbar.value()}; }),
+                 headingLine(9, bergerVannierLabel),
+                 lnKdLine(10, [] { return double{lnKdNiOpxOl.value()}; }),
+                 temperatureLine(10, 40, "T (ºC)      = ", "######.##",
+                                 [] { return double{tBV78.value()}; }),
+                 headingLine(11, povdinLabel),
+                 lnKdLine(12, [] { return double{lnKdNiOpxOl.value()}; }),
+                 temperatureLine(12, 40, "T (ºC)  av. = ", "######.##",
+                                 [] { return double{tPov88Av.value()}; }),
+                 temperatureLine(13, 10, "T (ºC)  min = ", "######.##",
+                                 [] { return double{tPov88Min.value()}; }),
+                 temperatureLine(13, 40, "T (ºC)  max = ", "######.##",
+                                 [] { return double{tPov88Max.value()}; }),
+                 spinelPart(headingLine(14, fujiiLabel)),
+                 spinelPart(lnKdLine(15, [] { return double{lnKFu76.value()}; })),
+                 spinelPart(temperatureLine(15, 40, "T (ºC)      = ", "######.##",
+                                            [] { return double{tFu76.value()}; })),
+                 spinelPart(headingLine(16, gasparikNewtonLabel)),
+                 spinelPart(lnKdLine(17, [] { return double{lnKGN84.value()}; })),
+                 spinelPart(temperatureLine(17, 40, "T (ºC)      = ", "######.##",
+                                            [] { return double{tGN84.value()}; })),
+                 spinelPart(headingLine(18, wittEickschenSeckLabel)),
+                 spinelPart(lnKdLine(19, [] { return double{lnKWES91.value()}; })),
+                 spinelPart(temperatureLine(19, 40, "T (ºC)      = ", "######.##",
+                                            [] { return double{tWES91.value()}; }))},
        .waitChars = 2}};
   return pages;
 }

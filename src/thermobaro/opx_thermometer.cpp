@@ -18,16 +18,6 @@ std::string pointName() {
   return opxPointName;
 }
 
-ResultLine temperatureLine(int row, const char* text, double (*get)()) {
-  return {.row = row,
-          .col = 10,
-          .text = text,
-          .value = get,
-          .format = "#####.##",
-          .quantity = "T",
-          .unit = "°C"};
-}
-
 }  // namespace
 
 void evaluateOpxThermometer() {
@@ -48,20 +38,14 @@ const ResultPages& opxThermometerPages() {
       {.frameTop = 7,
        .frameBodyRows = 9,
        .title = "OPX GEOTHERMOMETER",
-       .lines = {{.row = 11, .col = 5, .text = "Orthopyroxene Pt: ", .dynamicText = pointName},
-                 {.row = 12,
-                  .col = 10,
-                  .text = "P (kbar)     = ",
-                  .value = [] { return double{pressKbar.value()}; },
-                  .format = "#####.##",
-                  .quantity = "P",
-                  .unit = "kbar"},
-                 {.row = 14, .col = 7, .text = breyKohlerLabel, .heading = true},
-                 temperatureLine(15,
+       .lines = {pointLine(11, "Orthopyroxene Pt: ", pointName),
+                 pressureLine(12, 10, "P (kbar)     = ", [] { return double{pressKbar.value()}; }),
+                 headingLine(14, breyKohlerLabel),
+                 temperatureLine(15, 10,
                                  "T (ºC) ±26ºC = ", [] { return double{tBK90CaInOpx.value()}; }),
-                 {.row = 16, .col = 7, .text = wittEickschenSeckLabel, .heading = true},
+                 headingLine(16, wittEickschenSeckLabel),
                  temperatureLine(
-                     17, "T (ºC)       = ", [] { return double{tWES91AlCrInOpx.value()}; })},
+                     17, 10, "T (ºC)       = ", [] { return double{tWES91AlCrInOpx.value()}; })},
        .waitChars = 2}};
   return pages;
 }

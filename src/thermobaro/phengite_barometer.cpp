@@ -13,22 +13,8 @@ namespace {
 constexpr const char* massone87Label = "Massone & Schreyer (1987)";
 constexpr const char* massone89Label = "Massone & Schreyer (1989)";
 
-std::string pointLine() {
+std::string pointName() {
   return msPointName;
-}
-
-ResultLine valueLine(int row,
-                     const char* text,
-                     double (*get)(),
-                     const char* quantity,
-                     const char* unit) {
-  return {.row = row,
-          .col = 10,
-          .text = text,
-          .value = get,
-          .format = "#####.##",
-          .quantity = quantity,
-          .unit = unit};
 }
 
 }  // namespace
@@ -54,21 +40,17 @@ const ResultPages& phengiteBarometerPages() {
       {.frameTop = 5,
        .frameBodyRows = 11,
        .title = "PHG GEOBAROMETER",
-       .lines = {{.row = 9, .col = 5, .text = "Muscovite Pt: ", .dynamicText = pointLine},
-                 valueLine(
-                     10, "T (ºC)                = ", [] { return double{tempC.value()}; }, "T",
-                     "°C"),
-                 {.row = 12, .col = 7, .text = massone87Label, .heading = true},
-                 valueLine(
-                     13, "approximate solution  = ", [] { return double{pPhgApprox.value()}; }, "P",
-                     "kbar"),
-                 {.row = 15, .col = 7, .text = massone89Label, .heading = true},
-                 valueLine(
-                     16, "with Coesite P (kbar) = ", [] { return double{pPhgCoe.value()}; },
-                     "P coesite", "kbar"),
-                 valueLine(
-                     17, "with Quartz  P (kbar) = ", [] { return double{pressKbar.value()}; },
-                     "P quartz", "kbar")},
+       .lines = {pointLine(9, "Muscovite Pt: ", pointName),
+                 temperatureLine(10, 10,
+                                 "T (ºC)                = ", [] { return double{tempC.value()}; }),
+                 headingLine(12, massone87Label),
+                 pressureLine(
+                     13, 10, "approximate solution  = ", [] { return double{pPhgApprox.value()}; }),
+                 headingLine(15, massone89Label),
+                 pressureLine(16, 10, "with Coesite P (kbar) = ", "P coesite",
+                              [] { return double{pPhgCoe.value()}; }),
+                 pressureLine(17, 10, "with Quartz  P (kbar) = ", "P quartz",
+                              [] { return double{pressKbar.value()}; })},
        .waitChars = 2}};
   return pages;
 }

@@ -30,6 +30,80 @@ ResultLine ruleLine(int row) {
       .text = "├------------------------------------------------------------------------------┤"};
 }
 
+ResultLine headingLine(int row, const char* text, int col) {
+  return {.row = row, .col = col, .text = text, .heading = true};
+}
+
+ResultLine textLine(int row, int col, const char* text) {
+  return {.row = row, .col = col, .text = text};
+}
+
+ResultLine pointLine(int row, const char* text, std::string (*names)()) {
+  return {.row = row, .col = 5, .text = text, .dynamicText = names};
+}
+
+ResultLine valueLine(int row,
+                     int col,
+                     const char* text,
+                     const char* quantity,
+                     const char* unit,
+                     const char* format,
+                     double (*value)()) {
+  return {.row = row,
+          .col = col,
+          .text = text,
+          .value = value,
+          .format = format,
+          .quantity = quantity,
+          .unit = unit};
+}
+
+ResultLine valueLine(int row, int col, const char* text, const char* quantity, double (*value)()) {
+  return valueLine(row, col, text, quantity, "", valueFormat, value);
+}
+
+ResultLine temperatureLine(int row, int col, const char* text, double (*value)()) {
+  return temperatureLine(row, col, text, temperatureFormat, value);
+}
+
+ResultLine temperatureLine(int row,
+                           int col,
+                           const char* text,
+                           const char* format,
+                           double (*value)()) {
+  return valueLine(row, col, text, "T", "°C", format, value);
+}
+
+ResultLine pressureLine(int row, int col, const char* text, double (*value)()) {
+  return pressureLine(row, col, text, "P", value);
+}
+
+ResultLine pressureLine(int row,
+                        int col,
+                        const char* text,
+                        const char* quantity,
+                        double (*value)()) {
+  return valueLine(row, col, text, quantity, "kbar", pressureFormat, value);
+}
+
+ResultLine lnKLine(int row, int col, const char* text, double (*value)()) {
+  return lnKLine(row, col, text, "lnKd", value);
+}
+
+ResultLine lnKLine(int row, int col, const char* text, const char* quantity, double (*value)()) {
+  return valueLine(row, col, text, quantity, "", lnKFormat, value);
+}
+
+ResultLine shownWhen(bool (*shown)(), ResultLine line) {
+  line.shown = shown;
+  return line;
+}
+
+ResultLine doublePrecision(ResultLine line) {
+  line.wide = true;
+  return line;
+}
+
 void showResultPage(const ResultPage& page) {
   use(colors.normalColors);
   clearScreen();

@@ -49,4 +49,61 @@ void showResultPages(const ResultPages& pages);
 // The section rule at column 1 of `row`.
 ResultLine ruleLine(int row);
 
+// Builders of the lines of a page table, so that each table reads as one
+// line per screen row. The value comes last, where a lambda reads best.
+
+// Templates most pages share.
+inline constexpr const char* valueFormat = "####.###";
+inline constexpr const char* temperatureFormat = "#####.##";
+inline constexpr const char* pressureFormat = "#####.##";
+inline constexpr const char* lnKFormat = "#####.###";
+
+// A calibration, model or section heading.
+ResultLine headingLine(int row, const char* text, int col = 7);
+
+// A plain text at (row, col): a note beside a value, a closing remark.
+ResultLine textLine(int row, int col, const char* text);
+
+// The point-name line at column 5: `text` ("Garnet Pt: "), then the names
+// (code page 437) as they stand when the page is drawn.
+ResultLine pointLine(int row, const char* text, std::string (*names)());
+
+// A value after its label; `quantity` and `unit` name it for the command
+// line. Without unit and template: a plain number in `valueFormat`.
+ResultLine valueLine(int row,
+                     int col,
+                     const char* text,
+                     const char* quantity,
+                     const char* unit,
+                     const char* format,
+                     double (*value)());
+ResultLine valueLine(int row, int col, const char* text, const char* quantity, double (*value)());
+
+// A temperature "T" in °C, in `temperatureFormat` unless given.
+ResultLine temperatureLine(int row, int col, const char* text, double (*value)());
+ResultLine temperatureLine(int row,
+                           int col,
+                           const char* text,
+                           const char* format,
+                           double (*value)());
+
+// A pressure in kbar, "P" unless named otherwise.
+ResultLine pressureLine(int row, int col, const char* text, double (*value)());
+ResultLine pressureLine(int row,
+                        int col,
+                        const char* text,
+                        const char* quantity,
+                        double (*value)());
+
+// The logarithm of a distribution or equilibrium constant in `lnKFormat`,
+// "lnKd" unless named otherwise.
+ResultLine lnKLine(int row, int col, const char* text, double (*value)());
+ResultLine lnKLine(int row, int col, const char* text, const char* quantity, double (*value)());
+
+// `line`, drawn only when `shown` returns true.
+ResultLine shownWhen(bool (*shown)(), ResultLine line);
+
+// `line` with its value shown in double precision, not rounded to single.
+ResultLine doublePrecision(ResultLine line);
+
 }  // namespace korvane

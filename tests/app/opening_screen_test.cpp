@@ -8,6 +8,7 @@
 #include "app/title_picture_support.hpp"
 #include "platform/machine.hpp"
 #include "store/store_test_support.hpp"
+#include "support/expectations.hpp"
 #include "support/outcomes.hpp"
 #include "support/scripted_screen.hpp"
 
@@ -22,7 +23,7 @@ using testing::WorkingDirectory;
 using testing::writeFile;
 
 int pictureFailureCode(const std::string& path) {
-  return testing::failureCodeOf([&path] { loadTitlePicture(path); });
+  return testing::failureCode([&path] { loadTitlePicture(path); });
 }
 
 // The drift as the animation runs it: a step, then a tenth of a second.

@@ -1,6 +1,7 @@
 // The command line end to end: the built program run on small inputs.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <sstream>
 
@@ -118,7 +119,7 @@ TEST(CommandLine, ABadImportLeavesTheLibraryUntouched) {
       {"mineral,slot,name,Si\nGRT,3,ok,\nXYZ,1,bad,\n", "line 3: unknown mineral 'XYZ'"},
       {"mineral,slot,name,Mg\nGRT,21,bad,1\n", "line 2: slot '21'"},
       {"mineral,slot,name,Mg\nGRT,2,bad,1.2.3\n", "line 2: '1.2.3' is not a number"},
-      {"mineral,slot,name,Mg\nGRT,2,\"a\"\"b\",1\n", "line 2: the name holds a character"},
+      {"mineral,slot,name,Mg\nGRT,2,\"a\"\"b\",1\n", "line 2: the name holds '\"'"},
   };
   for (const auto& [csv, message] : cases) {
     dir.write("bad.csv", csv);
@@ -138,6 +139,250 @@ TEST(CommandLine, HelpVersionAndMethodList) {
   EXPECT_NE(methods.out.find("grt-cpx-t"), std::string::npos);
   EXPECT_NE(methods.out.find("Grt-Cpx-Opx-Pl-Qtz GEOBAROMETER"), std::string::npos);
   EXPECT_NE(methods.out.find("GRT CPX OPX PL"), std::string::npos);
+}
+
+
+// A strict reader of one JSON value, enough to tell valid JSON.
+class JsonReader {
+ public:
+  explicit JsonReader(const std::string& text) : s_(text) {}
+  bool valid() {
+    const bool ok = value();
+    blanks();
+    return ok && at_ == s_.size();
+  }
+
+ private:
+  void blanks() {
+    while (at_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[at_]))) {
+      ++at_;
+    }
+  }
+  bool take(char c) {
+    blanks();
+    if (at_ < s_.size() && s_[at_] == c) {
+      ++at_;
+      return true;
+    }
+    return false;
+  }
+  bool word(const char* w) {
+    const std::string_view ws = w;
+    if (s_.compare(at_, ws.size(), ws) != 0) {
+      return false;
+    }
+    at_ += ws.size();
+    return true;
+  }
+  bool digits() {
+    const std::size_t start = at_;
+    while (at_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[at_]))) {
+      ++at_;
+    }
+    return at_ > start;
+  }
+  bool number() {
+    take('-');
+    if (s_[at_] == '0') {
+      ++at_;
+    } else if (!digits()) {
+      return false;
+    }
+    if (at_ < s_.size() && s_[at_] == '.' && (++at_, !digits())) {
+      return false;
+    }
+    if (at_ < s_.size() && (s_[at_] == 'e' || s_[at_] == 'E')) {
+      ++at_;
+      if (s_[at_] == '+' || s_[at_] == '-') {
+        ++at_;
+      }
+      return digits();
+    }
+    return true;
+  }
+  bool string() {
+    if (!take('"')) {
+      return false;
+    }
+    while (at_ < s_.size() && s_[at_] != '"') {
+      if (static_cast<unsigned char>(s_[at_]) < 0x20) {
+        return false;
+      }
+      if (s_[at_] == '\\') {
+        ++at_;
+        if (at_ >= s_.size() || std::string_view("\"\\/bfnrtu").find(s_[at_]) == std::string::npos) {
+          return false;
+        }
+      }
+      ++at_;
+    }
+    return take('"');
+  }
+  template <typename Item>
+  bool sequence(char close, Item item) {
+    if (take(close)) {
+      return true;
+    }
+    do {
+      if (!item()) {
+        return false;
+      }
+    } while (take(','));
+    return take(close);
+  }
+  bool value() {
+    blanks();
+    if (at_ >= s_.size()) {
+      return false;
+    }
+    const char c = s_[at_];
+    if (c == '{') {
+      ++at_;
+      return sequence('}', [this] { return string() && take(':') && value(); });
+    }
+    if (c == '[') {
+      ++at_;
+      return sequence(']', [this] { return value(); });
+    }
+    if (c == '"') {
+      return string();
+    }
+    return word("null") || word("true") || word("false") || number();
+  }
+  const std::string& s_;
+  std::size_t at_ = 0;
+};
+
+TEST(CommandLine, JsonIsValidForOverflowingValuesFailuresAndOddNames) {
+  ScratchDir dir;
+  dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg",
+             "korvane.cfg");
+  dir.write("names.csv", "mineral,slot,name,Fe (2),Mg,Mn,Ca\nGRT,5,a\\b ñ º,2.0,0.6,0.1,0.3\n");
+  ASSERT_EQ(runKorvane(dir, {"import", "names.csv"}).status, 0);
+  // Fe/Mg of the garnet 0.0970 times that of the amphibole: lnKd = -2.333,
+  // where Perchuk et al. (1985) divide by nearly zero; the screen shows the
+  // general form of the value.
+  const std::vector<std::vector<std::string>> cases = {
+      {"calc", "grt-amp-t", "--grt", "0.19408,0.6,0.1,0.3", "--amp",
+       "6.5,2.0,0,0.1,0.3,2.0,0.05,0.6,1.8,0.5,0.2", "--format", "json"},
+      {"calc", "grt-amp-t", "--grt", "2.0,0,0.1,0.3", "--amp",
+       "6.5,2,0,0.1,0.3,2,0,0.6,1.8,0.5,0.2", "--format", "json"},
+      {"calc", "grt-act", "--point", "GRT=5", "--T", "700", "--format", "json"},
+      {"calc", "amp-act", "--point", "AMP=1", "--chl", ".3", "--format", "json"},
+  };
+  for (const auto& args : cases) {
+    const auto result = runKorvane(dir, args);
+    EXPECT_TRUE(JsonReader(result.out).valid()) << result.out;
+  }
+  EXPECT_NE(runKorvane(dir, cases[0]).out.find("\"value\": 9050234,"), std::string::npos);
+  const auto failed = runKorvane(dir, cases[1]);
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_EQ(failed.out.find("\"error\": null"), std::string::npos) << failed.out;
+  EXPECT_NE(runKorvane(dir, cases[2]).out.find("{\"GRT\": \"a\\\\b ñ º\"}"), std::string::npos);
+}
+
+// Garnet 2.0, 0.6, 0.1, 0.3: XAlm = 2/3, XPrp = 0.6/3, %mg # = 100·0.6/2.6.
+TEST(CommandLine, ActivityModelsAsTableAndCsv) {
+  ScratchDir dir;
+  const std::vector<std::string> garnet = {"calc", "grt-act", "--grt", "2.0,0.6,0.1,0.3", "--T",
+                                           "700"};
+  const auto table = runKorvane(dir, garnet);
+  ASSERT_EQ(table.status, 0) << table.err;
+  EXPECT_NE(table.out.find("\nMolar Fractions\n    XAlm                              0.667\n"
+                           "    XPrp                              0.200\n"),
+            std::string::npos)
+      << table.out;
+  EXPECT_NE(table.out.find("    T                                700.00 °C\n"), std::string::npos);
+  const auto csv = runKorvane(dir, withArgs(garnet, {"--format", "csv"}));
+  EXPECT_NE(csv.out.find("\nMolar Fractions,%mg #,23.077,\n"), std::string::npos) << csv.out;
+  // Spinel activities take 15 kbar when no pressure is given.
+  dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg",
+             "korvane.cfg");
+  const auto spinel =
+      runKorvane(dir, {"calc", "spl-act", "--point", "SPL=1", "--T", "1000", "--format", "csv"});
+  ASSERT_EQ(spinel.status, 0) << spinel.err;
+  EXPECT_NE(spinel.out.find("\n,P,15.00,kbar\n"), std::string::npos) << spinel.out;
+  const auto amphibole = runKorvane(dir, {"calc", "amp-act", "--point", "AMP=1", "--chl", ".3"});
+  ASSERT_EQ(amphibole.status, 0) << amphibole.err;
+  EXPECT_EQ(amphibole.out.find(" \n"), std::string::npos) << "no trailing blanks";
+  EXPECT_NE(amphibole.out.find("\n    A vacancy  "), std::string::npos) << amphibole.out;
+}
+
+// An all-zero garnet fails in its first step: the model and the step are
+// named once, and the exit status tells.
+TEST(CommandLine, AFailingActivityModelIsNamedOnce) {
+  ScratchDir dir;
+  const auto result = runKorvane(dir, {"calc", "grt-act", "--grt", "0,0,0,0", "--T", "700"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err,
+            "korvane: garnet activity model (Molar Fractions) failed: division by zero\n");
+}
+
+TEST(CommandLine, OptionErrorsExitWithTwoAndOneLine) {
+  ScratchDir dir;
+  const std::vector<std::vector<std::string>> cases = {
+      {"calc"},
+      {"calc", "nope"},
+      {"calc", "grt-amp-t", "--foo"},
+      {"calc", "grt-amp-t", "--grt"},
+      {"calc", "grt-amp-t", "--point", "GRT=3x"},
+      {"calc", "grt-amp-t", "--point", "GRT=21"},
+      {"calc", "grt-amp-t", "--point", "CPX=1"},
+      {"calc", "grt-amp-t", "--cpx", "1,2"},
+      {"calc", "grt-amp-t", "--grt", "1,2,3,4,5,6,7"},
+      {"calc", "grt-amp-t", "--grt", "1,nan"},
+      {"calc", "grt-amp-t", "--T", "700"},
+      {"calc", "grt-cpx-t", "--P", "1,5"},
+      {"calc", "grt-amp-t", "--format", "xml"},
+      {"calc", "grt-amp-t", "stray"},
+      {"batch"},
+      {"batch", "grt-amp-t"},
+      {"batch", "grt-amp-t", "in.csv", "--output"},
+      {"batch", "grt-amp-t", "in.csv", "other.csv"},
+      {"export", "a.csv", "b.csv"},
+      {"export", "--all"},
+      {"import"},
+      {"import", "a.csv", "b.csv"},
+      {"methods", "all"},
+      {"bogus"},
+  };
+  for (const auto& args : cases) {
+    const auto result = runKorvane(dir, args);
+    std::string joined;
+    for (const auto& a : args) {
+      joined += a + " ";
+    }
+    EXPECT_EQ(result.status, 2) << joined << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << joined << result.err;
+    EXPECT_EQ(result.err.rfind("korvane", 0), 0u) << joined << result.err;
+    EXPECT_EQ(result.out, "") << joined;
+  }
+  EXPECT_NE(runKorvane(dir, {"calc", "grt-amp-t", "--help"}).out.find("usage: korvane calc"),
+            std::string::npos);
+}
+
+TEST(CommandLine, CalcPointWithoutALibrary) {
+  ScratchDir dir;
+  const auto result =
+      runKorvane(dir, {"calc", "grt-amp-t", "--point", "GRT=1", "--point", "AMP=1"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "korvane calc: there is no korvane.cfg in this directory\n");
+}
+
+// Columns line up by characters, also after "Cpx-Ol±Spl".
+TEST(CommandLine, MethodListLinesUpItsColumns) {
+  ScratchDir dir;
+  std::istringstream in(runKorvane(dir, {"methods"}).out);
+  for (std::string line; std::getline(in, line);) {
+    std::size_t characters = 0;
+    std::size_t bytes = 0;
+    for (; bytes < line.size() && characters < 62; ++bytes) {
+      characters += (static_cast<unsigned char>(line[bytes]) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    ASSERT_LT(bytes, line.size()) << line;
+    EXPECT_NE(line[bytes], ' ') << line;  // the minerals column, 62 characters in
+    EXPECT_EQ(line[bytes - 1], ' ') << line;
+  }
 }
 
 }  // namespace

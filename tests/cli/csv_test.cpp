@@ -29,5 +29,15 @@ TEST(Csv, QuotesOnlyWhenNeeded) {
   EXPECT_EQ(back, (std::vector<std::string>{"plain", "a,b", "q\"q", " pad"}));
 }
 
+TEST(Csv, ReadsWhatSpreadsheetsWrite) {
+  std::vector<std::string> fields;
+  ASSERT_TRUE(splitCsvLine(withoutByteOrderMark("\xEF\xBB\xBFid,GRT_Mg\r"), fields));
+  EXPECT_EQ(fields, (std::vector<std::string>{"id", "GRT_Mg"}));
+  // A cell holding a line end, once the record's lines are joined.
+  ASSERT_TRUE(splitCsvLine("\"rim\r\ncore\",2", fields));
+  EXPECT_EQ(fields, (std::vector<std::string>{"rim\r\ncore", "2"}));
+  EXPECT_EQ(withoutByteOrderMark("plain"), "plain");
+}
+
 }  // namespace
 }  // namespace korvane

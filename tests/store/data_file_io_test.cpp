@@ -9,12 +9,13 @@
 #include "store/data_file.hpp"
 #include "store/store_test_support.hpp"
 #include "store/tables.hpp"
+#include "support/expectations.hpp"
 #include "support/outcomes.hpp"
 
 namespace korvane {
 namespace {
 
-using testing::failureCodeOf;
+using testing::failureCode;
 using testing::fillEverySlot;
 using testing::readFile;
 using testing::ScratchDirectory;
@@ -42,7 +43,7 @@ class DataFileOnDisk : public testing::CleanStore {
 TEST_F(DataFileOnDisk, SaveWritesTheWholeTextAndReplacesTheOldFile) {
   prepareOldFile();
   ::chmod(cfg().c_str(), 0640);
-  ASSERT_EQ(failureCodeOf([&] { saveDataFileTo(cfg()); }), 0);
+  ASSERT_EQ(failureCode([&] { saveDataFileTo(cfg()); }), 0);
   EXPECT_EQ(readFile(cfg()), dataFileText());
   EXPECT_FALSE(std::filesystem::exists(cfg() + ".tmp"));
   struct stat info {};
@@ -55,7 +56,7 @@ TEST_F(DataFileOnDisk, LoadingAProgramWrittenFileAndSavingItIsByteIdentical) {
   saveDataFileTo(cfg());
   const std::string written = readFile(cfg());
   tableSet = TableSet{};
-  ASSERT_EQ(failureCodeOf([&] { loadDataFileFrom(cfg()); }), 0);
+  ASSERT_EQ(failureCode([&] { loadDataFileFrom(cfg()); }), 0);
   saveDataFileTo(cfg());
   EXPECT_EQ(readFile(cfg()), written);
 }
@@ -66,7 +67,7 @@ TEST_F(DataFileOnDisk, TheBareNameIsLookedUpInTheCurrentDirectory) {
   fillEverySlot();
   saveDataFile();
   tableSet = TableSet{};
-  const int code = failureCodeOf([] { loadDataFile(); });
+  const int code = failureCode([] { loadDataFile(); });
   std::filesystem::current_path(before);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(tableSet[MineralCode::MS].slots[20].name, "MS-20");
@@ -74,13 +75,13 @@ TEST_F(DataFileOnDisk, TheBareNameIsLookedUpInTheCurrentDirectory) {
 }
 
 TEST_F(DataFileOnDisk, LoadFailuresHaveFileCodes) {
-  EXPECT_EQ(failureCodeOf([&] { loadDataFileFrom(cfg()); }), 53);
+  EXPECT_EQ(failureCode([&] { loadDataFileFrom(cfg()); }), 53);
   std::filesystem::create_directory(dir / "korvane.cfg");
-  EXPECT_EQ(failureCodeOf([&] { loadDataFileFrom(cfg()); }), 75);
+  EXPECT_EQ(failureCode([&] { loadDataFileFrom(cfg()); }), 75);
   writeFile(dir / "plain", "x");
-  EXPECT_EQ(failureCodeOf([&] { loadDataFileFrom((dir / "plain" / "korvane.cfg").string()); }), 75);
+  EXPECT_EQ(failureCode([&] { loadDataFileFrom((dir / "plain" / "korvane.cfg").string()); }), 75);
   writeFile(dir / "short.cfg", "\"one\",1,2\r\n");
-  EXPECT_EQ(failureCodeOf([&] { loadDataFileFrom((dir / "short.cfg").string()); }), 62);
+  EXPECT_EQ(failureCode([&] { loadDataFileFrom((dir / "short.cfg").string()); }), 62);
   EXPECT_EQ(tableSet[MineralCode::AMP].slots[1].name, "one");
   EXPECT_EQ(tableSet[MineralCode::AMP].slots[1].values[1], 2.0f);
 }
@@ -90,14 +91,14 @@ TEST_F(DataFileOnDisk, SaveThatCannotCreateItsFileLeavesTheOldOneIntact) {
   // The temporary file's name is taken by a directory: nothing can be
   // created there, as in a read-only directory (root ignores permissions).
   std::filesystem::create_directory(cfg() + ".tmp");
-  EXPECT_EQ(failureCodeOf([&] { saveDataFileTo(cfg()); }), 75);
+  EXPECT_EQ(failureCode([&] { saveDataFileTo(cfg()); }), 75);
   EXPECT_EQ(readFile(cfg()), oldContent);
   EXPECT_TRUE(std::filesystem::is_directory(cfg() + ".tmp"));
 
   writeFile(dir / "plain", "x");
-  EXPECT_EQ(failureCodeOf([&] { saveDataFileTo((dir / "plain" / "korvane.cfg").string()); }), 75);
-  EXPECT_EQ(failureCodeOf([] { saveDataFileTo("/proc/korvane.cfg"); }), 75);
-  EXPECT_EQ(failureCodeOf([&] { saveDataFileTo((dir / "missing" / "korvane.cfg").string()); }), 75);
+  EXPECT_EQ(failureCode([&] { saveDataFileTo((dir / "plain" / "korvane.cfg").string()); }), 75);
+  EXPECT_EQ(failureCode([] { saveDataFileTo("/proc/korvane.cfg"); }), 75);
+  EXPECT_EQ(failureCode([&] { saveDataFileTo((dir / "missing" / "korvane.cfg").string()); }), 75);
 }
 
 TEST_F(DataFileOnDisk, SaveThatFailsHalfwayLeavesTheOldFileIntact) {
@@ -133,7 +134,7 @@ TEST_F(DataFileOnDisk, SaveThatFailsHalfwayLeavesTheOldFileIntact) {
     prepareOldFile();
     writesLeft = 3;
     saveCalls = fault.calls;
-    EXPECT_EQ(failureCodeOf([&] { saveDataFileTo(cfg()); }), fault.code) << fault.what;
+    EXPECT_EQ(failureCode([&] { saveDataFileTo(cfg()); }), fault.code) << fault.what;
     saveCalls = system;
     expectOldFileIntact();
     EXPECT_EQ(tableSet[MineralCode::AMP].slots[1].name, "AMP-1") << fault.what;

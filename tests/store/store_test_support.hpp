@@ -15,13 +15,14 @@
 
 #include "store/data_file.hpp"
 #include "store/tables.hpp"
+#include "support/expectations.hpp"
 #include "support/outcomes.hpp"
 
 namespace korvane::testing {
 
 // The failure code of loading `text`, 0 when it loads.
 inline int loadFailureCode(std::string_view text) {
-  return failureCodeOf([text] { loadDataText(text); });
+  return failureCode([text] { loadDataText(text); });
 }
 
 // Every stored slot with a distinct name and distinct values.

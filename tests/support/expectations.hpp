@@ -28,8 +28,10 @@ inline void expectValues(std::initializer_list<Expected> cases) {
   }
 }
 
-// The code of the Failure a routine raises, or 0 when it completes.
-inline int failureCode(void (*routine)()) {
+// The code of the Failure a routine (or any call) raises, or 0 when it
+// completes.
+template <typename Routine>
+int failureCode(Routine&& routine) {
   try {
     routine();
   } catch (const Failure& failure) {

@@ -1,0 +1,266 @@
+// `korvane batch` end to end: the built program on small tables.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/csv.hpp"
+#include "support/run_korvane.hpp"
+
+namespace korvane {
+namespace {
+
+using testing::runKorvane;
+using testing::ScratchDir;
+
+const std::string grtAmpHeader =
+    "id,GRT_Fe2,GRT_Mg,GRT_Mn,GRT_Ca,AMP_Si,AMP_Al,AMP_Cr,AMP_Ti,AMP_Fe3,AMP_Fe2,AMP_Mn,AMP_Mg,"
+    "AMP_Ca,AMP_Na,AMP_K";
+// A garnet and an amphibole with the same Fe/Mg (KD = 1): Graham & Powell
+// (1984) gives (2880 + 3280·0.1)/2.426 − 273.15 = 1049.19 °C and Perchuk et
+// al. (1985) 3330/2.333 − 273.15 = 1154.20 °C (worked out by hand).
+const std::string equalFeMg = "2.0,0.6,0.1,0.3,6.5,2.0,0,0.1,0.3,2.0,0.05,0.6,1.8,0.5,0.2";
+const std::string equalFeMgResult = "0.000,1049.19,0.000,1154.20,";
+
+struct Batch {
+  int status;
+  std::vector<std::vector<std::string>> rows;  // the output records, header first
+  std::string err;
+};
+
+// Runs `korvane batch METHOD in.csv` on `table`.
+Batch runBatch(const ScratchDir& dir,
+               const std::string& method,
+               const std::string& table,
+               std::vector<std::string> extra = {}) {
+  dir.write("in.csv", table);
+  std::vector<std::string> args{"batch", method, "in.csv"};
+  args.insert(args.end(), extra.begin(), extra.end());
+  const auto result = runKorvane(dir, args);
+  Batch batch{result.status, {}, result.err};
+  std::istringstream out(result.out);
+  std::string record;
+  std::vector<std::string> fields;
+  for (std::string line; std::getline(out, line);) {
+    record += record.empty() ? line : "\n" + line;
+    if (splitCsvLine(record, fields)) {
+      batch.rows.push_back(fields);
+      record.clear();
+    }
+  }
+  return batch;
+}
+
+// The cells of a row from its first value on, joined: "0.000,1049.19,...,".
+std::string valuesOf(const std::vector<std::string>& row) {
+  std::string joined;
+  for (std::size_t i = 1; i < row.size(); ++i) {
+    joined += row[i] + (i + 1 < row.size() ? "," : "");
+  }
+  return joined;
+}
+
+int lineCount(const std::string& text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST(BatchTable, ReadsQuotedFieldsCrlfAndAByteOrderMark) {
+  ScratchDir dir;
+  // Columns in another order, blanks around names, an empty last column.
+  const std::string header =
+      "\xEF\xBB\xBF AMP_Si ,AMP_Al,AMP_Cr,AMP_Ti,AMP_Fe3,AMP_Fe2,AMP_Mn,AMP_Mg,AMP_Ca,AMP_Na,AMP_K,"
+      "id,grt_fe2,GRT_Mg,\"GRT_Mn\",GRT_Ca,";
+  const std::string amp = "6.5,2.0,0,0.1,0.3,2.0,0.05,0.6,1.8,0.5,0.2";
+  const auto batch = runBatch(dir, "grt-amp-t",
+                              header + "\r\n" + amp + ",\"rim, \"\"A\"\"\",2.0,0.6,0.1,0.3,\r\n" +
+                                  amp + ",plain,\"2.0\",\"0.6\",0.1,0.3\r\n\r\n");
+  ASSERT_EQ(batch.status, 0) << batch.err;
+  ASSERT_EQ(batch.rows.size(), 3u);
+  EXPECT_EQ(batch.rows[0].front(), "id");
+  EXPECT_EQ(batch.rows[1][0], "rim, \"A\"");
+  EXPECT_EQ(valuesOf(batch.rows[1]), equalFeMgResult);
+  EXPECT_EQ(valuesOf(batch.rows[2]), equalFeMgResult);
+  EXPECT_EQ(batch.err, "");
+}
+
+TEST(BatchTable, NumbersInAnyNotationAndRowsThatAreNoNumbers) {
+  ScratchDir dir;
+  const auto batch = runBatch(
+      dir, "grt-amp-t",
+      grtAmpHeader + "\n" +
+          "exp,2e0,+0.6, 0.1 ,3E-1,6.5,2.0,0,0.1,0.3,2.0,0.05,0.6,1.8,0.5,0.2\n" +
+          "nan,2.0,NaN,0.1,0.3,6.5,2.0,0,0.1,0.3,2.0,0.05,0.6,1.8,0.5,0.2\n" +
+          "inf,2.0,0.6,inf,0.3,6.5,2.0,0,0.1,0.3,2.0,0.05,0.6,1.8,0.5,0.2\n" +
+          "quoted comma,\"2,0\",0.6,0.1,0.3,6.5,2.0,0,0.1,0.3,2.0,0.05,0.6,1.8,0.5,0.2\n" +
+          "bare comma,2,0,0.6,0.1,0.3,6.5,2.0,0,0.1,0.3,2.0,0.05,0.6,1.8,0.5,0.2\n" +
+          "short,2.0,0.6\n" +
+          "no values,,,,,,,,,,,,,,,\n");
+  ASSERT_EQ(batch.status, 0) << batch.err;
+  ASSERT_EQ(batch.rows.size(), 8u);
+  EXPECT_EQ(valuesOf(batch.rows[1]), equalFeMgResult);
+  const std::pair<const char*, const char*> faults[] = {
+      {"nan", "line 3: GRT_Mg: 'NaN' is not a number"},
+      {"inf", "line 4: GRT_Mn: 'inf' is not a number"},
+      {"quoted comma", "line 5: GRT_Fe2: '2,0' is not a number (decimals take a point"},
+      {"bare comma", "line 6: 17 fields, the header has 16 (decimals take a point"},
+      {"short", "line 7: 3 fields, the header has 16"},
+      {"no values", "line 8: no values"},
+  };
+  for (std::size_t i = 0; i < std::size(faults); ++i) {
+    const auto& row = batch.rows[i + 2];
+    EXPECT_EQ(row[0], faults[i].first);  // a failing row keeps its id
+    EXPECT_EQ(valuesOf(row).substr(0, 4), ",,,,") << row[0];
+    EXPECT_NE(row.back().find(faults[i].second), std::string::npos) << row.back();
+  }
+  EXPECT_NE(batch.err.find("6 row(s) failed"), std::string::npos) << batch.err;
+}
+
+TEST(BatchTable, AFaultyHeaderStopsBeforeAnyRow) {
+  ScratchDir dir;
+  const std::string amp = "AMP_Si,AMP_Al,AMP_Cr,AMP_Ti,AMP_Fe3,AMP_Fe2,AMP_Mn,AMP_Mg,AMP_Ca,AMP_Na,AMP_K";
+  const std::pair<std::string, const char*> cases[] = {
+      {"", "in.csv is empty: it needs a header line"},
+      {"GRT_Fe2,GRT_Mg,grt_fe2," + amp + "\n", "column 'grt_fe2' appears twice (columns 1 and 3)"},
+      {"id,ID,GRT_Fe2," + amp + "\n", "column 'ID' appears twice"},
+      {"GRT_Fe2,GRT_Mg\n1,1\n", "grt-amp-t needs AMP: the header has none of AMP_Si, AMP_Al"},
+      {"GRT_Fe2,GRT_Si," + amp + "\n", "unknown column 'GRT_Si': the GRT columns are GRT_Fe2, GRT_Mg"},
+      {"GRT_Fe2,Mg," + amp + "\n", "unknown column 'Mg'"},
+      {"\"GRT_Fe2," + amp + "\n", "line 1: a quoted field is not closed"},
+  };
+  for (const auto& [table, message] : cases) {
+    const auto result = runBatch(dir, "grt-amp-t", table);
+    EXPECT_EQ(result.status, 2) << table;
+    EXPECT_TRUE(result.rows.empty()) << table;
+    EXPECT_EQ(lineCount(result.err), 1) << result.err;
+    EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
+  }
+}
+
+TEST(BatchTable, AHeaderAloneAndColumnsTheMethodDoesNotTake) {
+  ScratchDir dir;
+  auto batch = runBatch(dir, "grt-amp-t", grtAmpHeader);
+  EXPECT_EQ(batch.status, 0) << batch.err;
+  ASSERT_EQ(batch.rows.size(), 1u);
+  EXPECT_EQ(batch.rows[0].back(), "error");
+  // A table kept for several methods: other minerals and T_C are noted and skipped.
+  batch = runBatch(dir, "grt-amp-t", grtAmpHeader + ",CPX_Si,T_C\nx," + equalFeMg + ",1.9,700\n");
+  ASSERT_EQ(batch.status, 0) << batch.err;
+  EXPECT_EQ(valuesOf(batch.rows[1]), equalFeMgResult);
+  EXPECT_EQ(batch.err, "korvane batch: grt-amp-t does not use CPX_Si, T_C; ignored\n");
+  // The spinel of Cpx-Ol±Spl may be left out; a missing P_kbar is noted.
+  batch = runBatch(dir, "cpx-ol-spl-t",
+                   "CPX_Si,CPX_Mg,OL_Fe2,OL_Mg\n1.9,0.9,0.2,1.8\n");
+  EXPECT_EQ(batch.status, 0) << batch.err;
+  EXPECT_EQ(batch.rows.size(), 2u);
+  EXPECT_EQ(batch.err.find("needs"), std::string::npos) << batch.err;
+  EXPECT_NE(batch.err.find("no P_kbar column"), std::string::npos) << batch.err;
+}
+
+TEST(BatchTable, EveryRecordKeepsItsPlace) {
+  ScratchDir dir;
+  const auto batch =
+      runBatch(dir, "grt-amp-t",
+               grtAmpHeader + "\n" + "\"two\nlines\"," + equalFeMg + "\n\n" +  // one record
+                   "\"open," + equalFeMg + "\n" +                               // never closed
+                   "after," + equalFeMg + "\n" + "last," + equalFeMg + "\n");
+  ASSERT_EQ(batch.status, 0) << batch.err;
+  ASSERT_EQ(batch.rows.size(), 5u);
+  EXPECT_EQ(batch.rows[1][0], "two\nlines");
+  EXPECT_EQ(valuesOf(batch.rows[1]), equalFeMgResult);
+  EXPECT_EQ(batch.rows[2].back(), "line 5: a quoted field is not closed");
+  EXPECT_EQ(batch.rows[3][0], "after");
+  EXPECT_EQ(valuesOf(batch.rows[3]), equalFeMgResult);
+  EXPECT_EQ(batch.rows[4][0], "last");
+}
+
+TEST(BatchTable, ALineLongerThanTheReadBuffer) {
+  ScratchDir dir;
+  const std::string id(3 << 20, 'x');
+  const auto batch = runBatch(dir, "grt-amp-t", grtAmpHeader + "\n" + id + "," + equalFeMg + "\n");
+  ASSERT_EQ(batch.status, 0) << batch.err;
+  ASSERT_EQ(batch.rows.size(), 2u);
+  EXPECT_EQ(batch.rows[1][0], id);
+  EXPECT_EQ(valuesOf(batch.rows[1]), equalFeMgResult);
+}
+
+// A row with a spinel, one without, one that fails, then the first two
+// again: each gives what `korvane calc` gives for it alone.
+TEST(BatchTable, EveryRowIsComputedAsByAFreshProgram) {
+  ScratchDir dir;
+  dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg",
+             "korvane.cfg");
+  const auto calcValues = [&dir](std::vector<std::string> args) {
+    args.insert(args.begin(), {"calc", "cpx-ol-spl-t", "--point", "CPX=5", "--point", "OL=1",
+                               "--P", "15", "--format", "csv"});
+    const auto calc = runKorvane(dir, args);
+    std::istringstream in(calc.out);
+    std::string line;
+    std::getline(in, line);
+    std::string values;
+    std::vector<std::string> fields;
+    while (std::getline(in, line)) {
+      EXPECT_TRUE(splitCsvLine(line, fields));
+      values += fields[2] + ",";
+    }
+    return values;
+  };
+  const std::string withSpinel = calcValues({"--point", "SPL=1"});
+  const std::string withoutSpinel = calcValues({"--spl", "0"});
+  ASSERT_NE(withSpinel, withoutSpinel);
+
+  // The same analyses as table rows, their values given in full.
+  ASSERT_EQ(runKorvane(dir, {"export", "lib.csv"}).status, 0);
+  const std::string library = dir.read("lib.csv");
+  const auto slotCells = [&library](const std::string& prefix, std::vector<int> columns) {
+    const std::size_t at = library.find("\n" + prefix);
+    std::vector<std::string> fields;
+    splitCsvLine(library.substr(at + 1, library.find('\n', at + 1) - at - 1), fields);
+    std::string cells;
+    for (int column : columns) {
+      cells += "," + fields[static_cast<std::size_t>(column)];
+    }
+    return cells;
+  };
+  // Export columns: mineral,slot,name,Si,Al,Al vi,Cr,Ti,Ni,Fe (2),Fe (3),Mg,Mn,Ca,Na,K,Zn.
+  const std::string cpx = slotCells("CPX,5,", {3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+  const std::string ol = slotCells("OL,1,", {9, 11, 8});
+  const std::string spl = slotCells("SPL,1,", {4, 6, 7, 8, 9, 10, 11, 12, 16});
+  const std::string noSpinel = ",,,,,,,,,";
+  const std::string header =
+      "id,CPX_Si,CPX_Al,CPX_Cr,CPX_Ti,CPX_Ni,CPX_Fe2,CPX_Fe3,CPX_Mg,CPX_Mn,CPX_Ca,CPX_Na,OL_Fe2,"
+      "OL_Mg,OL_Ni,SPL_Al,SPL_Cr,SPL_Ti,SPL_Ni,SPL_Fe2,SPL_Fe3,SPL_Mg,SPL_Mn,SPL_Zn,P_kbar\n";
+  const auto batch = runBatch(
+      dir, "cpx-ol-spl-t",
+      header + "a" + cpx + ol + spl + ",15\n" + "b" + cpx + ol + noSpinel + ",15\n" +
+          "zero,0,0,0,0,0,0,0,0,0,0,0,0,0,0" + spl + ",15\n" + "a" + cpx + ol + spl + ",15\n" +
+          "b" + cpx + ol + noSpinel + ",15\n");
+  ASSERT_EQ(batch.status, 0) << batch.err;
+  ASSERT_EQ(batch.rows.size(), 6u);
+  EXPECT_EQ(valuesOf(batch.rows[1]), withSpinel);
+  EXPECT_EQ(valuesOf(batch.rows[2]), withoutSpinel);
+  EXPECT_NE(batch.rows[3].back(), "");
+  EXPECT_EQ(valuesOf(batch.rows[4]), withSpinel);
+  EXPECT_EQ(valuesOf(batch.rows[5]), withoutSpinel);
+}
+
+TEST(BatchTable, WhereTheResultsGo) {
+  ScratchDir dir;
+  const std::string table = grtAmpHeader + "\nx," + equalFeMg + "\n";
+  auto batch = runBatch(dir, "grt-amp-t", table, {"--output", "out.csv"});
+  ASSERT_EQ(batch.status, 0) << batch.err;
+  EXPECT_TRUE(batch.rows.empty());
+  EXPECT_NE(dir.read("out.csv").find("x," + equalFeMgResult), std::string::npos);
+  // Never over its own input.
+  batch = runBatch(dir, "grt-amp-t", table, {"--output", "./in.csv"});
+  EXPECT_EQ(batch.status, 2);
+  EXPECT_NE(batch.err.find("would overwrite the input"), std::string::npos) << batch.err;
+  EXPECT_EQ(dir.read("in.csv"), table);
+  batch = runBatch(dir, "grt-amp-t", table, {"--output", "/dev/full"});
+  EXPECT_EQ(batch.status, 1);
+  EXPECT_NE(batch.err.find("writing the results failed"), std::string::npos) << batch.err;
+}
+
+}  // namespace
+}  // namespace korvane

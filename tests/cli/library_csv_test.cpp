@@ -1,0 +1,161 @@
+// `korvane export` and `korvane import` end to end.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/run_korvane.hpp"
+
+namespace korvane {
+namespace {
+
+using testing::runKorvane;
+using testing::ScratchDir;
+
+class LibraryImport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg",
+               "korvane.cfg");
+    before = dir.read("korvane.cfg");
+  }
+  testing::RunResult import(const std::string& csv) {
+    dir.write("in.csv", csv);
+    return runKorvane(dir, {"import", "in.csv"});
+  }
+  std::vector<std::string> exportedLines() {
+    std::istringstream in(runKorvane(dir, {"export"}).out);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+      lines.push_back(line);
+    }
+    return lines;
+  }
+  ScratchDir dir;
+  std::string before;
+};
+
+// A Windows file (byte order mark, CR LF) naming four garnet slots.
+TEST_F(LibraryImport, APartialWindowsFileMergesIntoTheLibrary) {
+  const std::vector<std::string> old = exportedLines();
+  const auto result = import(
+      "\xEF\xBB\xBFmineral,slot,name,Fe (2),Mg\r\n"
+      "GRT,5,Señor º,1.5,2\r\n"
+      "grt,6,,1,1\r\n"
+      "GRT, 7 ,123456789012345,1,1\r\n"
+      "GRT,8,1234567890123456,1,1\r\n");
+  ASSERT_EQ(result.status, 0) << result.err;
+  // Only the 16-character name is worth a note: the point lists show 15.
+  EXPECT_EQ(result.err,
+            "korvane import: in.csv: line 5: the name '1234567890123456' has 16 characters; the "
+            "point lists show 15\n");
+  EXPECT_EQ(dir.read("korvane.cfg.bak"), before);
+  // Code page 437 in the data file: ñ is A4, º is A7.
+  EXPECT_NE(dir.read("korvane.cfg").find("\"Se\xA4or \xA7\",1.5,2,0,0,0,0\r\n"), std::string::npos);
+  const std::vector<std::string> now = exportedLines();
+  ASSERT_EQ(now.size(), old.size());
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    const bool imported = now[i].rfind("GRT,5,", 0) == 0 || now[i].rfind("GRT,6,", 0) == 0 ||
+                          now[i].rfind("GRT,7,", 0) == 0 || now[i].rfind("GRT,8,", 0) == 0;
+    if (!imported) {
+      EXPECT_EQ(now[i], old[i]);
+    }
+  }
+  EXPECT_NE(std::find(now.begin(), now.end(), "GRT,5,Señor º,,,0,0,,,1.5,,2,0,0,,,"), now.end());
+  EXPECT_NE(std::find(now.begin(), now.end(), "GRT,6,,,,0,0,,,1,,1,0,0,,,"), now.end());
+  EXPECT_NE(std::find(now.begin(), now.end(), "GRT,7,123456789012345,,,0,0,,,1,,1,0,0,,,"),
+            now.end());
+  // These names survive an export and import byte for byte as well.
+  const std::string merged = dir.read("korvane.cfg");
+  ASSERT_EQ(runKorvane(dir, {"export", "all.csv"}).status, 0);
+  const auto again = runKorvane(dir, {"import", "all.csv"});
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(dir.read("korvane.cfg"), merged);
+}
+
+TEST_F(LibraryImport, RefusesNamesTheDataFileCannotHold) {
+  const std::pair<std::string, const char*> cases[] = {
+      {std::string(256, 'n'), "the name has 256 characters; the data file keeps 255"},
+      {"Grt 日本", "the name holds '日', which the data file cannot hold"},
+      {"Se\xF1or", "the name is not UTF-8 text"},
+      {"tab\there", "the name holds the control character 09"},
+      {"\"say \"\"hi\"\"\"", "the name holds '\"'"},
+  };
+  for (const auto& [name, message] : cases) {
+    const auto result = import("mineral,slot,name,Mg\nGRT,2," + name + ",1\n");
+    EXPECT_EQ(result.status, 1) << name;
+    EXPECT_NE(result.err.find("in.csv: line 2: " + std::string(message)), std::string::npos)
+        << result.err;
+    EXPECT_EQ(dir.read("korvane.cfg"), before);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "korvane.cfg.bak"));
+  }
+  // 255 characters are kept.
+  EXPECT_EQ(import("mineral,slot,name,Mg\nGRT,2," + std::string(255, 'n') + ",1\n").status, 0);
+}
+
+TEST_F(LibraryImport, ReportsEveryFaultyLineAndChangesNothing) {
+  const auto result = import(
+      "mineral,slot,name,Mg,Si\n"
+      "GRT,2,ok,1,\n"
+      "XYZ,0,bad,1,\n"
+      "GRT,3,ok,\"1,5\",\n"
+      "GRT,4,ok,NaN,\n"
+      "GRT,2,again,1,\n"
+      "GRT,9,silicon,1,2\n"
+      "GRT,10,split,1,5,0\n");
+  EXPECT_EQ(result.status, 1);
+  for (const char* message : {
+           "line 3: unknown mineral 'XYZ'",
+           "line 3: slot '0' is not a number from 1 to 20",
+           "line 4: '1,5' is not a number (decimals take a point, not a comma)",
+           "line 5: 'NaN' is not a number",
+           "line 6: GRT slot 2 is already given on line 2",
+           "line 7: GRT has no Si",
+           "line 8: more fields than the header names",
+       }) {
+    EXPECT_NE(result.err.find(message), std::string::npos) << message << "\n" << result.err;
+  }
+  EXPECT_NE(result.err.find("nothing imported; korvane.cfg is unchanged"), std::string::npos);
+  EXPECT_EQ(dir.read("korvane.cfg"), before);
+}
+
+TEST_F(LibraryImport, HeaderAndFileFaults) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"", "the file is empty"},
+      {"slot,mineral,name\n", "line 1: the header must start with mineral,slot,name"},
+      {"mineral,slot,name,Mg,Fe (3),mg\n", "line 1: element column 'mg' appears twice"},
+      {"mineral,slot,name,Mg,Xx\n", "line 1: unknown element column 'Xx'"},
+      {"mineral,slot,name,Mg\nGRT,2,\"open,1\n", "line 2: a quoted field is not closed"},
+  };
+  for (const auto& [csv, message] : cases) {
+    const auto result = import(csv);
+    EXPECT_EQ(result.status, 1) << csv;
+    EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
+    EXPECT_EQ(dir.read("korvane.cfg"), before);
+  }
+  // A header alone changes nothing; batch-style element names are taken too.
+  EXPECT_EQ(import("mineral,slot,name,Fe2,AlVI\n").status, 0);
+  EXPECT_EQ(dir.read("korvane.cfg"), before);
+  EXPECT_EQ(import("mineral,slot,name,Fe2,AlVI\nGRT,1,x,1.25,0.5\n").status, 0);
+  EXPECT_NE(dir.read("korvane.cfg").find("\"x\",1.25,0,0,0,.5,0\r\n"), std::string::npos);
+}
+
+TEST(LibraryExport, WithoutALibraryOrAPlaceToWrite) {
+  ScratchDir dir;
+  auto result = runKorvane(dir, {"export"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "korvane export: there is no korvane.cfg in this directory\n");
+  // An import into no library starts a new one.
+  dir.write("in.csv", "mineral,slot,name,Mg\nOL,3,Fo90,1.5\n");
+  result = runKorvane(dir, {"import", "in.csv"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(runKorvane(dir, {"export"}).out.find("\nOL,3,Fo90,,,,,,0,0,,1.5,"), std::string::npos);
+  result = runKorvane(dir, {"export", "/dev/full"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("writing /dev/full failed"), std::string::npos) << result.err;
+}
+
+}  // namespace
+}  // namespace korvane

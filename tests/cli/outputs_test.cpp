@@ -1,0 +1,28 @@
+#include "cli/outputs.hpp"
+
+#include <gtest/gtest.h>
+
+namespace korvane {
+namespace {
+
+TEST(Json, EscapesEveryStringCharacterJsonReserves) {
+  EXPECT_EQ(jsonString("Ellis & Green (1979)"), "\"Ellis & Green (1979)\"");
+  EXPECT_EQ(jsonString("a\"b\\c"), "\"a\\\"b\\\\c\"");
+  EXPECT_EQ(jsonString("tab\there\nnew\x01"), "\"tab\\u0009here\\u000anew\\u0001\"");
+  EXPECT_EQ(jsonString("Señor º °C τ"), "\"Señor º °C τ\"");
+}
+
+// The general form a screen falls back to when a value overflows its
+// template ("%.5" on the screen) is not always a JSON number.
+TEST(Json, MakesEveryShownValueAJsonNumber) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1049.19", "1049.19"}, {"-0.500", "-0.500"}, {".5", "0.5"},     {"-.25", "-0.25"},
+      {"7067233.5", "7067233.5"}, {"1.5E+20", "1.5E+20"}, {"-1E-20", "-1E-20"}, {"", "null"},
+  };
+  for (const auto& [shown, json] : cases) {
+    EXPECT_EQ(jsonNumber(shown), json) << shown;
+  }
+}
+
+}  // namespace
+}  // namespace korvane
