@@ -8,6 +8,12 @@
 
 namespace korvane {
 
+// Templates most pages share.
+inline constexpr const char* valueFormat = "####.###";
+inline constexpr const char* temperatureFormat = "#####.##";
+inline constexpr const char* pressureFormat = "#####.##";
+inline constexpr const char* lnKFormat = "#####.###";
+
 struct ResultLine {
   int row = 0;
   int col = 0;
@@ -16,7 +22,7 @@ struct ResultLine {
   // The value, when the line has one (nullptr for a plain text line).
   double (*value)() = nullptr;
   // Template of the value, such as "#####.##".
-  const char* format = "####.###";
+  const char* format = valueFormat;
   // Shown only when this returns true (nullptr: always).
   bool (*shown)() = nullptr;
   // Text computed at drawing time (point names), code page 437, printed
@@ -51,12 +57,6 @@ ResultLine ruleLine(int row);
 
 // Builders of the lines of a page table, so that each table reads as one
 // line per screen row. The value comes last, where a lambda reads best.
-
-// Templates most pages share.
-inline constexpr const char* valueFormat = "####.###";
-inline constexpr const char* temperatureFormat = "#####.##";
-inline constexpr const char* pressureFormat = "#####.##";
-inline constexpr const char* lnKFormat = "#####.###";
 
 // A calibration, model or section heading.
 ResultLine headingLine(int row, const char* text, int col = 7);
