@@ -27,11 +27,11 @@ namespace korvane {
 namespace {
 
 struct Walk {
-  const char* computation;  // command-line name
-  int menu;                 // 2 Geothermometers, 3 Geobarometers, 4 Activities
-  int item;                 // pull-down item
-  int entry;                // choice-list entry (0 for Activities)
-  std::vector<int> slots;   // one library slot per picker
+  const char* computation;              // command-line name
+  int menu;                             // 2 Geothermometers, 3 Geobarometers, 4 Activities
+  int item;                             // pull-down item
+  int entry;                            // choice-list entry (0 for Activities)
+  std::vector<int> slots;               // one library slot per picker
   std::vector<const char*> conditions;  // typed into the fields before the button
 };
 
@@ -80,8 +80,8 @@ std::string repeat(const std::string& key, int times) {
 // From a fresh start: the opening screen, the menu, the list, the pickers,
 // the form with its conditions, then a snapshot before each page's wait.
 std::string keyScript(const Walk& walk, const ResultPages& pages) {
-  std::string keys = "{Enter}x" + repeat("{Right}", walk.menu - 1) +
-                     repeat("{Down}", walk.item - 1) + "{Enter}";
+  std::string keys =
+      "{Enter}x" + repeat("{Right}", walk.menu - 1) + repeat("{Down}", walk.item - 1) + "{Enter}";
   if (walk.entry > 0) {
     // A fresh list index of 0 opens the list on its last entry.
     keys += repeat("{Down}", walk.entry) + "{Enter}";
@@ -218,8 +218,7 @@ TEST_P(EveryMethod, CalcPrintsTheNumbersOfTheScreens) {
     }
   }
   testing::ScratchDir dir;
-  dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg",
-             "korvane.cfg");
+  dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg", "korvane.cfg");
   const auto calc = testing::runKorvane(dir, args);
   ASSERT_EQ(calc.status, 0) << calc.err;
   std::istringstream csv(calc.out);
@@ -243,15 +242,17 @@ TEST_P(EveryMethod, CalcPrintsTheNumbersOfTheScreens) {
     ASSERT_LT(page, pages.size());
     const std::u32string screenRow =
         decoded(screens[page][static_cast<std::size_t>(column.line->row - 1)]);
-    const std::size_t at = static_cast<std::size_t>(column.line->col - 1) +
-                           decoded(column.line->text).size();
+    const std::size_t at =
+        static_cast<std::size_t>(column.line->col - 1) + decoded(column.line->text).size();
     std::u32string shown = screenRow.substr(at, static_cast<std::size_t>(column.width));
     shown.erase(0, shown.find_first_not_of(U' '));
     EXPECT_EQ(shown, decoded(printed)) << walk.computation << ": " << row;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(FromTheMenu, EveryMethod, ::testing::ValuesIn(walks),
+INSTANTIATE_TEST_SUITE_P(FromTheMenu,
+                         EveryMethod,
+                         ::testing::ValuesIn(walks),
                          [](const ::testing::TestParamInfo<Walk>& info) {
                            std::string name = info.param.computation;
                            for (char& c : name) {
@@ -308,10 +309,10 @@ TEST_P(EveryListEntry, RunsItsMethodAndReturnsToTheMenu) {
   const auto snapshots = result.snapshots();
   ASSERT_EQ(snapshots.size(), computation->pages().size() + 1) << result.out;
   const std::u32string title = decoded(computation->pages().front().title);
-  EXPECT_NE(decoded(snapshots.front()[static_cast<std::size_t>(
-                        computation->pages().front().frameTop)])
-                .find(title),
-            std::u32string::npos)
+  EXPECT_NE(
+      decoded(snapshots.front()[static_cast<std::size_t>(computation->pages().front().frameTop)])
+          .find(title),
+      std::u32string::npos)
       << definition.title;
   const char* const menuNames[] = {"", "", "< GEOTHERMOMETERS >", "< GEOBAROMETERS >"};
   EXPECT_NE(snapshots.back()[1].find(menuNames[e.menu]), std::string::npos);
@@ -339,7 +340,9 @@ TEST(FourPickers, WindowsStandSideBySideAtColumns6_24_42_60) {
   EXPECT_EQ(decoded(snapshots[0][1]).substr(61, 14), U"NEW_Sample_PL ");
 }
 
-INSTANTIATE_TEST_SUITE_P(FromEveryList, EveryListEntry, ::testing::ValuesIn(everyListEntry()),
+INSTANTIATE_TEST_SUITE_P(FromEveryList,
+                         EveryListEntry,
+                         ::testing::ValuesIn(everyListEntry()),
                          [](const ::testing::TestParamInfo<Entry>& info) {
                            return "menu" + std::to_string(info.param.menu) + "_item" +
                                   std::to_string(info.param.item) + "_entry" +

@@ -39,8 +39,7 @@ struct RunResult {
 class ScratchDir {
  public:
   ScratchDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "korvane-test-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "korvane-test-XXXXXX").string();
     path_ = mkdtemp(pattern.data());
   }
   ~ScratchDir() {
@@ -79,8 +78,8 @@ inline std::string shellQuoted(const std::string& s) {
 // Runs `korvane ARGS` in `dir`.
 inline RunResult runKorvane(const ScratchDir& dir, const std::vector<std::string>& args) {
   const std::filesystem::path errFile = dir.path() / ".stderr";
-  std::string command = "cd " + shellQuoted(dir.path().string()) + " && " +
-                        shellQuoted(KORVANE_BINARY);
+  std::string command =
+      "cd " + shellQuoted(dir.path().string()) + " && " + shellQuoted(KORVANE_BINARY);
   for (const std::string& arg : args) {
     command += " " + shellQuoted(arg);
   }
