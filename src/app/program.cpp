@@ -1,11 +1,13 @@
 #include "app/program.hpp"
 
+#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/startup.hpp"
@@ -22,10 +24,6 @@ struct Options {
   bool attrs = false;
   std::optional<unsigned> seed;
 };
-
-void printUsage(std::ostream& out) {
-  out << "usage: korvane [--keys 'KEYS' | --keys-file FILE] [--attrs] [--seed N]\n";
-}
 
 // Returns false (after a message) when the command line is not usable.
 bool parseOptions(int argc, char** argv, Options& options) {
@@ -46,10 +44,16 @@ bool parseOptions(int argc, char** argv, Options& options) {
     } else if (arg == "--attrs") {
       options.attrs = true;
     } else if (arg == "--seed" && hasValue) {
-      options.seed = static_cast<unsigned>(std::stoul(argv[++i]));
+      const std::string_view text = argv[++i];
+      unsigned seed = 0;
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+      if (error != std::errc() || end != text.data() + text.size()) {
+        std::cerr << "korvane: --seed wants a whole number, not '" << text << "'\n";
+        return false;
+      }
+      options.seed = seed;
     } else {
-      std::cerr << "korvane: unknown option " << arg << "\n";
-      printUsage(std::cerr);
+      std::cerr << "korvane: unknown option " << arg << " (see 'korvane --help')\n";
       return false;
     }
   }

@@ -1,8 +1,12 @@
 #include "cli/batch.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/csv.hpp"
@@ -217,7 +221,9 @@ bool optionalMineral(const Computation& c, MineralCode mineral) {
 }
 
 // T_C, P_kbar or Chl: read when the calculation asks for it.
-void mapConditionColumn(const std::string& name, int field, BatchColumn::Kind kind,
+void mapConditionColumn(const std::string& name,
+                        int field,
+                        BatchColumn::Kind kind,
                         BatchColumn& col) {
   col.kind = field ? kind : BatchColumn::unused;
   col.key = name;
@@ -225,7 +231,9 @@ void mapConditionColumn(const std::string& name, int field, BatchColumn::Kind ki
 
 // CODE_Element: an element of one of the calculation's minerals, or of
 // another mineral (unused).
-bool mapElementColumn(const Computation& c, std::string_view name, BatchColumn& col,
+bool mapElementColumn(const Computation& c,
+                      std::string_view name,
+                      BatchColumn& col,
                       std::string& error) {
   const std::size_t underscore = name.find('_');
   const auto mineral = underscore == std::string_view::npos
@@ -285,8 +293,8 @@ bool findDuplicateColumn(const std::vector<BatchColumn>& columns, std::string& e
   for (std::size_t i = 0; i < columns.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
       if (!columns[i].key.empty() && columns[i].key == columns[j].key) {
-        error = "column '" + columns[i].name + "' appears twice (columns " +
-                std::to_string(j + 1) + " and " + std::to_string(i + 1) + ")";
+        error = "column '" + columns[i].name + "' appears twice (columns " + std::to_string(j + 1) +
+                " and " + std::to_string(i + 1) + ")";
         return true;
       }
     }
@@ -375,13 +383,14 @@ bool checkCellCount(const std::vector<std::string_view>& cells,
                     std::size_t needed,
                     long lineNumber,
                     std::string& error) {
-  const bool extra = std::any_of(cells.begin() + static_cast<long>(std::min(cells.size(), headerCells)),
-                                 cells.end(),
-                                 [](std::string_view cell) { return !trimmedBlanks(cell).empty(); });
+  const bool extra =
+      std::any_of(cells.begin() + static_cast<long>(std::min(cells.size(), headerCells)),
+                  cells.end(), [](std::string_view cell) { return !trimmedBlanks(cell).empty(); });
   if (cells.size() >= needed && !extra) {
     return true;
   }
-  error = lineText(lineNumber) + std::to_string(cells.size()) + " fields, the header has " +
+  error = lineText(lineNumber) + std::to_string(cells.size()) +
+          (cells.size() == 1 ? " field" : " fields") + ", the header has " +
           std::to_string(headerCells);
   if (extra) {
     error += " (decimals take a point, not a comma)";
@@ -398,9 +407,9 @@ std::string notANumber(const BatchColumn& col, std::string_view cell, long lineN
   return error;
 }
 
-// The values of a row into `input`; false with `error` set for a cell that
-// is not a number or a row without any value.
-bool readRow(const std::vector<BatchColumn>& columns,
+// The values of a row into `input`; `error` tells of a cell that is not a
+// number or a row without any value.
+void readRow(const std::vector<BatchColumn>& columns,
              const std::vector<std::string_view>& cells,
              long lineNumber,
              ComputationInput& input,
@@ -416,7 +425,7 @@ bool readRow(const std::vector<BatchColumn>& columns,
     }
     if (!parseFloat(cells[i], value)) {
       error = notANumber(col, cells[i], lineNumber);
-      return false;
+      return;
     }
     anyValue = anyValue || !cells[i].empty();
     switch (col.kind) {
@@ -436,9 +445,7 @@ bool readRow(const std::vector<BatchColumn>& columns,
   }
   if (!anyValue) {
     error = lineText(lineNumber) + "no values";
-    return false;
   }
-  return true;
 }
 
 void clearInput(ComputationInput& input) {
@@ -471,8 +478,7 @@ int runBatch(const Computation& computation,
   std::string_view line;
   std::vector<std::string> fields;
   if (!reader.nextLine(line)) {
-    std::fprintf(stderr, "korvane batch: %s is empty: it needs a header line\n",
-                 inputName.c_str());
+    std::fprintf(stderr, "korvane batch: %s is empty: it needs a header line\n", inputName.c_str());
     return 2;
   }
   if (!splitCsvLine(withoutByteOrderMark(line), fields)) {

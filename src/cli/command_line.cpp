@@ -1,16 +1,12 @@
 #include "cli/command_line.hpp"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdint>
-#include <cstdio>
 #include <cerrno>
+#include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,9 +18,7 @@
 #include "cli/parse.hpp"
 #include "cli/run_computation.hpp"
 #include "platform/cp437.hpp"
-#include "store/data_file.hpp"
 #include "store/tables.hpp"
-#include "toolkit/real.hpp"
 
 namespace korvane {
 namespace {
@@ -64,17 +58,20 @@ const std::map<std::string, std::string, std::less<>>& commandHelp() {
        "Computes every row of INPUT.csv. The header names the columns: CODE_Element as\n"
        "on the forms (GRT_Fe2, GRT_Mg, GRT_Mn, GRT_Ca, CPX_Si, ..., SPL_Zn, MS_AlVI),\n"
        "T_C, P_kbar or Chl where the method asks for them, and optionally id; any\n"
-       "order; a missing element column counts as 0. Writes one row per input row with\n"
-       "every calibration's value and an error column; a failing row gets empty cells.\n"},
+       "order; a missing element column counts as 0, a column the method does not take\n"
+       "(another mineral's, T_C for a thermometer) is ignored. Writes one row per input\n"
+       "row with every calibration's value and an error column; a failing row gets\n"
+       "empty cells and the reason. Numbers take a decimal point (1.5, 1e3).\n"},
       {"export",
        "usage: korvane export [FILE.csv]\n"
        "Writes the library in ./korvane.cfg as CSV (mineral, slot, name and element\n"
-       "columns) to FILE.csv or standard output.\n"},
+       "columns, UTF-8) to FILE.csv or standard output.\n"},
       {"import",
        "usage: korvane import FILE.csv\n"
        "Checks the whole CSV file (as written by export; rows may be a subset), then\n"
        "replaces those slots in ./korvane.cfg, keeping the previous file as\n"
-       "korvane.cfg.bak. Nothing is written when any row is wrong.\n"},
+       "korvane.cfg.bak. Nothing is written when any row is wrong; every faulty line\n"
+       "is reported. Names are UTF-8 text of code page 437 characters, no double quote.\n"},
   };
   return help;
 }
@@ -168,16 +165,19 @@ struct CalcFault {
   std::string message;
 };
 
-bool parsePoint(std::string_view spec, CalcOptions& options, bool& libraryLoaded, CalcFault& fault) {
-  const std::size_t eq = spec.find('=');
-  const auto mineral = mineralFromCode(spec.substr(0, eq));
+bool parsePoint(std::string_view pointText,
+                CalcOptions& options,
+                bool& libraryLoaded,
+                CalcFault& fault) {
+  const std::size_t eq = pointText.find('=');
+  const auto mineral = mineralFromCode(pointText.substr(0, eq));
   int slot = 0;
-  const char* const end = spec.data() + spec.size();
+  const char* const end = pointText.data() + pointText.size();
   if (eq == std::string_view::npos || !mineral ||
-      std::from_chars(spec.data() + eq + 1, end, slot).ptr != end || eq + 1 == spec.size() ||
-      slot < 1 || slot > 20) {
+      std::from_chars(pointText.data() + eq + 1, end, slot).ptr != end ||
+      eq + 1 == pointText.size() || slot < 1 || slot > 20) {
     fault.message = "--point wants CODE=SLOT with a slot from 1 to 20, e.g. GRT=3, not '" +
-                    std::string(spec) + "'";
+                    std::string(pointText) + "'";
     return false;
   }
   if (!libraryLoaded && !loadLibrary(fault.message)) {
@@ -193,9 +193,15 @@ bool parsePoint(std::string_view spec, CalcOptions& options, bool& libraryLoaded
   return true;
 }
 
-bool takesMineral(const Computation& c, MineralCode mineral) {
-  return std::any_of(c.minerals.begin(), c.minerals.end(),
-                     [mineral](const Picker& p) { return p.mineral == mineral; });
+// False, with the message, for a mineral the calculation does not take.
+bool takesMineral(const Computation& c, MineralCode mineral, CalcFault& fault) {
+  if (std::any_of(c.minerals.begin(), c.minerals.end(),
+                  [mineral](const Picker& p) { return p.mineral == mineral; })) {
+    return true;
+  }
+  fault.message =
+      std::string(c.name) + " takes " + mineralList(c) + ", not " + mineralInfo(mineral).code;
+  return false;
 }
 
 bool parseCondition(const Computation& c,
@@ -208,13 +214,16 @@ bool parseCondition(const Computation& c,
     error = arg + ": '" + value + "' is not a number";
     return false;
   }
-  const bool offered = arg == "--T" ? c.temperatureField : arg == "--P" ? c.pressureField : c.chlField;
+  const bool offered = arg == "--T"   ? c.temperatureField
+                       : arg == "--P" ? c.pressureField
+                                      : c.chlField;
   if (!offered) {
     error = std::string(c.name) + " does not ask for " + arg.substr(2);
     return false;
   }
-  (arg == "--T" ? options.input.temperature : arg == "--P" ? options.input.pressure : options.input.chl) =
-      number;
+  (arg == "--T"   ? options.input.temperature
+   : arg == "--P" ? options.input.pressure
+                  : options.input.chl) = number;
   return true;
 }
 
@@ -226,12 +235,8 @@ bool parseOption(const Computation& c,
                  CalcFault& fault) {
   if (arg == "--point") {
     const auto mineral = mineralFromCode(value.substr(0, value.find('=')));
-    if (mineral && !takesMineral(c, *mineral)) {
-      fault.message = std::string(c.name) + " takes " + mineralList(c) + ", not " +
-                      mineralInfo(*mineral).code;
-      return false;
-    }
-    return parsePoint(value, options, libraryLoaded, fault);
+    return (!mineral || takesMineral(c, *mineral, fault)) &&
+           parsePoint(value, options, libraryLoaded, fault);
   }
   if (arg == "--format") {
     if (value != "table" && value != "csv" && value != "json") {
@@ -245,9 +250,7 @@ bool parseOption(const Computation& c,
     return parseCondition(c, arg, value, options, fault.message);
   }
   const auto mineral = mineralFromCode(arg.substr(2));
-  if (!takesMineral(c, *mineral)) {
-    fault.message =
-        std::string(c.name) + " takes " + mineralList(c) + ", not " + mineralInfo(*mineral).code;
+  if (!takesMineral(c, *mineral, fault)) {
     return false;
   }
   MineralInput in;
@@ -273,8 +276,8 @@ bool parseCalcOptions(const Computation& c,
   for (int i = 3; i < argc; ++i) {
     const std::string arg = argv[i];
     if (!knownOption(arg)) {
-      fault.message = (arg.size() > 1 && arg[0] == '-' ? "unknown option " : "unexpected argument ") +
-                      arg;
+      fault.message =
+          (arg.size() > 1 && arg[0] == '-' ? "unknown option " : "unexpected argument ") + arg;
       return false;
     }
     if (i + 1 >= argc) {
@@ -297,8 +300,6 @@ bool parseCalcOptions(const Computation& c,
   }
   return true;
 }
-
-
 
 void printCalcResult(const Computation& c,
                      const CalcOptions& options,
@@ -333,8 +334,8 @@ void printCalcResult(const Computation& c,
       out += std::string(first ? "" : ", ") +
              "{\"calibration\": " + jsonString(columns[i].calibration) +
              ", \"quantity\": " + jsonString(columns[i].quantity) +
-             ", \"value\": " + jsonNumber(result.values[i]) + ", \"unit\": " + jsonString(columns[i].unit) +
-             "}";
+             ", \"value\": " + jsonNumber(result.values[i]) +
+             ", \"unit\": " + jsonString(columns[i].unit) + "}";
       first = false;
     }
     out += "], \"warnings\": [";
@@ -430,7 +431,8 @@ int parseBatchArguments(int argc, char** argv, BatchArguments& args) {
   }
   std::error_code ignored;
   if (args.output && std::filesystem::equivalent(args.input, args.output, ignored)) {
-    return usageError("batch", "--output " + std::string(args.output) + " would overwrite the input");
+    return usageError("batch",
+                      "--output " + std::string(args.output) + " would overwrite the input");
   }
   return 0;
 }

@@ -62,7 +62,11 @@ std::string headerLine() {
 // The length of the UTF-8 sequence that starts at `at`, 0 when it is not one.
 std::size_t utf8Length(std::string_view text, std::size_t at) {
   const auto lead = static_cast<unsigned char>(text[at]);
-  const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+  const std::size_t length = lead < 0x80    ? 1
+                             : lead >= 0xF0 ? 4
+                             : lead >= 0xE0 ? 3
+                             : lead >= 0xC2 ? 2
+                                            : 0;
   if (length == 0 || at + length > text.size() || lead > 0xF4) {
     return 0;
   }
@@ -109,8 +113,7 @@ std::optional<int> slotNumber(std::string_view text) {
   text = trimmedBlanks(text);
   int slot = 0;
   const char* const end = text.data() + text.size();
-  if (text.empty() || std::from_chars(text.data(), end, slot).ptr != end || slot < 1 ||
-      slot > 20) {
+  if (text.empty() || std::from_chars(text.data(), end, slot).ptr != end || slot < 1 || slot > 20) {
     return std::nullopt;
   }
   return slot;
@@ -255,7 +258,9 @@ class LibraryImport {
     notes_ += (notes_.empty() ? "" : "\n") + lineText() + message;
   }
 
-  void readValues(MineralCode mineral, const std::vector<std::string>& fields, PointAnalysis& point) {
+  void readValues(MineralCode mineral,
+                  const std::vector<std::string>& fields,
+                  PointAnalysis& point) {
     const MineralInfo& info = mineralInfo(mineral);
     for (std::size_t i = 3; i < fields.size(); ++i) {
       if (columnIndex_[i - 3] < 0) {

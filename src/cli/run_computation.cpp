@@ -194,8 +194,7 @@ ComputationResult runComputation(const Computation& computation,
       result.failure ? completedCalibrations() : std::set<std::string_view>{};
   result.values.reserve(columns.size());
   for (const OutputColumn& column : columns) {
-    result.values.push_back(
-        columnComputed(column, result, done) ? shownValueOrEmpty(column) : "");
+    result.values.push_back(columnComputed(column, result, done) ? shownValueOrEmpty(column) : "");
   }
   return result;
 }

@@ -89,14 +89,12 @@ TEST(BatchTable, NumbersInAnyNotationAndRowsThatAreNoNumbers) {
   ScratchDir dir;
   const auto batch = runBatch(
       dir, "grt-amp-t",
-      grtAmpHeader + "\n" +
-          "exp,2e0,+0.6, 0.1 ,3E-1,6.5,2.0,0,0.1,0.3,2.0,0.05,0.6,1.8,0.5,0.2\n" +
+      grtAmpHeader + "\n" + "exp,2e0,+0.6, 0.1 ,3E-1,6.5,2.0,0,0.1,0.3,2.0,0.05,0.6,1.8,0.5,0.2\n" +
           "nan,2.0,NaN,0.1,0.3,6.5,2.0,0,0.1,0.3,2.0,0.05,0.6,1.8,0.5,0.2\n" +
           "inf,2.0,0.6,inf,0.3,6.5,2.0,0,0.1,0.3,2.0,0.05,0.6,1.8,0.5,0.2\n" +
           "quoted comma,\"2,0\",0.6,0.1,0.3,6.5,2.0,0,0.1,0.3,2.0,0.05,0.6,1.8,0.5,0.2\n" +
           "bare comma,2,0,0.6,0.1,0.3,6.5,2.0,0,0.1,0.3,2.0,0.05,0.6,1.8,0.5,0.2\n" +
-          "short,2.0,0.6\n" +
-          "no values,,,,,,,,,,,,,,,\n");
+          "short,2.0,0.6\n" + "no values,,,,,,,,,,,,,,,\n");
   ASSERT_EQ(batch.status, 0) << batch.err;
   ASSERT_EQ(batch.rows.size(), 8u);
   EXPECT_EQ(valuesOf(batch.rows[1]), equalFeMgResult);
@@ -119,13 +117,15 @@ TEST(BatchTable, NumbersInAnyNotationAndRowsThatAreNoNumbers) {
 
 TEST(BatchTable, AFaultyHeaderStopsBeforeAnyRow) {
   ScratchDir dir;
-  const std::string amp = "AMP_Si,AMP_Al,AMP_Cr,AMP_Ti,AMP_Fe3,AMP_Fe2,AMP_Mn,AMP_Mg,AMP_Ca,AMP_Na,AMP_K";
+  const std::string amp =
+      "AMP_Si,AMP_Al,AMP_Cr,AMP_Ti,AMP_Fe3,AMP_Fe2,AMP_Mn,AMP_Mg,AMP_Ca,AMP_Na,AMP_K";
   const std::pair<std::string, const char*> cases[] = {
       {"", "in.csv is empty: it needs a header line"},
       {"GRT_Fe2,GRT_Mg,grt_fe2," + amp + "\n", "column 'grt_fe2' appears twice (columns 1 and 3)"},
       {"id,ID,GRT_Fe2," + amp + "\n", "column 'ID' appears twice"},
       {"GRT_Fe2,GRT_Mg\n1,1\n", "grt-amp-t needs AMP: the header has none of AMP_Si, AMP_Al"},
-      {"GRT_Fe2,GRT_Si," + amp + "\n", "unknown column 'GRT_Si': the GRT columns are GRT_Fe2, GRT_Mg"},
+      {"GRT_Fe2,GRT_Si," + amp + "\n",
+       "unknown column 'GRT_Si': the GRT columns are GRT_Fe2, GRT_Mg"},
       {"GRT_Fe2,Mg," + amp + "\n", "unknown column 'Mg'"},
       {"\"GRT_Fe2," + amp + "\n", "line 1: a quoted field is not closed"},
   };
@@ -150,8 +150,7 @@ TEST(BatchTable, AHeaderAloneAndColumnsTheMethodDoesNotTake) {
   EXPECT_EQ(valuesOf(batch.rows[1]), equalFeMgResult);
   EXPECT_EQ(batch.err, "korvane batch: grt-amp-t does not use CPX_Si, T_C; ignored\n");
   // The spinel of Cpx-Ol±Spl may be left out; a missing P_kbar is noted.
-  batch = runBatch(dir, "cpx-ol-spl-t",
-                   "CPX_Si,CPX_Mg,OL_Fe2,OL_Mg\n1.9,0.9,0.2,1.8\n");
+  batch = runBatch(dir, "cpx-ol-spl-t", "CPX_Si,CPX_Mg,OL_Fe2,OL_Mg\n1.9,0.9,0.2,1.8\n");
   EXPECT_EQ(batch.status, 0) << batch.err;
   EXPECT_EQ(batch.rows.size(), 2u);
   EXPECT_EQ(batch.err.find("needs"), std::string::npos) << batch.err;
@@ -163,7 +162,7 @@ TEST(BatchTable, EveryRecordKeepsItsPlace) {
   const auto batch =
       runBatch(dir, "grt-amp-t",
                grtAmpHeader + "\n" + "\"two\nlines\"," + equalFeMg + "\n\n" +  // one record
-                   "\"open," + equalFeMg + "\n" +                               // never closed
+                   "\"open," + equalFeMg + "\n" +                              // never closed
                    "after," + equalFeMg + "\n" + "last," + equalFeMg + "\n");
   ASSERT_EQ(batch.status, 0) << batch.err;
   ASSERT_EQ(batch.rows.size(), 5u);
@@ -189,11 +188,10 @@ TEST(BatchTable, ALineLongerThanTheReadBuffer) {
 // again: each gives what `korvane calc` gives for it alone.
 TEST(BatchTable, EveryRowIsComputedAsByAFreshProgram) {
   ScratchDir dir;
-  dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg",
-             "korvane.cfg");
+  dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg", "korvane.cfg");
   const auto calcValues = [&dir](std::vector<std::string> args) {
-    args.insert(args.begin(), {"calc", "cpx-ol-spl-t", "--point", "CPX=5", "--point", "OL=1",
-                               "--P", "15", "--format", "csv"});
+    args.insert(args.begin(), {"calc", "cpx-ol-spl-t", "--point", "CPX=5", "--point", "OL=1", "--P",
+                               "15", "--format", "csv"});
     const auto calc = runKorvane(dir, args);
     std::istringstream in(calc.out);
     std::string line;
@@ -231,11 +229,11 @@ TEST(BatchTable, EveryRowIsComputedAsByAFreshProgram) {
   const std::string header =
       "id,CPX_Si,CPX_Al,CPX_Cr,CPX_Ti,CPX_Ni,CPX_Fe2,CPX_Fe3,CPX_Mg,CPX_Mn,CPX_Ca,CPX_Na,OL_Fe2,"
       "OL_Mg,OL_Ni,SPL_Al,SPL_Cr,SPL_Ti,SPL_Ni,SPL_Fe2,SPL_Fe3,SPL_Mg,SPL_Mn,SPL_Zn,P_kbar\n";
-  const auto batch = runBatch(
-      dir, "cpx-ol-spl-t",
-      header + "a" + cpx + ol + spl + ",15\n" + "b" + cpx + ol + noSpinel + ",15\n" +
-          "zero,0,0,0,0,0,0,0,0,0,0,0,0,0,0" + spl + ",15\n" + "a" + cpx + ol + spl + ",15\n" +
-          "b" + cpx + ol + noSpinel + ",15\n");
+  const auto batch =
+      runBatch(dir, "cpx-ol-spl-t",
+               header + "a" + cpx + ol + spl + ",15\n" + "b" + cpx + ol + noSpinel + ",15\n" +
+                   "zero,0,0,0,0,0,0,0,0,0,0,0,0,0,0" + spl + ",15\n" + "a" + cpx + ol + spl +
+                   ",15\n" + "b" + cpx + ol + noSpinel + ",15\n");
   ASSERT_EQ(batch.status, 0) << batch.err;
   ASSERT_EQ(batch.rows.size(), 6u);
   EXPECT_EQ(valuesOf(batch.rows[1]), withSpinel);

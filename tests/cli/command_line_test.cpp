@@ -16,8 +16,8 @@ using testing::ScratchDir;
 // A garnet and an amphibole with the same Fe/Mg (KD = 1): Graham & Powell
 // (1984) gives (2880 + 3280·XGrs)/2.426 − 273.15 and Perchuk et al. (1985)
 // 3330/2.333 − 273.15, with XGrs = 0.3/3.0.
-const std::vector<std::string> equalFeMg = {
-    "--grt", "2.0,0.6,0.1,0.3", "--amp", "6.5,2.0,0,0.1,0.3,2.0,0.05,0.6,1.8,0.5,0.2"};
+const std::vector<std::string> equalFeMg = {"--grt", "2.0,0.6,0.1,0.3", "--amp",
+                                            "6.5,2.0,0,0.1,0.3,2.0,0.05,0.6,1.8,0.5,0.2"};
 
 std::vector<std::string> withArgs(std::vector<std::string> head,
                                   const std::vector<std::string>& tail) {
@@ -47,15 +47,15 @@ TEST(CommandLine, CalcComputesAMethodFromInlineValues) {
   const auto result =
       runKorvane(dir, withArgs({"calc", "grt-amp-t", "--format", "csv"}, equalFeMg));
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_NEAR(csvValue(result.out, "Graham & Powell (1984)"),
-              (2880 + 3280 * 0.1) / 2.426 - 273.15, 0.006);
+  EXPECT_NEAR(csvValue(result.out, "Graham & Powell (1984)"), (2880 + 3280 * 0.1) / 2.426 - 273.15,
+              0.006);
   EXPECT_NEAR(csvValue(result.out, "Perchuk et al. (1985)"), 3330 / 2.333 - 273.15, 0.006);
 }
 
 TEST(CommandLine, CalcFailureNamesTheCalibrationAndExitsNonZero) {
   ScratchDir dir;
-  const auto result = runKorvane(
-      dir, {"calc", "grt-amp-t", "--grt", "2.0,0,0.1,0.3", "--amp", "6.5,2,0,0.1,0.3,2,0,0.6,1.8,0.5,0.2"});
+  const auto result = runKorvane(dir, {"calc", "grt-amp-t", "--grt", "2.0,0,0.1,0.3", "--amp",
+                                       "6.5,2,0,0.1,0.3,2,0,0.6,1.8,0.5,0.2"});
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.err.find("division by zero"), std::string::npos) << result.err;
 }
@@ -101,8 +101,7 @@ TEST(CommandLine, BatchFinishesEveryRowAndFlagsTheBadOnes) {
 
 TEST(CommandLine, ExportThenImportReproducesTheLibraryByteForByte) {
   ScratchDir dir;
-  dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg",
-             "korvane.cfg");
+  dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg", "korvane.cfg");
   const std::string before = dir.read("korvane.cfg");
   ASSERT_EQ(runKorvane(dir, {"export", "lib.csv"}).status, 0);
   ASSERT_EQ(runKorvane(dir, {"import", "lib.csv"}).status, 0);
@@ -112,8 +111,7 @@ TEST(CommandLine, ExportThenImportReproducesTheLibraryByteForByte) {
 
 TEST(CommandLine, ABadImportLeavesTheLibraryUntouched) {
   ScratchDir dir;
-  dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg",
-             "korvane.cfg");
+  dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg", "korvane.cfg");
   const std::string before = dir.read("korvane.cfg");
   const std::pair<const char*, const char*> cases[] = {
       {"mineral,slot,name,Si\nGRT,3,ok,\nXYZ,1,bad,\n", "line 3: unknown mineral 'XYZ'"},
@@ -140,7 +138,6 @@ TEST(CommandLine, HelpVersionAndMethodList) {
   EXPECT_NE(methods.out.find("Grt-Cpx-Opx-Pl-Qtz GEOBAROMETER"), std::string::npos);
   EXPECT_NE(methods.out.find("GRT CPX OPX PL"), std::string::npos);
 }
-
 
 // A strict reader of one JSON value, enough to tell valid JSON.
 class JsonReader {
@@ -210,7 +207,8 @@ class JsonReader {
       }
       if (s_[at_] == '\\') {
         ++at_;
-        if (at_ >= s_.size() || std::string_view("\"\\/bfnrtu").find(s_[at_]) == std::string::npos) {
+        if (at_ >= s_.size() ||
+            std::string_view("\"\\/bfnrtu").find(s_[at_]) == std::string::npos) {
           return false;
         }
       }
@@ -255,8 +253,7 @@ class JsonReader {
 
 TEST(CommandLine, JsonIsValidForOverflowingValuesFailuresAndOddNames) {
   ScratchDir dir;
-  dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg",
-             "korvane.cfg");
+  dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg", "korvane.cfg");
   dir.write("names.csv", "mineral,slot,name,Fe (2),Mg,Mn,Ca\nGRT,5,a\\b ñ º,2.0,0.6,0.1,0.3\n");
   ASSERT_EQ(runKorvane(dir, {"import", "names.csv"}).status, 0);
   // Fe/Mg of the garnet 0.0970 times that of the amphibole: lnKd = -2.333,
@@ -284,8 +281,8 @@ TEST(CommandLine, JsonIsValidForOverflowingValuesFailuresAndOddNames) {
 // Garnet 2.0, 0.6, 0.1, 0.3: XAlm = 2/3, XPrp = 0.6/3, %mg # = 100·0.6/2.6.
 TEST(CommandLine, ActivityModelsAsTableAndCsv) {
   ScratchDir dir;
-  const std::vector<std::string> garnet = {"calc", "grt-act", "--grt", "2.0,0.6,0.1,0.3", "--T",
-                                           "700"};
+  const std::vector<std::string> garnet = {"calc", "grt-act", "--grt", "2.0,0.6,0.1,0.3",
+                                           "--T",  "700"};
   const auto table = runKorvane(dir, garnet);
   ASSERT_EQ(table.status, 0) << table.err;
   EXPECT_NE(table.out.find("\nMolar Fractions\n    XAlm                              0.667\n"
@@ -296,8 +293,7 @@ TEST(CommandLine, ActivityModelsAsTableAndCsv) {
   const auto csv = runKorvane(dir, withArgs(garnet, {"--format", "csv"}));
   EXPECT_NE(csv.out.find("\nMolar Fractions,%mg #,23.077,\n"), std::string::npos) << csv.out;
   // Spinel activities take 15 kbar when no pressure is given.
-  dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg",
-             "korvane.cfg");
+  dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg", "korvane.cfg");
   const auto spinel =
       runKorvane(dir, {"calc", "spl-act", "--point", "SPL=1", "--T", "1000", "--format", "csv"});
   ASSERT_EQ(spinel.status, 0) << spinel.err;

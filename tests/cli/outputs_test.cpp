@@ -16,7 +16,7 @@ TEST(Json, EscapesEveryStringCharacterJsonReserves) {
 // template ("%.5" on the screen) is not always a JSON number.
 TEST(Json, MakesEveryShownValueAJsonNumber) {
   const std::pair<const char*, const char*> cases[] = {
-      {"1049.19", "1049.19"}, {"-0.500", "-0.500"}, {".5", "0.5"},     {"-.25", "-0.25"},
+      {"1049.19", "1049.19"},     {"-0.500", "-0.500"},   {".5", "0.5"},        {"-.25", "-0.25"},
       {"7067233.5", "7067233.5"}, {"1.5E+20", "1.5E+20"}, {"-1E-20", "-1E-20"}, {"", "null"},
   };
   for (const auto& [shown, json] : cases) {

@@ -12,9 +12,9 @@ namespace {
 
 TEST(ParseFloat, ReadsWhatASpreadsheetWrites) {
   const std::pair<const char*, float> cases[] = {
-      {"1e3", 1000.0f},  {"+2", 2.0f},   {" 3 ", 3.0f},    {"\t3\t", 3.0f},   {"", 0.0f},
-      {"  ", 0.0f},      {"-0.05", -0.05f}, {".5", 0.5f},  {"5.", 5.0f},      {"2.5E-2", 0.025f},
-      {"+.25", 0.25f},   {"1e-50", 0.0f},   {"0001.5", 1.5f},
+      {"1e3", 1000.0f}, {"+2", 2.0f},      {" 3 ", 3.0f},    {"\t3\t", 3.0f}, {"", 0.0f},
+      {"  ", 0.0f},     {"-0.05", -0.05f}, {".5", 0.5f},     {"5.", 5.0f},    {"2.5E-2", 0.025f},
+      {"+.25", 0.25f},  {"1e-50", 0.0f},   {"0001.5", 1.5f},
   };
   for (const auto& [text, expected] : cases) {
     float value = -1;
@@ -24,9 +24,9 @@ TEST(ParseFloat, ReadsWhatASpreadsheetWrites) {
 }
 
 TEST(ParseFloat, RefusesWhatIsNoAnalysisValue) {
-  for (const char* text : {"NaN", "nan", "inf", "-inf", "+inf", "infinity", "1,5", "+-2", "++2",
-                           "-", "+", ".", "1.2.3", "0x10", "1e39", "-1e39", "1e400", "2 3", "12a",
-                           "e5"}) {
+  for (const char* text :
+       {"NaN", "nan", "inf",   "-inf", "+inf", "infinity", "1,5",   "+-2", "++2", "-",
+        "+",   ".",   "1.2.3", "0x10", "1e39", "-1e39",    "1e400", "2 3", "12a", "e5"}) {
     float value = 0;
     EXPECT_FALSE(parseFloat(text, value)) << "'" << text << "'";
   }
@@ -45,8 +45,8 @@ TEST(ParseFloat, GivesTheSingleOfTheNearestDouble) {
     std::snprintf(text, sizeof text, "%ld", m);
     std::string number = text;
     if (d > 0) {
-      number.insert(0, static_cast<std::size_t>(std::max(0, d + 1 - static_cast<int>(number.size()))),
-                    '0');
+      number.insert(
+          0, static_cast<std::size_t>(std::max(0, d + 1 - static_cast<int>(number.size()))), '0');
       number.insert(number.size() - static_cast<std::size_t>(d), ".");
     }
     if (i % 2) {
