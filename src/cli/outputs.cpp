@@ -1,5 +1,6 @@
 #include "cli/outputs.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -65,25 +66,30 @@ std::vector<OutputColumn> outputColumns(const ResultPages& pages) {
   return columns;
 }
 
-void appendShownValue(std::string& out, const OutputColumn& column) {
+std::size_t writeShownValue(const OutputColumn& column, char* out) {
   const ResultLine& line = *column.line;
   if (line.shown && !line.shown()) {
-    return;
+    return 0;
   }
   double value = line.value();
   if (!std::isfinite(value)) {
-    return;  // no number to show
+    return 0;  // no number to show
   }
   if (!line.wide && std::fabs(value) <= std::numeric_limits<float>::max()) {
     value = static_cast<double>(static_cast<float>(value));
   }
-  char text[400];
-  const std::size_t length = formatUnpadded(value, column.decimals, text);
-  if (static_cast<int>(length) > column.width) {
-    out += numberText(value);  // the screen shows "%" and this general form
-  } else {
-    out.append(text, length);
+  const std::size_t length = formatUnpadded(value, column.decimals, out);
+  if (static_cast<int>(length) <= column.width) {
+    return length;
   }
+  const std::string general = numberText(value);  // the screen shows "%" and this form
+  std::copy(general.begin(), general.end(), out);
+  return general.size();
+}
+
+void appendShownValue(std::string& out, const OutputColumn& column) {
+  char text[shownValueRoom];
+  out.append(text, writeShownValue(column, text));
 }
 
 std::string shownValue(const OutputColumn& column) {

@@ -2,6 +2,7 @@
 // per value line of its result pages, named by calibration and quantity.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,10 @@ std::vector<OutputColumn> outputColumns(const ResultPages& pages);
 std::string shownValue(const OutputColumn& column);
 // The same, appended to `out`.
 void appendShownValue(std::string& out, const OutputColumn& column);
+// The same written to `out`, which has room for `shownValueRoom` bytes;
+// returns its length.
+inline constexpr std::size_t shownValueRoom = 400;
+std::size_t writeShownValue(const OutputColumn& column, char* out);
 
 // A header for a CSV column: "Ellis & Green (1979): T [°C]".
 std::string columnTitle(const OutputColumn& column);

@@ -25,28 +25,32 @@ bool parsePlainDecimal(std::string_view text, float& value) {
   const char* const end = p + text.size();
   const bool negative = p != end && *p == '-';
   p += negative ? 1 : 0;
+  if (end - p > 9) {
+    return false;  // nine digits at most keep the mantissa within 32 bits
+  }
   const char* const firstDigit = p;
   std::uint32_t mantissa = 0;
-  int decimals = -1;
-  for (; p != end; ++p) {
-    const auto digit = static_cast<unsigned>(*p - '0');
-    if (digit < 10) {
-      mantissa = mantissa * 10 + digit;
-      if (mantissa > (1u << 24)) {
-        return false;
-      }
-      decimals += decimals >= 0 ? 1 : 0;
-    } else if (*p == '.' && decimals < 0) {
-      decimals = 0;
-    } else {
-      return false;
-    }
+  unsigned digit = 0;
+  while (p != end && (digit = static_cast<unsigned>(*p - '0')) < 10) {
+    mantissa = mantissa * 10 + digit;
+    ++p;
   }
-  const bool noDigits = end - firstDigit == (decimals >= 0 ? 1 : 0);
-  if (noDigits || decimals > 10) {
+  long decimals = 0;
+  bool point = false;
+  if (p != end && *p == '.') {
+    point = true;
+    const char* const firstDecimal = ++p;
+    while (p != end && (digit = static_cast<unsigned>(*p - '0')) < 10) {
+      mantissa = mantissa * 10 + digit;
+      ++p;
+    }
+    decimals = p - firstDecimal;
+  }
+  const bool noDigits = end - firstDigit == (point ? 1 : 0);
+  if (p != end || noDigits || mantissa > (1u << 24)) {
     return false;
   }
-  value = static_cast<float>(mantissa) / powers[decimals < 0 ? 0 : decimals];
+  value = static_cast<float>(mantissa) / powers[decimals];
   value = negative ? -value : value;
   return true;
 }

@@ -204,15 +204,26 @@ ComputationResult runComputationRow(const Computation& computation,
                                     const std::vector<OutputColumn>& columns,
                                     std::string& csv) {
   ComputationResult result = compute(computation, input);
+  // The row's values are written in place, with room for the widest value
+  // always ahead of the next one.
+  const std::size_t start = csv.size();
+  csv.resize(start + columns.size() * 32 + shownValueRoom + 1);
+  char* p = csv.data() + start;
   for (const OutputColumn& column : columns) {
+    const auto used = static_cast<std::size_t>(p - csv.data());
+    if (csv.size() - used < shownValueRoom + 1) {
+      csv.resize(used + 2 * shownValueRoom);
+      p = csv.data() + used;
+    }
     if (!result.failure) {
       try {
-        appendShownValue(csv, column);
+        p += writeShownValue(column, p);
       } catch (const Failure&) {
       }
     }
-    csv += ',';
+    *p++ = ',';
   }
+  csv.resize(static_cast<std::size_t>(p - csv.data()));
   return result;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
@@ -171,38 +172,46 @@ std::size_t exactSingleDigits(double magnitude, int decimals, char* out) {
     return 0;
   }
   auto units = static_cast<unsigned long long>(scaled + 0.5);  // non-negative: floor
-  // Digits from the last, two at a time; at least one before the point.
+  static constexpr unsigned long long tens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+  auto whole = units / tens[decimals];
+  auto fraction = units % tens[decimals];
+  // The digits from the last character, two at a time, in a buffer whose
+  // first 32 bytes are copied out at once (a fixed-size copy is inlined).
   static constexpr char pairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  char digits[32];
-  char* first = digits + sizeof digits;
-  while (units >= 100) {
-    const auto pair = static_cast<std::size_t>(units % 100) * 2;
-    units /= 100;
+  char buffer[64];
+  char* const last = buffer + 32;
+  char* first = last;
+  int places = decimals;
+  for (; places >= 2; places -= 2) {
+    const auto pair = static_cast<std::size_t>(fraction % 100) * 2;
+    fraction /= 100;
     *--first = pairs[pair + 1];
     *--first = pairs[pair];
   }
-  if (units >= 10) {
-    const auto pair = static_cast<std::size_t>(units) * 2;
+  if (places == 1) {
+    *--first = static_cast<char>('0' + fraction);
+  }
+  if (decimals > 0) {
+    *--first = '.';
+  }
+  while (whole >= 100) {
+    const auto pair = static_cast<std::size_t>(whole % 100) * 2;
+    whole /= 100;
+    *--first = pairs[pair + 1];
+    *--first = pairs[pair];
+  }
+  if (whole >= 10) {
+    const auto pair = static_cast<std::size_t>(whole) * 2;
     *--first = pairs[pair + 1];
     *--first = pairs[pair];
   } else {
-    *--first = static_cast<char>('0' + units);
+    *--first = static_cast<char>('0' + whole);
   }
-  auto count = static_cast<std::size_t>(digits + sizeof digits - first);
-  const auto places = static_cast<std::size_t>(decimals);
-  while (count <= places) {  // leading zeros: one before the point at least
-    *--first = '0';
-    ++count;
-  }
-  char* p = std::copy(first, first + (count - places), out);
-  if (places > 0) {
-    *p++ = '.';
-    p = std::copy(first + (count - places), first + count, p);
-  }
-  return static_cast<std::size_t>(p - out);
+  std::memcpy(out, first, 32);
+  return static_cast<std::size_t>(last - first);
 }
 
 }  // namespace

@@ -67,3 +67,22 @@ TEST(MineralFromCode, TakesAnyCase) {
 
 }  // namespace
 }  // namespace korvane
+
+namespace korvane {
+namespace {
+
+// Long digit strings leave the exact path without wrapping its mantissa.
+TEST(ParseFloat, LongDigitStringsReadExactly) {
+  const std::pair<const char*, float> cases[] = {
+      {"4294967296", 4294967296.0f}, {"16777217", 16777216.0f}, {"123456789", 123456792.0f},
+      {"0.000000001", 1e-9f},        {"-12.5", -12.5f},
+  };
+  for (const auto& [text, expected] : cases) {
+    float value = 0;
+    ASSERT_TRUE(parseFloat(text, value)) << text;
+    EXPECT_EQ(value, expected) << text;
+  }
+}
+
+}  // namespace
+}  // namespace korvane
