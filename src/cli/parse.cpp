@@ -88,7 +88,9 @@ std::string_view trimmedBlanks(std::string_view s) {
 }
 
 bool parseFloat(std::string_view text, float& value) {
-  text = trimmedBlanks(text);
+  if (!text.empty() && (isBlank(text.front()) || isBlank(text.back()))) {
+    text = trimmedBlanks(text);
+  }
   if (text.empty()) {
     value = 0;
     return true;

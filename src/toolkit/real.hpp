@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 #include <source_location>
 
 namespace korvane {
@@ -47,7 +48,7 @@ class Real {
 
 // A result must be finite; anything else overflowed.
 inline Real checked(double value, std::source_location where = std::source_location::current()) {
-  if (!std::isfinite(value)) {
+  if (!(std::fabs(value) <= std::numeric_limits<double>::max())) {  // also true for NaN
     fail(overflowError, where);
   }
   return Real(value);
@@ -129,7 +130,7 @@ class Single {
   Single& operator=(Real value) {
     const double wide = value.value();
     const float narrow = static_cast<float>(wide);
-    if (std::isinf(narrow) || std::isnan(narrow)) {
+    if (!(std::fabs(narrow) <= std::numeric_limits<float>::max())) {  // infinite or NaN
       fail(overflowError);
     }
     v_ = narrow;
