@@ -14,47 +14,6 @@ bool isBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-// A plain decimal ("1.2345", "-0.05") with at most seven significant digits
-// and ten decimals is one correctly rounded single-precision division of
-// two exact values, the same value the nearest double rounded to single
-// gives; anything else goes to the general reader.
-bool parsePlainDecimal(std::string_view text, float& value) {
-  static constexpr float powers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                     1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  const bool negative = p != end && *p == '-';
-  p += negative ? 1 : 0;
-  if (end - p > 9) {
-    return false;  // nine digits at most keep the mantissa within 32 bits
-  }
-  const char* const firstDigit = p;
-  std::uint32_t mantissa = 0;
-  unsigned digit = 0;
-  while (p != end && (digit = static_cast<unsigned>(*p - '0')) < 10) {
-    mantissa = mantissa * 10 + digit;
-    ++p;
-  }
-  long decimals = 0;
-  bool point = false;
-  if (p != end && *p == '.') {
-    point = true;
-    const char* const firstDecimal = ++p;
-    while (p != end && (digit = static_cast<unsigned>(*p - '0')) < 10) {
-      mantissa = mantissa * 10 + digit;
-      ++p;
-    }
-    decimals = p - firstDecimal;
-  }
-  const bool noDigits = end - firstDigit == (point ? 1 : 0);
-  if (p != end || noDigits || mantissa > (1u << 24)) {
-    return false;
-  }
-  value = static_cast<float>(mantissa) / powers[decimals];
-  value = negative ? -value : value;
-  return true;
-}
-
 // Exponents and long digit strings: through double, as the form reads them.
 // "nan" and "inf", which the reader would take, are no analysis values.
 bool parseGeneralDecimal(std::string_view text, float& value) {
@@ -87,10 +46,8 @@ std::string_view trimmedBlanks(std::string_view s) {
   return s;
 }
 
-bool parseFloat(std::string_view text, float& value) {
-  if (!text.empty() && (isBlank(text.front()) || isBlank(text.back()))) {
-    text = trimmedBlanks(text);
-  }
+bool parseFloatInFull(std::string_view text, float& value) {
+  text = trimmedBlanks(text);
   if (text.empty()) {
     value = 0;
     return true;

@@ -1,6 +1,7 @@
 // Numbers and words read from the command line and from CSV cells.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,53 @@ std::string_view trimmedBlanks(std::string_view s);
 // as 0) to single precision as the form stores a typed value: the nearest
 // double, then the nearest single. False when the text is not a finite
 // number within the single-precision range ("NaN", "inf", "1,5", "1e39").
-bool parseFloat(std::string_view text, float& value);
+inline bool parseFloat(std::string_view text, float& value);
+// The reader behind parseFloat for everything but plain decimals.
+bool parseFloatInFull(std::string_view text, float& value);
+
+// A plain decimal ("1.2345", "-0.05": at most nine characters after the
+// sign, at most 2^24 as a whole number of its last decimal) is one
+// correctly rounded single-precision division of two exact values, the same
+// value as the nearest double rounded to single.
+inline bool parsePlainDecimal(std::string_view text, float& value) {
+  static constexpr float powers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f};
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = p != end && *p == '-';
+  p += negative ? 1 : 0;
+  if (end - p > 9 || p == end) {
+    return false;  // nine characters at most keep the mantissa within 32 bits
+  }
+  const char* const firstDigit = p;
+  std::uint32_t mantissa = 0;
+  unsigned digit = 0;
+  while (p != end && (digit = static_cast<unsigned>(*p - '0')) < 10) {
+    mantissa = mantissa * 10 + digit;
+    ++p;
+  }
+  long decimals = 0;
+  if (p != end && *p == '.') {
+    const char* const firstDecimal = ++p;
+    while (p != end && (digit = static_cast<unsigned>(*p - '0')) < 10) {
+      mantissa = mantissa * 10 + digit;
+      ++p;
+    }
+    decimals = p - firstDecimal;
+    if (decimals == 0 && firstDecimal - 1 == firstDigit) {
+      return false;  // a point alone
+    }
+  }
+  if (p != end || mantissa > (1u << 24)) {
+    return false;
+  }
+  value = static_cast<float>(mantissa) / powers[decimals];
+  value = negative ? -value : value;
+  return true;
+}
+
+inline bool parseFloat(std::string_view text, float& value) {
+  return parsePlainDecimal(text, value) || parseFloatInFull(text, value);
+}
 // The mineral of a code such as "GRT" or "grt".
 std::optional<MineralCode> mineralFromCode(std::string_view code);
 
