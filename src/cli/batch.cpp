@@ -75,22 +75,25 @@ bool splitFields(std::string_view line,
   if (!line.empty() && line.back() == '\r') {
     line.remove_suffix(1);
   }
+  if (line.find('"') != std::string_view::npos) {
+    if (!splitCsvLine(line, storage)) {
+      return false;
+    }
+    views.assign(storage.begin(), storage.end());
+    return true;
+  }
   const char* start = line.data();
   const char* const end = start + line.size();
-  for (const char* p = start; p != end; ++p) {
-    if (*p == ',') {
-      views.emplace_back(start, static_cast<std::size_t>(p - start));
-      start = p + 1;
-    } else if (*p == '"') {
-      if (!splitCsvLine(line, storage)) {
-        return false;
-      }
-      views.assign(storage.begin(), storage.end());
+  for (;;) {
+    const auto* comma =
+        static_cast<const char*>(std::memchr(start, ',', static_cast<std::size_t>(end - start)));
+    if (!comma) {
+      views.emplace_back(start, static_cast<std::size_t>(end - start));
       return true;
     }
+    views.emplace_back(start, static_cast<std::size_t>(comma - start));
+    start = comma + 1;
   }
-  views.emplace_back(start, static_cast<std::size_t>(end - start));
-  return true;
 }
 
 // The records of a table: a line, or several lines when a quoted field
