@@ -1,1 +1,0 @@
-// Stands in for a subsystem library whose sources are not yet written.
