@@ -1,6 +1,7 @@
 #include "cli/batch.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -120,19 +121,26 @@ class RecordReader {
     return true;
   }
 
-  // The next record split into `cells`; false at the end of the file.
-  // `closed` is false for a quoted field that does not end.
-  bool next(std::vector<std::string_view>& cells, std::vector<std::string>& storage, bool& closed) {
-    std::string_view line;
+  // The first line of the next record; false at the end of the file.
+  bool nextRecordLine(std::string_view& line) {
     if (!nextLine(line)) {
       return false;
     }
     firstLine_ = lineNumber_;
+    return true;
+  }
+
+  // The record that starts with `line` split into `cells` (joining the
+  // lines a quoted field runs over). `closed` is false for a quoted field
+  // that does not end.
+  void split(std::string_view line,
+             std::vector<std::string_view>& cells,
+             std::vector<std::string>& storage,
+             bool& closed) {
     closed = splitFields(line, cells, storage);
     if (!closed) {
       joinLines(line, cells, storage, closed);
     }
-    return true;
   }
 
   long firstLine() const { return firstLine_; }
@@ -451,6 +459,88 @@ void readRow(const std::vector<BatchColumn>& columns,
   }
 }
 
+// The common row read in one pass straight into `input`: no quotes, as many
+// fields as the header, every value field empty or a plain decimal (as
+// `parsePlainDecimal` reads it). False when the row needs the general
+// reading, which also words its errors; `input` may then be half filled.
+bool readPlainRow(std::string_view line,
+                  const std::vector<BatchColumn>& columns,
+                  ComputationInput& input,
+                  std::string_view& id) {
+  static constexpr float powers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f};
+  if (!line.empty() && line.back() == '\r') {
+    line.remove_suffix(1);
+  }
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  bool anyValue = false;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const BatchColumn& col = columns[i];
+    const char* const start = p;
+    if (col.kind == BatchColumn::id || col.kind == BatchColumn::ignored ||
+        col.kind == BatchColumn::unused) {
+      while (p != end && *p != ',' && *p != '"') {
+        ++p;
+      }
+      if (col.kind == BatchColumn::id) {
+        id = std::string_view(start, static_cast<std::size_t>(p - start));
+      }
+    } else {
+      const bool negative = p != end && *p == '-';
+      p += negative ? 1 : 0;
+      const char* const first = p;
+      std::uint32_t mantissa = 0;
+      unsigned digit = 0;
+      while (p != end && (digit = static_cast<unsigned>(*p - '0')) < 10) {
+        mantissa = mantissa * 10 + digit;
+        ++p;
+      }
+      long decimals = 0;
+      const bool point = p != end && *p == '.';
+      if (point) {
+        const char* const firstDecimal = ++p;
+        while (p != end && (digit = static_cast<unsigned>(*p - '0')) < 10) {
+          mantissa = mantissa * 10 + digit;
+          ++p;
+        }
+        decimals = p - firstDecimal;
+      }
+      const long length = p - first;  // digits and point
+      if ((p != end && *p != ',') || length > 9 || mantissa > (1u << 24) ||
+          (point && length == 1) || (negative && length == 0)) {
+        return false;
+      }
+      float value = 0;
+      if (length > 0) {
+        value = static_cast<float>(mantissa) / powers[decimals];
+        value = negative ? -value : value;
+        anyValue = true;
+      }
+      switch (col.kind) {
+        case BatchColumn::elementValue:
+          input.minerals[col.mineral].values[static_cast<std::size_t>(col.element)] = value;
+          break;
+        case BatchColumn::temperature:
+          input.temperature = value;
+          break;
+        case BatchColumn::pressure:
+          input.pressure = value;
+          break;
+        default:
+          input.chl = value;
+          break;
+      }
+    }
+    if (i + 1 < columns.size()) {
+      if (p == end || *p != ',') {
+        return false;
+      }
+      ++p;
+    }
+  }
+  return p == end && anyValue;
+}
+
 void clearInput(ComputationInput& input) {
   for (MineralInput& m : input.minerals) {
     m.values.fill(0);
@@ -521,18 +611,23 @@ int runBatch(const Computation& computation,
   }
   std::vector<std::string_view> cells;
   bool closed = true;
-  while (reader.next(cells, fields, closed)) {
+  while (reader.nextRecordLine(line)) {
     const long rowLine = reader.firstLine();
-    if (closed && cells.size() == 1 && cells[0].empty()) {
-      continue;  // an empty line
-    }
-    const std::string_view id = closed && idColumn < cells.size() ? cells[idColumn] : "";
+    std::string_view id;
     error.clear();
     clearInput(input);
-    if (!closed) {
-      error = lineText(rowLine) + "a quoted field is not closed";
-    } else if (checkCellCount(cells, headerCells, needed, rowLine, error)) {
-      readRow(inputColumns, cells, rowLine, input, error);
+    if (!readPlainRow(line, inputColumns, input, id)) {
+      reader.split(line, cells, fields, closed);
+      if (closed && cells.size() == 1 && cells[0].empty()) {
+        continue;  // an empty line
+      }
+      id = closed && idColumn < cells.size() ? cells[idColumn] : "";
+      clearInput(input);
+      if (!closed) {
+        error = lineText(rowLine) + "a quoted field is not closed";
+      } else if (checkCellCount(cells, headerCells, needed, rowLine, error)) {
+        readRow(inputColumns, cells, rowLine, input, error);
+      }
     }
     if (hasId) {
       appendCsvField(text, id);
