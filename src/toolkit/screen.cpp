@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -172,9 +173,18 @@ std::size_t exactSingleDigits(double magnitude, int decimals, char* out) {
     return 0;
   }
   auto units = static_cast<unsigned long long>(scaled + 0.5);  // non-negative: floor
-  static constexpr unsigned long long tens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
-  auto whole = units / tens[decimals];
-  auto fraction = units % tens[decimals];
+  // Most values fit 32 bits, whose division is the quicker one.
+  static constexpr std::uint32_t tens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+  unsigned long long whole = 0;
+  unsigned long long fraction = 0;
+  if (units <= 0xFFFFFFFFu) {
+    const auto small = static_cast<std::uint32_t>(units);
+    whole = small / tens[decimals];
+    fraction = small % tens[decimals];
+  } else {
+    whole = units / tens[decimals];
+    fraction = units % tens[decimals];
+  }
   // The digits from the last character, two at a time, in a buffer whose
   // first 32 bytes are copied out at once (a fixed-size copy is inlined).
   static constexpr char pairs[] =
