@@ -37,7 +37,11 @@ namespace korvane {
 
 void resetCalculationState() {
   working = WorkingState{};
-  pointNames = PointNames{};
+  for (std::string* name :
+       {&grtPointName, &ampPointName, &cpxPointName, &opxPointName, &olPointName, &plPointName,
+        &splPointName, &ilmPointName, &epPointName, &msPointName}) {
+    name->clear();  // keeps the capacity: no allocation per row
+  }
   formValues = {};
   garnetResults = GarnetResults{};
   plagioclaseResults = PlagioclaseResults{};
