@@ -7,23 +7,15 @@
 #include <set>
 #include <utility>
 
+#include "cli/parse.hpp"
 #include "toolkit/screen.hpp"
 
 namespace korvane {
 namespace {
 
-std::string trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) {
-    return "";
-  }
-  const auto last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
-}
-
 // "T (ºC)   = " -> "T (ºC)"
 std::string labelQuantity(std::string_view text) {
-  std::string label = trimmed(text);
+  std::string label = std::string(trimmedBlanks(text));
   while (!label.empty() && (label.back() == '=' || label.back() == ':' || label.back() == ' ')) {
     label.pop_back();
   }
@@ -45,7 +37,7 @@ std::vector<OutputColumn> outputColumns(const ResultPages& pages) {
     for (const ResultLine& line : page.lines) {
       if (isHeading(line)) {
         // A heading that runs over two rows continues with "& ...".
-        const std::string text = trimmed(line.text);
+        const std::string text = std::string(trimmedBlanks(line.text));
         heading = afterHeading && text.rfind('&', 0) == 0 ? heading + " " + text : text;
         afterHeading = true;
         continue;
@@ -75,9 +67,7 @@ std::size_t writeShownValue(const OutputColumn& column, char* out) {
   if (!std::isfinite(value)) {
     return 0;  // no number to show
   }
-  if (!line.wide && std::fabs(value) <= std::numeric_limits<float>::max()) {
-    value = static_cast<double>(static_cast<float>(value));
-  }
+  value = displayedValue(value, line.wide);
   const std::size_t length = formatUnpadded(value, column.decimals, out);
   if (static_cast<int>(length) <= column.width) {
     return length;

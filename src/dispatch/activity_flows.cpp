@@ -32,7 +32,7 @@ void pyroxeneSteps(bool ortho, bool showScreens) {
   setTemperatureFromField(12);
   setPressureFromField(13);
   showActivities = showScreens ? 1 : 0;
-  gasR = 8.3143;
+  gasR = gasConstant;
   pyroxeneIsOrtho = ortho;
   trapped(computePyroxeneActivities);
 }
@@ -52,28 +52,30 @@ void ilmeniteSteps(bool showScreens) {
   trapped(computeIlmeniteActivities);
 }
 
-void garnetSteps(bool showScreens) {
-  loadGarnet(1);
-  setTemperatureFromField(5);
-  gasR = 8.3143;
+void loadGarnetBlock(int first) {
+  loadGarnet(first);
+}
+
+// The flows that take the temperature typed in field `field` and set the gas
+// constant before their model.
+void stepsAtTypedTemperature(void (*load)(int), int field, void (*model)(), bool showScreens) {
+  load(1);
+  setTemperatureFromField(field);
+  gasR = gasConstant;
   showActivities = showScreens ? 1 : 0;
-  trapped(computeGarnetActivities);
+  trapped(model);
+}
+
+void garnetSteps(bool showScreens) {
+  stepsAtTypedTemperature(loadGarnetBlock, 5, computeGarnetActivities, showScreens);
 }
 
 void olivineSteps(bool showScreens) {
-  loadOlivine(1);
-  setTemperatureFromField(4);
-  gasR = 8.3143;
-  showActivities = showScreens ? 1 : 0;
-  trapped(computeOlivineActivities);
+  stepsAtTypedTemperature(loadOlivine, 4, computeOlivineActivities, showScreens);
 }
 
 void plagioclaseSteps(bool showScreens) {
-  loadPlagioclase(1);
-  setTemperatureFromField(6);
-  gasR = 8.3143;
-  showActivities = showScreens ? 1 : 0;
-  trapped(computePlagioclaseActivities);
+  stepsAtTypedTemperature(loadPlagioclase, 6, computePlagioclaseActivities, showScreens);
 }
 
 // A temperature or pressure left at 0 means 900 °C or 15 kbar.
@@ -88,7 +90,7 @@ void spinelSteps(bool showScreens) {
     pressKbar = 15;
   }
   showActivities = showScreens ? 1 : 0;
-  gasR = 8.3143;
+  gasR = gasConstant;
   tempK = 273.15 + tempC;
   trapped(computeSpinelActivities);
 }

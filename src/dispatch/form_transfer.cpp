@@ -73,7 +73,7 @@ void setPressureFromField(int field) {
 }
 
 void prepareModels() {
-  gasR = 8.3143;
+  gasR = gasConstant;
   showActivities = 0;
 }
 

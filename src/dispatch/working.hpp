@@ -11,6 +11,9 @@
 
 namespace korvane {
 
+// The gas constant in J/(mol·K), as every method and model sets `gasR`.
+inline constexpr double gasConstant = 8.3143;
+
 struct WorkingState {
   // Garnet, in its value order.
   Single grtFe2, grtMg, grtMn, grtCa, grtAlVI, grtCr;

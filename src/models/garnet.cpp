@@ -97,7 +97,7 @@ void newtonPerkins1982() {
 // al. (1988).
 void gangulySaxenaMoecher() {
   calibrationStep(moecherLabel);
-  gasR = 8.3143;
+  gasR = gasConstant;
   const Real T = tempK;
   const Real R = gasR;
   lnGamGrsGSMo =
@@ -235,7 +235,7 @@ ResultPage secondPage() {
 
 void computeGarnetActivities() {
   computeMoleFractions();
-  gasR = 8.3143;
+  gasR = gasConstant;
   if (tempK > 0) {
     hodgesSpear1982();
   }

@@ -52,7 +52,7 @@ void clearWoodKleppaGhiorso() {
 
 // O'Neill & Wood (1979): the parameter of 990 is in calories.
 void oNeillWood1979() {
-  gasR = 8.3143;
+  gasR = gasConstant;
   const Real T = tempK;
   const Real R = gasR;
   gamFoOW = exp(990 * sq(xMgOl) / (T * R / 4.184));

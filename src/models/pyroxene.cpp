@@ -305,7 +305,7 @@ void computePyroxeneActivities() {
   aJdES = xAlM1 * xNaM2;
   calibrationStep(hollandLabel);
   defaultTemperature();
-  gasR = Real(8.3143);
+  gasR = gasConstant;
   computeHollandJadeite();
   if (showActivities == 1) {
     showPyroxeneActivities();

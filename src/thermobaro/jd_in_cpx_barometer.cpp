@@ -25,7 +25,7 @@ std::string pointName() {
 // the activity term R·T·ln a/ΔV is added, T in kelvin, ΔV = 1.734 J/bar,
 // converted from bar to kbar.
 void evaluateJdInCpxBarometer() {
-  gasR = Real(8.3143);
+  gasR = gasConstant;
   const Real r = gasR;
   const Real t = tempC;
   const Real activityScale = tempK * r / 1.734;

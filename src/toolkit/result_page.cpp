@@ -10,18 +10,13 @@
 #include "toolkit/screen.hpp"
 
 namespace korvane {
-namespace {
 
-// A single-precision value is shown as single precision would hold it; a
-// value beyond that range is shown as computed.
-double displayed(double value, bool wide) {
+double displayedValue(double value, bool wide) {
   if (wide || !(std::fabs(value) <= std::numeric_limits<float>::max())) {
     return value;
   }
   return static_cast<double>(static_cast<float>(value));
 }
-
-}  // namespace
 
 ResultLine ruleLine(int row) {
   return ResultLine{
@@ -124,7 +119,7 @@ void showResultPage(const ResultPage& page) {
     }
     if (line.value) {
       const double value = line.value();
-      text += formatted(displayed(value, line.wide), line.format);
+      text += formatted(displayedValue(value, line.wide), line.format);
     }
     put(line.row, line.col, text);
   }

@@ -47,6 +47,11 @@ struct ResultPage {
 
 using ResultPages = std::vector<ResultPage>;
 
+// The value a line shows: rounded to single precision as the program stores
+// it, unless the line is wide (double precision) or the value lies beyond
+// the single-precision range, which is shown as computed.
+double displayedValue(double value, bool wide);
+
 // Clears the screen, draws the frame, the title and every shown line of
 // one page, parks the cursor and waits for the page's characters.
 void showResultPage(const ResultPage& page);

@@ -123,11 +123,7 @@ std::u32string expectedText(const ResultLine& line) {
     text += line.dynamicText();
   }
   if (line.value) {
-    double value = line.value();
-    if (!line.wide && std::fabs(value) <= std::numeric_limits<float>::max()) {
-      value = static_cast<double>(static_cast<float>(value));
-    }
-    text += formatted(value, line.format);
+    text += formatted(displayedValue(line.value(), line.wide), line.format);
   }
   return decoded(utf8FromCp437(text));
 }
