@@ -166,7 +166,7 @@ void animateLogo(const GraphicsScreen::Block& logo) {
 void showOpeningScreen() {
   console().setGraphicsMode(true);
   screen().clear();
-  trappedCall([] { loadTitlePicture(titlePicturePath()); });
+  trapped([] { loadTitlePicture(titlePicturePath()); });
   const GraphicsScreen::Block logo = screen().getBlock(logoLeft, logoTop, logoRight, logoBottom);
   screen().clear();
   drawPanel();

@@ -113,16 +113,6 @@ void showFailure(const Failure& failure, int line) {
   waitKey();
 }
 
-bool trappedCall(const std::function<void()>& routine, std::source_location where) {
-  try {
-    routine();
-    return true;
-  } catch (const Failure& failure) {
-    reportFailure(failure, static_cast<int>(where.line()));
-    return false;
-  }
-}
-
 bool trapped(void (*routine)(), std::source_location where) {
   trappedRoutine = routine;
   calibrationTrail.reset();

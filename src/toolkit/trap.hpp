@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <source_location>
 
 #include "toolkit/real.hpp"
@@ -16,8 +15,6 @@ namespace korvane {
 // a failure abandoned it. The location of the call is the `errorLine` the
 // box shows.
 bool trapped(void (*routine)(), std::source_location where = std::source_location::current());
-bool trappedCall(const std::function<void()>& routine,
-                 std::source_location where = std::source_location::current());
 
 // What the trap does with a failure. The interactive handler (the default)
 // shows the alarm and the box; the command line installs its own to record
