@@ -418,6 +418,24 @@ std::string notANumber(const BatchColumn& col, std::string_view cell, long lineN
   return error;
 }
 
+// A value cell of the row into its place in `input`.
+void storeValue(const BatchColumn& col, float value, ComputationInput& input) {
+  switch (col.kind) {
+    case BatchColumn::elementValue:
+      input.minerals[col.mineral].values[static_cast<std::size_t>(col.element)] = value;
+      break;
+    case BatchColumn::temperature:
+      input.temperature = value;
+      break;
+    case BatchColumn::pressure:
+      input.pressure = value;
+      break;
+    default:
+      input.chl = value;
+      break;
+  }
+}
+
 // The values of a row into `input`; `error` tells of a cell that is not a
 // number or a row without any value.
 void readRow(const std::vector<BatchColumn>& columns,
@@ -439,20 +457,7 @@ void readRow(const std::vector<BatchColumn>& columns,
       return;
     }
     anyValue = anyValue || !cells[i].empty();
-    switch (col.kind) {
-      case BatchColumn::elementValue:
-        input.minerals[col.mineral].values[static_cast<std::size_t>(col.element)] = value;
-        break;
-      case BatchColumn::temperature:
-        input.temperature = value;
-        break;
-      case BatchColumn::pressure:
-        input.pressure = value;
-        break;
-      default:
-        input.chl = value;
-        break;
-    }
+    storeValue(col, value, input);
   }
   if (!anyValue) {
     error = lineText(lineNumber) + "no values";
@@ -467,7 +472,6 @@ bool readPlainRow(std::string_view line,
                   const std::vector<BatchColumn>& columns,
                   ComputationInput& input,
                   std::string_view& id) {
-  static constexpr float powers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f};
   if (!line.empty() && line.back() == '\r') {
     line.remove_suffix(1);
   }
@@ -486,50 +490,14 @@ bool readPlainRow(std::string_view line,
         id = std::string_view(start, static_cast<std::size_t>(p - start));
       }
     } else {
-      const bool negative = p != end && *p == '-';
-      p += negative ? 1 : 0;
-      const char* const first = p;
-      std::uint32_t mantissa = 0;
-      unsigned digit = 0;
-      while (p != end && (digit = static_cast<unsigned>(*p - '0')) < 10) {
-        mantissa = mantissa * 10 + digit;
-        ++p;
-      }
-      long decimals = 0;
-      const bool point = p != end && *p == '.';
-      if (point) {
-        const char* const firstDecimal = ++p;
-        while (p != end && (digit = static_cast<unsigned>(*p - '0')) < 10) {
-          mantissa = mantissa * 10 + digit;
-          ++p;
-        }
-        decimals = p - firstDecimal;
-      }
-      const long length = p - first;  // digits and point
-      if ((p != end && *p != ',') || length > 9 || mantissa > (1u << 24) ||
-          (point && length == 1) || (negative && length == 0)) {
+      float value = 0;
+      bool empty = false;
+      p = readPlainDecimal(p, end, value, empty);
+      if (!p || (p != end && *p != ',')) {
         return false;
       }
-      float value = 0;
-      if (length > 0) {
-        value = static_cast<float>(mantissa) / powers[decimals];
-        value = negative ? -value : value;
-        anyValue = true;
-      }
-      switch (col.kind) {
-        case BatchColumn::elementValue:
-          input.minerals[col.mineral].values[static_cast<std::size_t>(col.element)] = value;
-          break;
-        case BatchColumn::temperature:
-          input.temperature = value;
-          break;
-        case BatchColumn::pressure:
-          input.pressure = value;
-          break;
-        default:
-          input.chl = value;
-          break;
-      }
+      anyValue = anyValue || !empty;
+      storeValue(col, value, input);
     }
     if (i + 1 < columns.size()) {
       if (p == end || *p != ',') {

@@ -24,41 +24,45 @@ bool parseFloatInFull(std::string_view text, float& value);
 // A plain decimal ("1.2345", "-0.05": at most nine characters after the
 // sign, at most 2^24 as a whole number of its last decimal) is one
 // correctly rounded single-precision division of two exact values, the same
-// value as the nearest double rounded to single.
-inline bool parsePlainDecimal(std::string_view text, float& value) {
+// value as the nearest double rounded to single. Reads one from `p` up to
+// the first character that cannot belong to it and returns where it
+// stopped, or nullptr when what it read is no plain decimal (a lone point
+// or sign, too many digits); `empty` tells that nothing was there at all.
+inline const char* readPlainDecimal(const char* p, const char* end, float& value, bool& empty) {
   static constexpr float powers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f};
-  const char* p = text.data();
-  const char* const end = p + text.size();
   const bool negative = p != end && *p == '-';
   p += negative ? 1 : 0;
-  if (end - p > 9 || p == end) {
-    return false;  // nine characters at most keep the mantissa within 32 bits
-  }
-  const char* const firstDigit = p;
-  std::uint32_t mantissa = 0;
+  const char* const first = p;
+  std::uint32_t mantissa = 0;  // may wrap for a long number, which is refused below
   unsigned digit = 0;
   while (p != end && (digit = static_cast<unsigned>(*p - '0')) < 10) {
     mantissa = mantissa * 10 + digit;
     ++p;
   }
   long decimals = 0;
-  if (p != end && *p == '.') {
+  const bool point = p != end && *p == '.';
+  if (point) {
     const char* const firstDecimal = ++p;
     while (p != end && (digit = static_cast<unsigned>(*p - '0')) < 10) {
       mantissa = mantissa * 10 + digit;
       ++p;
     }
     decimals = p - firstDecimal;
-    if (decimals == 0 && firstDecimal - 1 == firstDigit) {
-      return false;  // a point alone
-    }
   }
-  if (p != end || mantissa > (1u << 24)) {
-    return false;
+  const long length = p - first;  // digits and point
+  empty = length == 0 && !negative;
+  if (length > 9 || mantissa > (1u << 24) || (point && length == 1) || (negative && length == 0)) {
+    return nullptr;
   }
-  value = static_cast<float>(mantissa) / powers[decimals];
+  value = empty ? 0.0f : static_cast<float>(mantissa) / powers[decimals];
   value = negative ? -value : value;
-  return true;
+  return p;
+}
+
+inline bool parsePlainDecimal(std::string_view text, float& value) {
+  bool empty = false;
+  const char* const end = text.data() + text.size();
+  return readPlainDecimal(text.data(), end, value, empty) == end && !empty;
 }
 
 inline bool parseFloat(std::string_view text, float& value) {

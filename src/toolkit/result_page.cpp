@@ -11,12 +11,6 @@
 
 namespace korvane {
 
-double displayedValue(double value, bool wide) {
-  if (wide || !(std::fabs(value) <= std::numeric_limits<float>::max())) {
-    return value;
-  }
-  return static_cast<double>(static_cast<float>(value));
-}
 
 ResultLine ruleLine(int row) {
   return ResultLine{

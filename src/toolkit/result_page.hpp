@@ -3,6 +3,8 @@
 // read by the command line, so that a value is computed and laid out once.
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -50,7 +52,12 @@ using ResultPages = std::vector<ResultPage>;
 // The value a line shows: rounded to single precision as the program stores
 // it, unless the line is wide (double precision) or the value lies beyond
 // the single-precision range, which is shown as computed.
-double displayedValue(double value, bool wide);
+inline double displayedValue(double value, bool wide) {
+  if (wide || !(std::fabs(value) <= std::numeric_limits<float>::max())) {
+    return value;
+  }
+  return static_cast<double>(static_cast<float>(value));
+}
 
 // Clears the screen, draws the frame, the title and every shown line of
 // one page, parks the cursor and waits for the page's characters.
