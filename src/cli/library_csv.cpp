@@ -59,32 +59,13 @@ std::string headerLine() {
   return line + "\n";
 }
 
-// The length of the UTF-8 sequence that starts at `at`, 0 when it is not one.
-std::size_t utf8Length(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  const std::size_t length = lead < 0x80    ? 1
-                             : lead >= 0xF0 ? 4
-                             : lead >= 0xE0 ? 3
-                             : lead >= 0xC2 ? 2
-                                            : 0;
-  if (length == 0 || at + length > text.size() || lead > 0xF4) {
-    return 0;
-  }
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((static_cast<unsigned char>(text[at + k]) & 0xC0) != 0x80) {
-      return 0;
-    }
-  }
-  return length;
-}
-
 // Why a name cannot go into the data file (empty when it can): it must be
 // UTF-8 text of code page 437 characters without double quotes or control
 // characters, and no longer than the data file reader keeps.
 std::string nameFault(std::string_view utf8, std::string& name) {
   name.clear();
   for (std::size_t i = 0; i < utf8.size();) {
-    const std::size_t length = utf8Length(utf8, i);
+    const std::size_t length = utf8SequenceLength(utf8, i);
     if (length == 0) {
       return "the name is not UTF-8 text (save the file as UTF-8)";
     }

@@ -18,4 +18,8 @@ std::string utf8FromCp437(std::string_view bytes);
 
 void appendUtf8(std::string& out, char32_t c);
 
+// The length of the UTF-8 sequence that starts at `at` of `text`, 0 when no
+// valid one starts there.
+std::size_t utf8SequenceLength(std::string_view text, std::size_t at);
+
 }  // namespace korvane

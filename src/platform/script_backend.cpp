@@ -43,24 +43,8 @@ double timeOfDay() {
 // Bytes of the script character at `at`: a whole UTF-8 sequence, or one
 // byte that does not start a valid one.
 std::size_t characterLength(std::string_view script, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(script[at]);
-  std::size_t length = 1;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-  }
-  if (at + length > script.size()) {
-    return 1;
-  }
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((static_cast<unsigned char>(script[at + k]) & 0xC0) != 0x80) {
-      return 1;
-    }
-  }
-  return length;
+  const std::size_t length = utf8SequenceLength(script, at);
+  return length == 0 ? 1 : length;
 }
 
 // The code a script character is typed with: its code page 437 code ("º"
