@@ -104,7 +104,10 @@ std::string padding(std::string_view utf8, std::size_t width) {
 std::string mineralList(const Computation& c) {
   std::string list;
   for (const Picker& p : c.minerals) {
-    list += (list.empty() ? "" : " ") + std::string(mineralInfo(p.mineral).code);
+    if (!list.empty()) {
+      list += ' ';
+    }
+    list += mineralInfo(p.mineral).code;
   }
   return list;
 }
@@ -149,7 +152,9 @@ bool parseValues(std::string_view list,
       return false;
     }
     if (!parseFloat(list.substr(start, comma - start), out.values[static_cast<std::size_t>(k)])) {
-      error = "'" + std::string(list.substr(start, comma - start)) + "' is not a number";
+      error.assign(1, '\'');
+      error += list.substr(start, comma - start);
+      error += "' is not a number";
       return false;
     }
     ++k;

@@ -220,7 +220,11 @@ class LibraryImport {
   void setLine(int line) { line_ = line; }
   void fault(const std::string& message) {
     if (++faultCount_ <= reportedFaults) {
-      faults_ += (faults_.empty() ? "" : "\n") + lineText() + message;
+      if (!faults_.empty()) {
+        faults_ += '\n';
+      }
+      faults_ += lineText();
+      faults_ += message;
     }
   }
   bool valid() const { return faultCount_ == 0; }

@@ -191,100 +191,83 @@ std::string orthopyroxenePoint() {
   return opxPointName;
 }
 
-double temperature() {
-  return tempC.value();
-}
-
-double pressure() {
-  return pressKbar.value();
-}
-
 // An end-member proportion in mole per cent.
 ResultLine molePercentLine(int row,
                            int col,
                            const char* text,
                            const char* quantity,
-                           double (*value)()) {
+                           LineValue value) {
   return valueLine(row, col, text, quantity, "mol%", valueFormat, value);
 }
 
 ResultPage firstPage() {
-  return {
-      .frameTop = 1,
-      .frameBodyRows = 19,
-      .title = "PYROXENE ACTIVITIES (1)",
-      .lines = {
-          shownWhen(clinopyroxeneNamed, pointLine(4, "Clinopyroxene Pt: ", clinopyroxenePoint)),
-          shownWhen(orthopyroxeneNamed, pointLine(4, "Orthopyroxene Pt: ", orthopyroxenePoint)),
-          temperatureLine(5, 7, "Temperature (ºC) :", "######.##", temperature),
-          pressureLine(5, 34, "     Pressure (kbar) :", pressure),
-          headingLine(7, fractionsLabel),
-          ruleLine(8),
-          headingLine(9, sitesLabel),
-          valueLine(10, 5, "Aliv T   = ", "Aliv T", []() -> double { return pxAlT.value(); }),
-          valueLine(10, 30, "Fe3  T   = ", "Fe3 T", []() -> double { return pxFe3T.value(); }),
-          valueLine(11, 5, "Alvi M1  = ", "Alvi M1", []() -> double { return pxAl.value(); }),
-          valueLine(11, 30, "Fe3  M1  = ", "Fe3 M1", []() -> double { return pxFe3.value(); }),
-          valueLine(12, 5, "Fe2  M1  = ", "Fe2 M1", []() -> double { return pxFe2M1.value(); }),
-          valueLine(12, 30, "Mg   M1  = ", "Mg M1", []() -> double { return pxMgM1.value(); }),
-          valueLine(13, 5, "Fe2  M2  = ", "Fe2 M2", []() -> double { return pxFe2M2.value(); }),
-          valueLine(13, 30, "Mg   M2  = ", "Mg M2", []() -> double { return pxMgM2.value(); }),
-          headingLine(15, endMembersLabel),
-          ruleLine(16),
-          molePercentLine(17, 5, "Jd   = ", "Jd", []() -> double { return pctJd.value(); }),
-          molePercentLine(17, 30, "Hy   = ", "Hy", []() -> double { return pctHy.value(); }),
-          molePercentLine(17, 55, "Wo   = ", "Wo", []() -> double { return pctWo.value(); }),
-          molePercentLine(18, 5, "Wo   = ", "Wo (Wo+En+Fs)",
-                          []() -> double { return pctWoQ.value(); }),
-          molePercentLine(18, 30, "En   = ", "En (Wo+En+Fs)",
-                          []() -> double { return pctEnQ.value(); }),
-          molePercentLine(18, 55, "Fs   = ", "Fs (Wo+En+Fs)",
-                          []() -> double { return pctFsQ.value(); }),
-          headingLine(19, morimotoLabel),
-          molePercentLine(20, 5, "Jd   = ", "Jd", []() -> double { return pctJdMor.value(); }),
-          molePercentLine(20, 30, "Ae   = ", "Ae", []() -> double { return pctAeMor.value(); }),
-          molePercentLine(20, 55, "Q    = ", "Q", []() -> double { return pctQMor.value(); }),
-          headingLine(21, elShazlyProcedureLabel),
-          molePercentLine(22, 5, "Jd   = ", "Jd", []() -> double { return pctJdES.value(); }),
-          molePercentLine(22, 30, "Ae   = ", "Ae", []() -> double { return pctAeES.value(); }),
-          molePercentLine(22, 55, "Di+Hd= ", "Di+Hd", []() -> double { return pctDiHdES.value(); }),
-      }};
+  return {.frameTop = 1,
+          .frameBodyRows = 19,
+          .title = "PYROXENE ACTIVITIES (1)",
+          .lines = {
+              shownWhen(clinopyroxeneNamed, pointLine(4, "Clinopyroxene Pt: ", clinopyroxenePoint)),
+              shownWhen(orthopyroxeneNamed, pointLine(4, "Orthopyroxene Pt: ", orthopyroxenePoint)),
+              temperatureLine(5, 7, "Temperature (ºC) :", "######.##", tempC),
+              pressureLine(5, 34, "     Pressure (kbar) :", pressKbar),
+              headingLine(7, fractionsLabel),
+              ruleLine(8),
+              headingLine(9, sitesLabel),
+              valueLine(10, 5, "Aliv T   = ", "Aliv T", pxAlT),
+              valueLine(10, 30, "Fe3  T   = ", "Fe3 T", pxFe3T),
+              valueLine(11, 5, "Alvi M1  = ", "Alvi M1", pxAl),
+              valueLine(11, 30, "Fe3  M1  = ", "Fe3 M1", pxFe3),
+              valueLine(12, 5, "Fe2  M1  = ", "Fe2 M1", pxFe2M1),
+              valueLine(12, 30, "Mg   M1  = ", "Mg M1", pxMgM1),
+              valueLine(13, 5, "Fe2  M2  = ", "Fe2 M2", pxFe2M2),
+              valueLine(13, 30, "Mg   M2  = ", "Mg M2", pxMgM2),
+              headingLine(15, endMembersLabel),
+              ruleLine(16),
+              molePercentLine(17, 5, "Jd   = ", "Jd", pctJd),
+              molePercentLine(17, 30, "Hy   = ", "Hy", pctHy),
+              molePercentLine(17, 55, "Wo   = ", "Wo", pctWo),
+              molePercentLine(18, 5, "Wo   = ", "Wo (Wo+En+Fs)", pctWoQ),
+              molePercentLine(18, 30, "En   = ", "En (Wo+En+Fs)", pctEnQ),
+              molePercentLine(18, 55, "Fs   = ", "Fs (Wo+En+Fs)", pctFsQ),
+              headingLine(19, morimotoLabel),
+              molePercentLine(20, 5, "Jd   = ", "Jd", pctJdMor),
+              molePercentLine(20, 30, "Ae   = ", "Ae", pctAeMor),
+              molePercentLine(20, 55, "Q    = ", "Q", pctQMor),
+              headingLine(21, elShazlyProcedureLabel),
+              molePercentLine(22, 5, "Jd   = ", "Jd", pctJdES),
+              molePercentLine(22, 30, "Ae   = ", "Ae", pctAeES),
+              molePercentLine(22, 55, "Di+Hd= ", "Di+Hd", pctDiHdES),
+          }};
 }
 
 ResultPage secondPage() {
-  return {
-      .frameTop = 2,
-      .frameBodyRows = 17,
-      .title = "PYROXENE ACTIVITIES (& 2)",
-      .lines = {
-          shownWhen(clinopyroxeneNamed, pointLine(5, "Clinopyroxene Pt: ", clinopyroxenePoint)),
-          shownWhen(orthopyroxeneNamed, pointLine(5, "Orthopyroxene Pt: ", orthopyroxenePoint)),
-          temperatureLine(7, 7, "Temperature (ºC) :", "######.##", temperature),
-          pressureLine(7, 34, "     Pressure (kbar) :", pressure),
-          headingLine(9, activitiesLabel),
-          ruleLine(10),
-          headingLine(11, woodBannoLabel),
-          valueLine(12, 5, "a En  = ", "a En", []() -> double { return aEn.value(); }),
-          shownWhen([] { return aFs > Real(0.0); },
-                    valueLine(12, 30, "a Fs  = ", "a Fs", []() -> double { return aFs.value(); })),
-          shownWhen([] { return aHd > Real(0.0); },
-                    valueLine(12, 55, "a Hd  = ", "a Hd", []() -> double { return aHd.value(); })),
-          valueLine(13, 5, "a Di  = ", "a Di", []() -> double { return aDi.value(); }),
-          shownWhen(
-              [] { return aCaTs > Real(0.0); },
-              valueLine(13, 30, "a CaTs= ", "a CaTs", []() -> double { return aCaTs.value(); })),
-          shownWhen(
-              [] { return aMgTs > Real(0.0); },
-              valueLine(13, 55, "a MgTs= ", "a MgTs", []() -> double { return aMgTs.value(); })),
-          headingLine(15, chatterjeeTerhartLabel),
-          valueLine(16, 5, "τ En  = ", "τ En", [] { return shownExp(lnGamEnCT); }),
-          valueLine(16, 30, "τ MgAlTs = ", "τ MgAlTs", [] { return shownExp(lnGamMgTsCT); }),
-          headingLine(17, hollandLabel),
-          valueLine(18, 5, "τ Jd  = ", "τ Jd", [] { return shownExp(lnGamJdH); }),
-          valueLine(18, 30, "a Jd  = ", "a Jd", []() -> double { return aJdH.value(); }),
-          headingLine(19, elShazlyLabel),
-          valueLine(20, 5, "a Jd  = ", "a Jd", []() -> double { return aJdES.value(); }),
-      }};
+  return {.frameTop = 2,
+          .frameBodyRows = 17,
+          .title = "PYROXENE ACTIVITIES (& 2)",
+          .lines = {
+              shownWhen(clinopyroxeneNamed, pointLine(5, "Clinopyroxene Pt: ", clinopyroxenePoint)),
+              shownWhen(orthopyroxeneNamed, pointLine(5, "Orthopyroxene Pt: ", orthopyroxenePoint)),
+              temperatureLine(7, 7, "Temperature (ºC) :", "######.##", tempC),
+              pressureLine(7, 34, "     Pressure (kbar) :", pressKbar),
+              headingLine(9, activitiesLabel),
+              ruleLine(10),
+              headingLine(11, woodBannoLabel),
+              valueLine(12, 5, "a En  = ", "a En", aEn),
+              shownWhen([] { return aFs > Real(0.0); }, valueLine(12, 30, "a Fs  = ", "a Fs", aFs)),
+              shownWhen([] { return aHd > Real(0.0); }, valueLine(12, 55, "a Hd  = ", "a Hd", aHd)),
+              valueLine(13, 5, "a Di  = ", "a Di", aDi),
+              shownWhen([] { return aCaTs > Real(0.0); },
+                        valueLine(13, 30, "a CaTs= ", "a CaTs", aCaTs)),
+              shownWhen([] { return aMgTs > Real(0.0); },
+                        valueLine(13, 55, "a MgTs= ", "a MgTs", aMgTs)),
+              headingLine(15, chatterjeeTerhartLabel),
+              valueLine(16, 5, "τ En  = ", "τ En", [] { return shownExp(lnGamEnCT); }),
+              valueLine(16, 30, "τ MgAlTs = ", "τ MgAlTs", [] { return shownExp(lnGamMgTsCT); }),
+              headingLine(17, hollandLabel),
+              valueLine(18, 5, "τ Jd  = ", "τ Jd", [] { return shownExp(lnGamJdH); }),
+              valueLine(18, 30, "a Jd  = ", "a Jd", aJdH),
+              headingLine(19, elShazlyLabel),
+              valueLine(20, 5, "a Jd  = ", "a Jd", aJdES),
+          }};
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ const std::map<std::string, Key, std::less<>>& namedKeys() {
         {"Space", Key::character(' ')},
     };
     for (int f = 1; f <= 10; ++f) {
-      m["F" + std::to_string(f)] = Key::scan(keys::f1 + f - 1);
+      std::string name = "F";
+      name += std::to_string(f);
+      m[name] = Key::scan(keys::f1 + f - 1);
     }
     return m;
   }();

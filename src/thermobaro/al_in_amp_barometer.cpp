@@ -40,13 +40,12 @@ const ResultPages& alInAmpBarometerPages() {
        .frameBodyRows = 14,
        .title = "Al-content AMP GEOBAROMETER",
        .lines = {pointLine(8, "Amphibole Pt: ", pointName), headingLine(10, hammarstromZenLabel),
-                 pressureLine(11, 10, "P  ±3 kbar   = ", [] { return double{pHZ86.value()}; }),
-                 headingLine(13, hollisterLabel),
-                 pressureLine(14, 10, "P  ±1 kbar   = ", [] { return double{pH87.value()}; }),
+                 pressureLine(11, 10, "P  ±3 kbar   = ", pHZ86), headingLine(13, hollisterLabel),
+                 pressureLine(14, 10, "P  ±1 kbar   = ", pH87),
                  headingLine(16, johnsonRutherfordLabel),
-                 pressureLine(17, 10, "P  av.  kbar = ", [] { return double{pJR89.value()}; }),
-                 pressureLine(18, 10, "P  max  kbar = ", [] { return double{pJR89Max.value()}; }),
-                 pressureLine(19, 10, "P  min  kbar = ", [] { return double{pJR89Min.value()}; })},
+                 pressureLine(17, 10, "P  av.  kbar = ", pJR89),
+                 pressureLine(18, 10, "P  max  kbar = ", pJR89Max),
+                 pressureLine(19, 10, "P  min  kbar = ", pJR89Min)},
        .waitChars = 2}};
   return pages;
 }

@@ -35,10 +35,8 @@ const ResultPages& ampEpPlChlThermobarometerPages() {
        .frameBodyRows = 7,
        .title = "AMP-EP-PL-CHL GEOTHERMOBAROMETER",
        .lines = {pointLine(12, "Amphibole Pt: ", pointNamesText), headingLine(14, maruyamaLabel),
-                 valueLine(15, 10, "XGln  Amp  = ", "XGln", "", "#####.###",
-                           [] { return double{xGlnAmp.value()}; }),
-                 valueLine(16, 10, "XPist Ep   = ", "XPist", "", "#####.###",
-                           [] { return double{xPistEp.value()}; })},
+                 valueLine(15, 10, "XGln  Amp  = ", "XGln", "", "#####.###", xGlnAmp),
+                 valueLine(16, 10, "XPist Ep   = ", "XPist", "", "#####.###", xPistEp)},
        .waitChars = 2}};
   return pages;
 }

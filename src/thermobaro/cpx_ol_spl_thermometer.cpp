@@ -71,20 +71,15 @@ const ResultPages& cpxOlSplThermometerPages() {
       {.frameTop = 3,
        .frameBodyRows = 13,
        .title = "CPX-OL±SPL GEOTHERMOMETER",
-       .lines = {pointLine(7, "Cpx Pt: ", pointNamesText),
-                 pressureLine(8, 10,
-                              "P (kbar)          = ", [] { return double{pressKbar.value()}; }),
-                 headingLine(10, powellPowellLabel),
-                 lnKLine(11, 10, "Ln Kd             = ", [] { return double{lnKdCpxOl.value()}; }),
-                 temperatureLine(12, 10, "T (ºC)            = ", "#######.##",
-                                 [] { return double{tPP74.value()}; }),
-                 spinelPart(headingLine(14, herzbergChapmanLabel)),
-                 spinelPart(lnKLine(
-                     15, 10, "Ln Kd             = ", [] { return double{lnKHC76.value()}; })),
-                 spinelPart(temperatureLine(16, 10, "T (ºC) at 12 kbar = ", "#######.##",
-                                            [] { return double{tHC76At12.value()}; })),
-                 spinelPart(temperatureLine(17, 10, "T (ºC) at 16 kbar = ", "#######.##",
-                                            [] { return double{tHC76At16.value()}; }))},
+       .lines =
+           {pointLine(7, "Cpx Pt: ", pointNamesText),
+            pressureLine(8, 10, "P (kbar)          = ", pressKbar),
+            headingLine(10, powellPowellLabel), lnKLine(11, 10, "Ln Kd             = ", lnKdCpxOl),
+            temperatureLine(12, 10, "T (ºC)            = ", "#######.##", tPP74),
+            spinelPart(headingLine(14, herzbergChapmanLabel)),
+            spinelPart(lnKLine(15, 10, "Ln Kd             = ", lnKHC76)),
+            spinelPart(temperatureLine(16, 10, "T (ºC) at 12 kbar = ", "#######.##", tHC76At12)),
+            spinelPart(temperatureLine(17, 10, "T (ºC) at 16 kbar = ", "#######.##", tHC76At16))},
        .waitChars = 2}};
   return pages;
 }

@@ -95,14 +95,6 @@ std::string cpxOpxPointNames() {
   return cpxPointName + cp437("  Orthopyroxene Pt: ") + opxPointName;
 }
 
-double pressure() {
-  return pressKbar.value();
-}
-
-double lnKdEn() {
-  return lnKdEnCpxOpx.value();
-}
-
 ResultPage enstatitePage() {
   return {.frameTop = 2,
           .frameBodyRows = 15,
@@ -110,59 +102,49 @@ ResultPage enstatitePage() {
           .lines =
               {
                   pointLine(5, "Clinopyroxene Pt: ", cpxOpxPointNames),
-                  pressureLine(6, 10, "P (kbar)          = ", pressure),
+                  pressureLine(6, 10, "P (kbar)          = ", pressKbar),
                   headingLine(8, woodBannoLabel),
-                  lnKLine(9, 10, "Ln Kd             = ", lnKdEn),
-                  temperatureLine(10, 10, "T (ºC)            = ", "#######.##",
-                                  [] { return double{tWB73CpxOpx.value()}; }),
+                  lnKLine(9, 10, "Ln Kd             = ", lnKdEnCpxOpx),
+                  temperatureLine(10, 10, "T (ºC)            = ", "#######.##", tWB73CpxOpx),
                   headingLine(11, nehruWyllieLabel),
-                  lnKLine(12, 10, "Ln Kd             = ", lnKdEn),
-                  temperatureLine(13, 10, "T (ºC) at 30 kbar = ", "#######.##",
-                                  [] { return double{tNW74CpxOpx30kbar.value()}; }),
+                  lnKLine(12, 10, "Ln Kd             = ", lnKdEnCpxOpx),
+                  temperatureLine(13, 10, "T (ºC) at 30 kbar = ", "#######.##", tNW74CpxOpx30kbar),
                   headingLine(14, herzbergChapmanLabel),
-                  lnKLine(15, 10, "Ln Kd             = ", lnKdEn),
-                  temperatureLine(16, 10, "T (ºC) at 12 kbar = ", "#######.##",
-                                  [] { return double{tHC76CpxOpx12kbar.value()}; }),
-                  temperatureLine(17, 10, "T (ºC) at 16 kbar = ", "#######.##",
-                                  [] { return double{tHC76CpxOpx16kbar.value()}; }),
+                  lnKLine(15, 10, "Ln Kd             = ", lnKdEnCpxOpx),
+                  temperatureLine(16, 10, "T (ºC) at 12 kbar = ", "#######.##", tHC76CpxOpx12kbar),
+                  temperatureLine(17, 10, "T (ºC) at 16 kbar = ", "#######.##", tHC76CpxOpx16kbar),
                   headingLine(18, wellsLabel),
-                  temperatureLine(19, 10, "T (ºC) for Opx    = ", "#######.##",
-                                  [] { return double{tWells77CpxOpx.value()}; }),
+                  temperatureLine(19, 10, "T (ºC) for Opx    = ", "#######.##", tWells77CpxOpx),
               },
           .waitChars = 2};
 }
 
 ResultPage calciumSodiumPage() {
-  return {.frameTop = 2,
-          .frameBodyRows = 14,
-          .title = "CPX-OPX GEOTHERMOMETER (& 2)",
-          .lines =
-              {
-                  pointLine(5, "Clinopyroxene Pt: ", cpxOpxPointNames),
-                  pressureLine(6, 10, "P (kbar)          = ", pressure),
-                  headingLine(8, bertrandMercierLabel),
-                  temperatureLine(9, 10, "T (ºC)            = ", "#######.##",
-                                  [] { return double{tBM85SingleCpx.value()}; }),
-                  textLine(9, 45, "Single Cpx Geothermometer"),
-                  valueLine(10, 10, "Ca# Cpx           = ", "Ca# Cpx", "", "#######.##",
-                            [] { return double{caNumberCpxBM85.value()}; }),
-                  valueLine(11, 10, "Ca# Opx           = ", "Ca# Opx", "", "#######.##",
-                            [] { return double{caNumberOpxBM85.value()}; }),
-                  temperatureLine(12, 10, "T (ºC)            = ", "#######.##",
-                                  [] { return double{tBM85CpxOpx.value()}; }),
-                  headingLine(14, breyKohlerLabel),
-                  valueLine(15, 10, "Ln Kd             = ", "lnKd", "", "######.###",
-                            [] { return double{lnKdBK90CpxOpx.value()}; }),
-                  temperatureLine(16, 10, "T (ºC) ± 15ºC     = ", "#######.##",
-                                  [] { return double{tBK90CaCpxOpx.value()}; }),
-                  textLine(16, 45, "Ca partitioning"),
-                  valueLine(17, 10, "D Na              = ", "D Na", "", "#######.##",
-                            [] { return double{dNaBK90CpxOpx.value()}; }),
-                  temperatureLine(18, 10, "T (ºC) ± 56ºC     = ", "#######.##",
-                                  [] { return double{tBK90NaCpxOpx.value()}; }),
-                  textLine(18, 45, "Na partitioning"),
-              },
-          .waitChars = 2};
+  return {
+      .frameTop = 2,
+      .frameBodyRows = 14,
+      .title = "CPX-OPX GEOTHERMOMETER (& 2)",
+      .lines =
+          {
+              pointLine(5, "Clinopyroxene Pt: ", cpxOpxPointNames),
+              pressureLine(6, 10, "P (kbar)          = ", pressKbar),
+              headingLine(8, bertrandMercierLabel),
+              temperatureLine(9, 10, "T (ºC)            = ", "#######.##", tBM85SingleCpx),
+              textLine(9, 45, "Single Cpx Geothermometer"),
+              valueLine(10, 10, "Ca# Cpx           = ", "Ca# Cpx", "", "#######.##",
+                        caNumberCpxBM85),
+              valueLine(11, 10, "Ca# Opx           = ", "Ca# Opx", "", "#######.##",
+                        caNumberOpxBM85),
+              temperatureLine(12, 10, "T (ºC)            = ", "#######.##", tBM85CpxOpx),
+              headingLine(14, breyKohlerLabel),
+              valueLine(15, 10, "Ln Kd             = ", "lnKd", "", "######.###", lnKdBK90CpxOpx),
+              temperatureLine(16, 10, "T (ºC) ± 15ºC     = ", "#######.##", tBK90CaCpxOpx),
+              textLine(16, 45, "Ca partitioning"),
+              valueLine(17, 10, "D Na              = ", "D Na", "", "#######.##", dNaBK90CpxOpx),
+              temperatureLine(18, 10, "T (ºC) ± 56ºC     = ", "#######.##", tBK90NaCpxOpx),
+              textLine(18, 45, "Na partitioning"),
+          },
+      .waitChars = 2};
 }
 
 }  // namespace

@@ -43,8 +43,8 @@ const ResultPages& cpxPlQtzBarometerPages() {
        .frameBodyRows = 7,
        .title = "CPX-PL-QTZ GEOBAROMETER",
        .lines = {pointLine(11, "Clinopyroxene Pt: ", cpxPlPointNames), headingLine(13, ellisLabel),
-                 lnKLine(14, 10, "Ln Kd    = ", [] { return double{lnKE80CpxPl.value()}; }),
-                 pressureLine(15, 10, "P (kbar) = ", [] { return double{pE80CpxPl.value()}; })},
+                 lnKLine(14, 10, "Ln Kd    = ", lnKE80CpxPl),
+                 pressureLine(15, 10, "P (kbar) = ", pE80CpxPl)},
        .waitChars = 2}};
   return pages;
 }

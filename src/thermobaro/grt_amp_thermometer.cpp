@@ -20,10 +20,6 @@ std::string pointNamesText() {
   return grtPointName + cp437("  Amphibole Pt: ") + ampPointName;
 }
 
-double lnKd() {
-  return lnKdGrtAmp.value();
-}
-
 }  // namespace
 
 void evaluateGrtAmpThermometer() {
@@ -47,10 +43,10 @@ const ResultPages& grtAmpThermometerPages() {
        .frameBodyRows = 11,
        .title = "GRT-AMP GEOTHERMOMETER",
        .lines = {pointLine(11, "Garnet Pt: ", pointNamesText), headingLine(13, grahamPowellLabel),
-                 lnKLine(14, 10, "Ln Kd  = ", lnKd),
-                 temperatureLine(15, 10, "T (ºC) = ", [] { return double{tGP84.value()}; }),
-                 headingLine(17, perchukLabel), lnKLine(18, 10, "Ln Kd  = ", lnKd),
-                 temperatureLine(19, 10, "T (ºC) = ", [] { return double{tP85.value()}; })},
+                 lnKLine(14, 10, "Ln Kd  = ", lnKdGrtAmp),
+                 temperatureLine(15, 10, "T (ºC) = ", tGP84), headingLine(17, perchukLabel),
+                 lnKLine(18, 10, "Ln Kd  = ", lnKdGrtAmp),
+                 temperatureLine(19, 10, "T (ºC) = ", tP85)},
        .waitChars = 2}};
   return pages;
 }

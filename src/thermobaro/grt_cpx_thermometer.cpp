@@ -142,14 +142,6 @@ std::string pointNamesLine() {
   return grtPointName + cp437("  Clinopyroxene Pt: ") + cpxPointName;
 }
 
-double pressure() {
-  return pressKbar.value();
-}
-
-double lnKd() {
-  return lnKdGrtCpx.value();
-}
-
 }  // namespace
 
 void evaluateGrtCpxThermometer() {
@@ -189,24 +181,20 @@ const ResultPages& grtCpxThermometerPages() {
           .lines =
               {
                   pointLine(5, "Garnet Pt: ", pointNamesLine),
-                  pressureLine(6, 10, "P (kbar) = ", pressure),
-                  lnKLine(7, 10, "Ln Kd    = ", lnKd),
+                  pressureLine(6, 10, "P (kbar) = ", pressKbar),
+                  lnKLine(7, 10, "Ln Kd    = ", lnKdGrtCpx),
                   headingLine(9, mysenHeierLabel),
-                  temperatureLine(10, 10,
-                                  "T (ºC)   = ", [] { return double{tMH72GrtCpx.value()}; }),
+                  temperatureLine(10, 10, "T (ºC)   = ", tMH72GrtCpx),
                   headingLine(11, raheimGreenLabel),
-                  temperatureLine(12, 10,
-                                  "T (ºC)   = ", [] { return double{tRG74GrtCpx.value()}; }),
+                  temperatureLine(12, 10, "T (ºC)   = ", tRG74GrtCpx),
                   headingLine(13, moriGreenLabel),
-                  temperatureLine(14, 10,
-                                  "T (ºC)   = ", [] { return double{tMG78GrtCpx.value()}; }),
+                  temperatureLine(14, 10, "T (ºC)   = ", tMG78GrtCpx),
                   headingLine(15, ellisGreenLabel),
-                  temperatureLine(16, 10,
-                                  "T (ºC)   = ", [] { return double{tEG79GrtCpx.value()}; }),
+                  temperatureLine(16, 10, "T (ºC)   = ", tEG79GrtCpx),
                   headingLine(17, gangulyLabel),
-                  temperatureLine(18, 10, "T (ºC)   = ", [] { return double{tG79GrtCpx.value()}; }),
+                  temperatureLine(18, 10, "T (ºC)   = ", tG79GrtCpx),
                   headingLine(19, dahlLabel),
-                  temperatureLine(20, 10, "T (ºC)   = ", [] { return double{tD80GrtCpx.value()}; }),
+                  temperatureLine(20, 10, "T (ºC)   = ", tD80GrtCpx),
               },
           .waitChars = 1,
       },
@@ -217,21 +205,18 @@ const ResultPages& grtCpxThermometerPages() {
           .lines =
               {
                   pointLine(5, "Garnet Pt: ", pointNamesLine),
-                  pressureLine(6, 10, "P (kbar) = ", pressure),
-                  lnKLine(7, 10, "Ln Kd    = ", lnKd),
+                  pressureLine(6, 10, "P (kbar) = ", pressKbar),
+                  lnKLine(7, 10, "Ln Kd    = ", lnKdGrtCpx),
                   headingLine(9, powellLabel),
-                  temperatureLine(10, 10, "T (ºC)   = ", [] { return double{tP85GrtCpx.value()}; }),
+                  temperatureLine(10, 10, "T (ºC)   = ", tP85GrtCpx),
                   headingLine(11, kroghLabel),
-                  temperatureLine(12, 10, "T (ºC)   = ", [] { return double{tK88GrtCpx.value()}; }),
+                  temperatureLine(12, 10, "T (ºC)   = ", tK88GrtCpx),
                   headingLine(13, pattisonNewtonLabel),
-                  temperatureLine(14, 10,
-                                  "T (ºC)   = ", [] { return double{tPN89GrtCpx.value()}; }),
+                  temperatureLine(14, 10, "T (ºC)   = ", tPN89GrtCpx),
                   headingLine(15, senguptaLabel),
-                  temperatureLine(16, 10, "T (ºC)   = ", [] { return double{tS89GrtCpx.value()}; }),
-                  valueLine(17, 10, "τFe      = ", "τFe", "", "#####.###",
-                            [] { return double{tauFeGrtCpx.value()}; }),
-                  valueLine(18, 10, "τMg      = ", "τMg", "", "#####.###",
-                            [] { return double{tauMgGrtCpx.value()}; }),
+                  temperatureLine(16, 10, "T (ºC)   = ", tS89GrtCpx),
+                  valueLine(17, 10, "τFe      = ", "τFe", "", "#####.###", tauFeGrtCpx),
+                  valueLine(18, 10, "τMg      = ", "τMg", "", "#####.###", tauMgGrtCpx),
               },
           .waitChars = 2,
       },

@@ -54,11 +54,11 @@ const ResultPages& grtIlmThermometerPages() {
       .lines =
           {
               pointLine(9, "Garnet Pt: ", pointNamesLine),
-              lnKLine(11, 10, "Ln Kd  = ", [] { return double{lnKdGrtIlm.value()}; }),
+              lnKLine(11, 10, "Ln Kd  = ", lnKdGrtIlm),
               headingLine(13, pownceby87Label),
-              temperatureLine(14, 10, "T (ºC) = ", [] { return double{tP87GrtIlm.value()}; }),
+              temperatureLine(14, 10, "T (ºC) = ", tP87GrtIlm),
               headingLine(16, pownceby91Label),
-              temperatureLine(17, 10, "T (ºC) = ", [] { return double{tP91GrtIlm.value()}; }),
+              temperatureLine(17, 10, "T (ºC) = ", tP91GrtIlm),
               textLine(18, 7, "cf. also graphical solution by Kress et al. (1985)"),
           },
       .waitChars = 2,

@@ -25,7 +25,7 @@ constexpr const char* lnKLabel = "Ln K                 = ";
 constexpr const char* temperatureLabel = "T (ºC)               = ";
 
 // A temperature at column 10 that the command line tells apart by its calibration.
-ResultLine namedTemperatureLine(int row, const char* text, const char* quantity, double (*get)()) {
+ResultLine namedTemperatureLine(int row, const char* text, const char* quantity, LineValue get) {
   return valueLine(row, 10, text, quantity, "°C", temperatureFormat, get);
 }
 
@@ -129,34 +129,26 @@ const ResultPages& grtMsThermometerPages() {
        .frameBodyRows = 19,
        .title = "GRT-MS GEOTHERMOMETER",
        .lines = {pointLine(4, "Garnet Pt: ", pointNamesText),
-                 pressureLine(5, 10,
-                              "P (kbar)             = ", [] { return double{pressKbar.value()}; }),
+                 pressureLine(5, 10, "P (kbar)             = ", pressKbar),
                  headingLine(6, kroghRaheimLabel),
-                 lnKLine(7, 10, lnKdLabel, [] { return double{lnKdGrtMs.value()}; }),
-                 temperatureLine(8, 10, temperatureLabel, [] { return double{tKR78.value()}; }),
+                 lnKLine(7, 10, lnKdLabel, lnKdGrtMs),
+                 temperatureLine(8, 10, temperatureLabel, tKR78),
                  headingLine(9, greenHellmanLabel),
-                 lnKLine(10, 10, lnKdLabel, [] { return double{lnKdGrtMs.value()}; }),
-                 namedTemperatureLine(11, "Pelitic comp. T (ºC) = ", "T pelitic",
-                                      [] { return double{tGH82Pel.value()}; }),
+                 lnKLine(10, 10, lnKdLabel, lnKdGrtMs),
+                 namedTemperatureLine(11, "Pelitic comp. T (ºC) = ", "T pelitic", tGH82Pel),
                  shownWhen([] { return msMgNumber > 60; }, textLine(11, 48, "low Ca-systems")),
                  shownWhen([] { return !(msMgNumber > 60); }, textLine(11, 48, "high Ca-systems")),
-                 namedTemperatureLine(12, "Basaltic comp.T (ºC) = ", "T basaltic",
-                                      [] { return double{tGH82Bas.value()}; }),
+                 namedTemperatureLine(12, "Basaltic comp.T (ºC) = ", "T basaltic", tGH82Bas),
                  headingLine(13, hynesForestLabel),
-                 lnKLine(14, 10, lnKdLabel, [] { return double{lnKdGrtMsX.value()}; }),
+                 lnKLine(14, 10, lnKdLabel, lnKdGrtMsX),
                  textLine(14, 48, "Ideal mixing model"),
-                 namedTemperatureLine(15, temperatureLabel, "T ideal",
-                                      [] { return double{tHF88.value()}; }),
-                 lnKLine(16, 10, lnKLabel, "lnK Hodges & Spear",
-                         [] { return double{lnKHF88HS.value()}; }),
+                 namedTemperatureLine(15, temperatureLabel, "T ideal", tHF88),
+                 lnKLine(16, 10, lnKLabel, "lnK Hodges & Spear", lnKHF88HS),
                  textLine(16, 48, "Grt (Hodges & Spear,1982)"),
-                 namedTemperatureLine(17, temperatureLabel, "T Hodges & Spear",
-                                      [] { return double{tHF88HS.value()}; }),
-                 lnKLine(18, 10, lnKLabel, "lnK Ganguly & Saxena",
-                         [] { return double{lnKHF88GS.value()}; }),
+                 namedTemperatureLine(17, temperatureLabel, "T Hodges & Spear", tHF88HS),
+                 lnKLine(18, 10, lnKLabel, "lnK Ganguly & Saxena", lnKHF88GS),
                  textLine(18, 48, "Grt (Ganguly & Saxena,1984)"),
-                 namedTemperatureLine(19, temperatureLabel, "T Ganguly & Saxena",
-                                      [] { return double{tHF88GS.value()}; }),
+                 namedTemperatureLine(19, temperatureLabel, "T Ganguly & Saxena", tHF88GS),
                  lnKLine(20, 10, lnKLabel, "lnK Hoinkes",
                          [] {
                            return double{firstHoinkesRootShown() ? lnKHoinkes1.value()
@@ -168,8 +160,7 @@ const ResultPages& grtMsThermometerPages() {
                                         return double{firstHoinkesRootShown() ? tHoinkes1.value()
                                                                               : tHoinkes2.value()};
                                       }),
-                 namedTemperatureLine(22, temperatureLabel, "T pressure corrected",
-                                      [] { return double{tPressCorr.value()}; }),
+                 namedTemperatureLine(22, temperatureLabel, "T pressure corrected", tPressCorr),
                  textLine(22, 48, "Pressure correction cal.")},
        .waitChars = 2}};
   return pages;

@@ -35,9 +35,9 @@ const ResultPages& grtOlPlQtzBarometerPages() {
       .lines =
           {
               pointLine(11, "Grt Pt: ", pointNamesLine),
-              temperatureLine(12, 10, "T (ºC) = ", [] { return double{tempC.value()}; }),
+              temperatureLine(12, 10, "T (ºC) = ", tempC),
               headingLine(14, bohlenLabel),
-              lnKLine(15, 10, "Ln Kd  = ", [] { return double{lnKB83GrtOlPl.value()}; }),
+              lnKLine(15, 10, "Ln Kd  = ", lnKB83GrtOlPl),
               textLine(16, 7, "cf. also graphical solution by Green & Hibberson (1970)"),
           },
       .waitChars = 2,

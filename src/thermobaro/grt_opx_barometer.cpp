@@ -124,14 +124,11 @@ const ResultPages& grtOpxBarometerPages() {
        .frameBodyRows = 12,
        .title = "Grt-Opx GEOBAROMETER",
        .lines = {pointLine(7, "Garnet Pt: ", grtOpxPointNames),
-                 temperatureLine(8, 7, "Temperature (ºC) :", [] { return double{tempC.value()}; }),
-                 headingLine(10, nickelGreenLabel),
-                 pressureLine(11, 10, "P  (kbar)  = ", [] { return double{pNG85.value()}; }),
-                 headingLine(12, breyEtAlLabel),
-                 pressureLine(13, 10, "P  (kbar)  = ", [] { return double{pB86.value()}; }),
-                 headingLine(14, breyKohlerLabel),
-                 lnKLine(15, 10, "Ln Kd      = ", [] { return double{lnKBK90GrtOpx.value()}; }),
-                 pressureLine(16, 10, "P  (kbar)  = ", [] { return double{pBK90GrtOpx.value()}; })},
+                 temperatureLine(8, 7, "Temperature (ºC) :", tempC),
+                 headingLine(10, nickelGreenLabel), pressureLine(11, 10, "P  (kbar)  = ", pNG85),
+                 headingLine(12, breyEtAlLabel), pressureLine(13, 10, "P  (kbar)  = ", pB86),
+                 headingLine(14, breyKohlerLabel), lnKLine(15, 10, "Ln Kd      = ", lnKBK90GrtOpx),
+                 pressureLine(16, 10, "P  (kbar)  = ", pBK90GrtOpx)},
        .waitChars = 2}};
   return pages;
 }

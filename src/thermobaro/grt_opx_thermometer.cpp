@@ -119,16 +119,16 @@ const ResultPages& grtOpxThermometerPages() {
       .lines =
           {
               pointLine(7, "Garnet Pt: ", pointNamesLine),
-              pressureLine(9, 10, "P (kbar) = ", [] { return double{pressKbar.value()}; }),
-              lnKLine(10, 10, "Ln Kd    = ", [] { return double{lnKdGrtOpx.value()}; }),
+              pressureLine(9, 10, "P (kbar) = ", pressKbar),
+              lnKLine(10, 10, "Ln Kd    = ", lnKdGrtOpx),
               headingLine(12, woodBannoLabel),
-              temperatureLine(13, 10, "T (ºC)   = ", [] { return double{tWB73GrtOpx.value()}; }),
+              temperatureLine(13, 10, "T (ºC)   = ", tWB73GrtOpx),
               headingLine(14, dahlLabel),
-              temperatureLine(15, 10, "T (ºC)   = ", [] { return double{tD80GrtOpx.value()}; }),
+              temperatureLine(15, 10, "T (ºC)   = ", tD80GrtOpx),
               headingLine(16, harleyLabel),
-              temperatureLine(17, 10, "T (ºC)   = ", [] { return double{tH84GrtOpx.value()}; }),
+              temperatureLine(17, 10, "T (ºC)   = ", tH84GrtOpx),
               headingLine(18, senBhattacharyaLabel),
-              temperatureLine(19, 10, "T ± 60ºC = ", [] { return double{tSB84GrtOpx.value()}; }),
+              temperatureLine(19, 10, "T ± 60ºC = ", tSB84GrtOpx),
           },
       .waitChars = 2,
   }};

@@ -41,8 +41,7 @@ const ResultPages& grtRtIlmPlQtzBarometerPages() {
        .title = "GRT-RT-ILM-PL-QTZ GEOBAROMETER",
        .lines = {pointLine(11, "Garnet Pt: ", garnetIlmeniteNames),
                  pointLine(12, "Plagioclase Pt: ", plagioclaseName),
-                 headingLine(14, bohlenLiottaLabel),
-                 lnKLine(15, 10, "Ln Kd = ", [] { return double{lnKBL86.value()}; })},
+                 headingLine(14, bohlenLiottaLabel), lnKLine(15, 10, "Ln Kd = ", lnKBL86)},
        .waitChars = 2}};
   return pages;
 }

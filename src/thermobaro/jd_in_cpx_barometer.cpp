@@ -43,15 +43,12 @@ const ResultPages& jdInCpxBarometerPages() {
        .frameBodyRows = 13,
        .title = "Jd-content in Cpx GEOBAROMETER",
        .lines = {pointLine(7, "Clinopyroxene Pt: ", pointName),
-                 temperatureLine(8, 7, "Temperature (ºC) :", [] { return double{tempC.value()}; }),
+                 temperatureLine(8, 7, "Temperature (ºC) :", tempC),
                  headingLine(10, "Holland (1979, 1980, 1983)"), headingLine(12, pureJadeiteLabel),
-                 pressureLine(13, 10, "P  (kbar)  = ", [] { return double{pJd100H80.value()}; }),
-                 headingLine(14, orderedLabel),
-                 pressureLine(15, 10,
-                              "P  (kbar)  = ", [] { return double{pJdOrderedH80.value()}; }),
+                 pressureLine(13, 10, "P  (kbar)  = ", pJd100H80), headingLine(14, orderedLabel),
+                 pressureLine(15, 10, "P  (kbar)  = ", pJdOrderedH80),
                  headingLine(16, disorderedLabel),
-                 pressureLine(17, 10,
-                              "P  (kbar)  = ", [] { return double{pJdDisorderedH80.value()}; })},
+                 pressureLine(17, 10, "P  (kbar)  = ", pJdDisorderedH80)},
        .waitChars = 2}};
   return pages;
 }

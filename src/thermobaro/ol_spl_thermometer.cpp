@@ -63,16 +63,12 @@ const ResultPages& olSplThermometerPages() {
        .frameBodyRows = 13,
        .title = "OL-SPL GEOTHERMOMETER",
        .lines = {pointLine(7, "Olivine Pt: ", pointNamesText),
-                 pressureLine(8, 10, "P (kbar) = ", [] { return double{pressKbar.value()}; }),
-                 lnKLine(9, 10, "Ln Kd    = ", [] { return double{lnKdOlSpl.value()}; }),
-                 headingLine(11, fabriesLabel),
-                 lnKLine(12, 10, "Ln Kd *  = ", "lnKd*",
-                         [] { return double{lnKdStarF79.value()}; }),
-                 temperatureLine(13, 10, "T (ºC)   = ", [] { return double{tF79.value()}; }),
-                 headingLine(14, roederLabel),
-                 temperatureLine(15, 10, "T (ºC)   = ", [] { return double{tR79.value()}; }),
-                 headingLine(16, ballhausLabel),
-                 temperatureLine(17, 10, "T (ºC)   = ", [] { return double{tB91.value()}; })},
+                 pressureLine(8, 10, "P (kbar) = ", pressKbar),
+                 lnKLine(9, 10, "Ln Kd    = ", lnKdOlSpl), headingLine(11, fabriesLabel),
+                 lnKLine(12, 10, "Ln Kd *  = ", "lnKd*", lnKdStarF79),
+                 temperatureLine(13, 10, "T (ºC)   = ", tF79), headingLine(14, roederLabel),
+                 temperatureLine(15, 10, "T (ºC)   = ", tR79), headingLine(16, ballhausLabel),
+                 temperatureLine(17, 10, "T (ºC)   = ", tB91)},
        .waitChars = 2}};
   return pages;
 }

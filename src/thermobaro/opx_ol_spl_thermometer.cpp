@@ -34,7 +34,7 @@ ResultLine spinelPart(ResultLine line) {
 }
 
 // Every ln Kd of the page, one place wider than on most pages.
-ResultLine lnKdLine(int row, double (*get)()) {
+ResultLine lnKdLine(int row, LineValue get) {
   return valueLine(row, 10, "Ln Kd       = ", "lnKd", "", "######.###", get);
 }
 
@@ -127,31 +127,21 @@ const ResultPages& opxOlSplThermometerPages() {
        .frameBodyRows = 16,
        .title = "OPX-OL±SPL GEOTHERMOMETER",
        .lines = {pointLine(6, "Opx Pt: ", pointNamesText),
-                 pressureLine(7, 10, "P (kbar)    = ", [] { return double{pressKbar.value()}; }),
-                 headingLine(9, bergerVannierLabel),
-                 lnKdLine(10, [] { return double{lnKdNiOpxOl.value()}; }),
-                 temperatureLine(10, 40, "T (ºC)      = ", "######.##",
-                                 [] { return double{tBV78.value()}; }),
-                 headingLine(11, povdinLabel),
-                 lnKdLine(12, [] { return double{lnKdNiOpxOl.value()}; }),
-                 temperatureLine(12, 40, "T (ºC)  av. = ", "######.##",
-                                 [] { return double{tPov88Av.value()}; }),
-                 temperatureLine(13, 10, "T (ºC)  min = ", "######.##",
-                                 [] { return double{tPov88Min.value()}; }),
-                 temperatureLine(13, 40, "T (ºC)  max = ", "######.##",
-                                 [] { return double{tPov88Max.value()}; }),
-                 spinelPart(headingLine(14, fujiiLabel)),
-                 spinelPart(lnKdLine(15, [] { return double{lnKFu76.value()}; })),
-                 spinelPart(temperatureLine(15, 40, "T (ºC)      = ", "######.##",
-                                            [] { return double{tFu76.value()}; })),
+                 pressureLine(7, 10, "P (kbar)    = ", pressKbar),
+                 headingLine(9, bergerVannierLabel), lnKdLine(10, lnKdNiOpxOl),
+                 temperatureLine(10, 40, "T (ºC)      = ", "######.##", tBV78),
+                 headingLine(11, povdinLabel), lnKdLine(12, lnKdNiOpxOl),
+                 temperatureLine(12, 40, "T (ºC)  av. = ", "######.##", tPov88Av),
+                 temperatureLine(13, 10, "T (ºC)  min = ", "######.##", tPov88Min),
+                 temperatureLine(13, 40, "T (ºC)  max = ", "######.##", tPov88Max),
+                 spinelPart(headingLine(14, fujiiLabel)), spinelPart(lnKdLine(15, lnKFu76)),
+                 spinelPart(temperatureLine(15, 40, "T (ºC)      = ", "######.##", tFu76)),
                  spinelPart(headingLine(16, gasparikNewtonLabel)),
-                 spinelPart(lnKdLine(17, [] { return double{lnKGN84.value()}; })),
-                 spinelPart(temperatureLine(17, 40, "T (ºC)      = ", "######.##",
-                                            [] { return double{tGN84.value()}; })),
+                 spinelPart(lnKdLine(17, lnKGN84)),
+                 spinelPart(temperatureLine(17, 40, "T (ºC)      = ", "######.##", tGN84)),
                  spinelPart(headingLine(18, wittEickschenSeckLabel)),
-                 spinelPart(lnKdLine(19, [] { return double{lnKWES91.value()}; })),
-                 spinelPart(temperatureLine(19, 40, "T (ºC)      = ", "######.##",
-                                            [] { return double{tWES91.value()}; }))},
+                 spinelPart(lnKdLine(19, lnKWES91)),
+                 spinelPart(temperatureLine(19, 40, "T (ºC)      = ", "######.##", tWES91))},
        .waitChars = 2}};
   return pages;
 }

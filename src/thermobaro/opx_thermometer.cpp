@@ -39,13 +39,11 @@ const ResultPages& opxThermometerPages() {
        .frameBodyRows = 9,
        .title = "OPX GEOTHERMOMETER",
        .lines = {pointLine(11, "Orthopyroxene Pt: ", pointName),
-                 pressureLine(12, 10, "P (kbar)     = ", [] { return double{pressKbar.value()}; }),
+                 pressureLine(12, 10, "P (kbar)     = ", pressKbar),
                  headingLine(14, breyKohlerLabel),
-                 temperatureLine(15, 10,
-                                 "T (ºC) ±26ºC = ", [] { return double{tBK90CaInOpx.value()}; }),
+                 temperatureLine(15, 10, "T (ºC) ±26ºC = ", tBK90CaInOpx),
                  headingLine(16, wittEickschenSeckLabel),
-                 temperatureLine(
-                     17, 10, "T (ºC)       = ", [] { return double{tWES91AlCrInOpx.value()}; })},
+                 temperatureLine(17, 10, "T (ºC)       = ", tWES91AlCrInOpx)},
        .waitChars = 2}};
   return pages;
 }

@@ -41,16 +41,12 @@ const ResultPages& phengiteBarometerPages() {
        .frameBodyRows = 11,
        .title = "PHG GEOBAROMETER",
        .lines = {pointLine(9, "Muscovite Pt: ", pointName),
-                 temperatureLine(10, 10,
-                                 "T (ºC)                = ", [] { return double{tempC.value()}; }),
+                 temperatureLine(10, 10, "T (ºC)                = ", tempC),
                  headingLine(12, massone87Label),
-                 pressureLine(
-                     13, 10, "approximate solution  = ", [] { return double{pPhgApprox.value()}; }),
+                 pressureLine(13, 10, "approximate solution  = ", pPhgApprox),
                  headingLine(15, massone89Label),
-                 pressureLine(16, 10, "with Coesite P (kbar) = ", "P coesite",
-                              [] { return double{pPhgCoe.value()}; }),
-                 pressureLine(17, 10, "with Quartz  P (kbar) = ", "P quartz",
-                              [] { return double{pressKbar.value()}; })},
+                 pressureLine(16, 10, "with Coesite P (kbar) = ", "P coesite", pPhgCoe),
+                 pressureLine(17, 10, "with Quartz  P (kbar) = ", "P quartz", pressKbar)},
        .waitChars = 2}};
   return pages;
 }

@@ -11,24 +11,24 @@
 
 namespace korvane {
 
-
 ResultLine ruleLine(int row) {
   return ResultLine{
       .row = row,
       .col = 1,
-      .text = "├------------------------------------------------------------------------------┤"};
+      .text = "├------------------------------------------------------------------------------┤",
+      .value = {}};
 }
 
 ResultLine headingLine(int row, const char* text, int col) {
-  return {.row = row, .col = col, .text = text, .heading = true};
+  return {.row = row, .col = col, .text = text, .value = {}, .heading = true};
 }
 
 ResultLine textLine(int row, int col, const char* text) {
-  return {.row = row, .col = col, .text = text};
+  return {.row = row, .col = col, .text = text, .value = {}};
 }
 
 ResultLine pointLine(int row, const char* text, std::string (*names)()) {
-  return {.row = row, .col = 5, .text = text, .dynamicText = names};
+  return {.row = row, .col = 5, .text = text, .value = {}, .dynamicText = names};
 }
 
 ResultLine valueLine(int row,
@@ -37,7 +37,7 @@ ResultLine valueLine(int row,
                      const char* quantity,
                      const char* unit,
                      const char* format,
-                     double (*value)()) {
+                     LineValue value) {
   return {.row = row,
           .col = col,
           .text = text,
@@ -47,11 +47,11 @@ ResultLine valueLine(int row,
           .unit = unit};
 }
 
-ResultLine valueLine(int row, int col, const char* text, const char* quantity, double (*value)()) {
+ResultLine valueLine(int row, int col, const char* text, const char* quantity, LineValue value) {
   return valueLine(row, col, text, quantity, "", valueFormat, value);
 }
 
-ResultLine temperatureLine(int row, int col, const char* text, double (*value)()) {
+ResultLine temperatureLine(int row, int col, const char* text, LineValue value) {
   return temperatureLine(row, col, text, temperatureFormat, value);
 }
 
@@ -59,27 +59,23 @@ ResultLine temperatureLine(int row,
                            int col,
                            const char* text,
                            const char* format,
-                           double (*value)()) {
+                           LineValue value) {
   return valueLine(row, col, text, "T", "°C", format, value);
 }
 
-ResultLine pressureLine(int row, int col, const char* text, double (*value)()) {
+ResultLine pressureLine(int row, int col, const char* text, LineValue value) {
   return pressureLine(row, col, text, "P", value);
 }
 
-ResultLine pressureLine(int row,
-                        int col,
-                        const char* text,
-                        const char* quantity,
-                        double (*value)()) {
+ResultLine pressureLine(int row, int col, const char* text, const char* quantity, LineValue value) {
   return valueLine(row, col, text, quantity, "kbar", pressureFormat, value);
 }
 
-ResultLine lnKLine(int row, int col, const char* text, double (*value)()) {
+ResultLine lnKLine(int row, int col, const char* text, LineValue value) {
   return lnKLine(row, col, text, "lnKd", value);
 }
 
-ResultLine lnKLine(int row, int col, const char* text, const char* quantity, double (*value)()) {
+ResultLine lnKLine(int row, int col, const char* text, const char* quantity, LineValue value) {
   return valueLine(row, col, text, quantity, "", lnKFormat, value);
 }
 

@@ -6,7 +6,10 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+#include "toolkit/real.hpp"
 
 namespace korvane {
 
@@ -16,13 +19,33 @@ inline constexpr const char* temperatureFormat = "#####.##";
 inline constexpr const char* pressureFormat = "#####.##";
 inline constexpr const char* lnKFormat = "#####.###";
 
+// Where a line's value comes from: a stored working value, read directly,
+// or a function that works it out when the page is drawn. A stored value
+// needs no call, which keeps the command line's table writing quick.
+class LineValue {
+ public:
+  constexpr LineValue() = default;
+  constexpr LineValue(const Single& stored) : stored_(&stored) {}
+  LineValue(const Single&&) = delete;  // a temporary would be gone when the page is drawn
+  template <class Compute>
+  requires std::is_convertible_v<Compute, double (*)()>
+  constexpr LineValue(Compute compute) : compute_(compute) {}
+
+  explicit operator bool() const { return stored_ || compute_; }
+  double operator()() const { return stored_ ? stored_->value() : compute_(); }
+
+ private:
+  const Single* stored_ = nullptr;
+  double (*compute_)() = nullptr;
+};
+
 struct ResultLine {
   int row = 0;
   int col = 0;
   // UTF-8 label printed at (row, col); the value follows it directly.
   const char* text = "";
-  // The value, when the line has one (nullptr for a plain text line).
-  double (*value)() = nullptr;
+  // The value, when the line has one (none for a plain text line).
+  LineValue value;
   // Template of the value, such as "#####.##".
   const char* format = valueFormat;
   // Shown only when this returns true (nullptr: always).
@@ -88,29 +111,21 @@ ResultLine valueLine(int row,
                      const char* quantity,
                      const char* unit,
                      const char* format,
-                     double (*value)());
-ResultLine valueLine(int row, int col, const char* text, const char* quantity, double (*value)());
+                     LineValue value);
+ResultLine valueLine(int row, int col, const char* text, const char* quantity, LineValue value);
 
 // A temperature "T" in °C, in `temperatureFormat` unless given.
-ResultLine temperatureLine(int row, int col, const char* text, double (*value)());
-ResultLine temperatureLine(int row,
-                           int col,
-                           const char* text,
-                           const char* format,
-                           double (*value)());
+ResultLine temperatureLine(int row, int col, const char* text, LineValue value);
+ResultLine temperatureLine(int row, int col, const char* text, const char* format, LineValue value);
 
 // A pressure in kbar, "P" unless named otherwise.
-ResultLine pressureLine(int row, int col, const char* text, double (*value)());
-ResultLine pressureLine(int row,
-                        int col,
-                        const char* text,
-                        const char* quantity,
-                        double (*value)());
+ResultLine pressureLine(int row, int col, const char* text, LineValue value);
+ResultLine pressureLine(int row, int col, const char* text, const char* quantity, LineValue value);
 
 // The logarithm of a distribution or equilibrium constant in `lnKFormat`,
 // "lnKd" unless named otherwise.
-ResultLine lnKLine(int row, int col, const char* text, double (*value)());
-ResultLine lnKLine(int row, int col, const char* text, const char* quantity, double (*value)());
+ResultLine lnKLine(int row, int col, const char* text, LineValue value);
+ResultLine lnKLine(int row, int col, const char* text, const char* quantity, LineValue value);
 
 // `line`, drawn only when `shown` returns true.
 ResultLine shownWhen(bool (*shown)(), ResultLine line);

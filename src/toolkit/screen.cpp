@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
@@ -155,10 +154,23 @@ std::string numberText(double value) {
 }
 
 std::string printedNumber(double value) {
-  return (value < 0 ? "-" : " ") + numberText(std::fabs(value)) + " ";
+  std::string text(1, value < 0 ? '-' : ' ');
+  text += numberText(std::fabs(value));
+  text += ' ';
+  return text;
 }
 
 namespace {
+
+// A loop, not arithmetic: its exit is predicted, so the digits that follow
+// can be written before the count is worked out.
+std::size_t wholeDigitCount(unsigned long long whole) {
+  std::size_t count = 1;
+  for (; whole >= 10; whole /= 10) {
+    ++count;
+  }
+  return count;
+}
 
 // The digits of a single-precision magnitude rounded half away from zero,
 // written to `out`: its product with 10^decimals is exact in double
@@ -185,15 +197,15 @@ std::size_t exactSingleDigits(double magnitude, int decimals, char* out) {
     whole = units / tens[decimals];
     fraction = units % tens[decimals];
   }
-  // The digits from the last character, two at a time, in a buffer whose
-  // first 32 bytes are copied out at once (a fixed-size copy is inlined).
+  // The digits are written in place from the last character, two at a
+  // time; the length is known first from the number of whole digits.
   static constexpr char pairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  char buffer[64];
-  char* const last = buffer + 32;
-  char* first = last;
+  const std::size_t length =
+      wholeDigitCount(whole) + (decimals > 0 ? static_cast<std::size_t>(decimals) + 1 : 0);
+  char* first = out + length;
   int places = decimals;
   for (; places >= 2; places -= 2) {
     const auto pair = static_cast<std::size_t>(fraction % 100) * 2;
@@ -220,8 +232,7 @@ std::size_t exactSingleDigits(double magnitude, int decimals, char* out) {
   } else {
     *--first = static_cast<char>('0' + whole);
   }
-  std::memcpy(out, first, 32);
-  return static_cast<std::size_t>(last - first);
+  return length;
 }
 
 }  // namespace
@@ -249,7 +260,9 @@ std::string formatted(double value, std::string_view picture) {
   char text[400];
   const std::size_t length = formatUnpadded(value, pictureDecimals(picture), text);
   if (static_cast<int>(length) > width) {
-    return "%" + numberText(value);
+    std::string overflowed = "%";
+    overflowed += numberText(value);
+    return overflowed;
   }
   std::string out(static_cast<std::size_t>(width) - length, ' ');
   out.append(text, length);

@@ -207,9 +207,10 @@ const ModelsRun modelsRun[] = {
 
 void fillBlock(const Picker& picker) {
   const auto part = [&](const auto& values) {
-    for (int k = 0; k < picker.fieldCount; ++k) {
-      formValues[static_cast<std::size_t>(picker.firstField + k)] =
-          Real(values[static_cast<std::size_t>(k)]);
+    EXPECT_LE(static_cast<std::size_t>(picker.fieldCount), values.size());
+    for (std::size_t k = 0; k < values.size() && k < static_cast<std::size_t>(picker.fieldCount);
+         ++k) {
+      formValues[static_cast<std::size_t>(picker.firstField) + k] = Real(values[k]);
     }
   };
   switch (picker.mineral) {

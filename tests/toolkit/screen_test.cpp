@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/cp437.hpp"
 #include "support/scripted_screen.hpp"
 
@@ -33,6 +40,52 @@ TEST(NumberTemplates, RightAlignedRoundedOrPercent) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(formatted(c.value, c.picture), c.expected) << c.value << " in " << c.picture;
+  }
+}
+
+// The digits of a single-precision value rounded half away from zero, worked
+// out on its exact decimal expansion.
+std::string exactlyRounded(float value, int decimals) {
+  char expansion[128];
+  std::snprintf(expansion, sizeof expansion, "%.70f", std::fabs(static_cast<double>(value)));
+  std::string digits(expansion);
+  const std::size_t point = digits.find('.');
+  bool up = digits[point + 1 + static_cast<std::size_t>(decimals)] >= '5';
+  digits.erase(point + 1 + static_cast<std::size_t>(decimals));
+  if (decimals == 0) {
+    digits.pop_back();
+  }
+  for (std::size_t i = digits.size(); up && i-- > 0;) {
+    if (digits[i] == '.') {
+      continue;
+    }
+    if (digits[i] < '9') {
+      ++digits[i];
+      up = false;
+    } else {
+      digits[i] = '0';
+    }
+  }
+  return (value < 0 ? "-" : "") + std::string(up ? "1" : "") + digits;
+}
+
+TEST(NumberTemplates, SinglePrecisionValuesRoundOnTheirExactValue) {
+  std::vector<std::pair<float, int>> cases = {
+      {0.0f, 2},       {0.125f, 2},    {-0.125f, 2},    {2.5f, 0},       {9.995f, 2},
+      {99.995f, 2},    {1049.19f, 2},  {-1.990f, 3},    {0.0004f, 3},    {-0.0004f, 3},
+      {1234567.0f, 0}, {99999.99f, 3}, {16777216.f, 2}, {3.1415927f, 7}, {0.05f, 7},
+  };
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> magnitude(-9.0f, 7.0f);
+  for (int i = 0; i < 20000; ++i) {
+    const float value = std::pow(10.0f, magnitude(random)) * (i % 3 == 0 ? -1.0f : 1.0f);
+    cases.emplace_back(value, i % 8);
+  }
+  char out[400];
+  for (const auto& [value, decimals] : cases) {
+    const std::size_t length = formatUnpadded(value, decimals, out);
+    EXPECT_EQ(std::string(out, length), exactlyRounded(value, decimals))
+        << value << " to " << decimals << " decimals";
   }
 }
 
