@@ -49,10 +49,23 @@ std::string_view withoutByteOrderMark(std::string_view line) {
   return line.substr(0, mark.size()) == mark ? line.substr(mark.size()) : line;
 }
 
+namespace {
+
+// A plain loop: the id cell of every batch row comes through here, and
+// find_first_of searches its four characters one by one for each byte.
+bool needsQuotes(std::string_view field) {
+  for (const char c : field) {
+    if (c == ',' || c == '"' || c == '\n' || c == '\r') {
+      return true;
+    }
+  }
+  return !field.empty() && (field.front() == ' ' || field.back() == ' ');
+}
+
+}  // namespace
+
 void appendCsvField(std::string& out, std::string_view field) {
-  const bool quote = field.find_first_of(",\"\n\r") != std::string_view::npos ||
-                     (!field.empty() && (field.front() == ' ' || field.back() == ' '));
-  if (!quote) {
+  if (!needsQuotes(field)) {
     out += field;
     return;
   }
