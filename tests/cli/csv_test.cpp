@@ -23,10 +23,17 @@ TEST(Csv, QuotesOnlyWhenNeeded) {
   appendCsvField(out, "q\"q");
   out += ',';
   appendCsvField(out, " pad");
-  EXPECT_EQ(out, "plain,\"a,b\",\"q\"\"q\",\" pad\"");
+  out += ',';
+  appendCsvField(out, "pad ");
+  out += ',';
+  appendCsvField(out, "rim\ncore");
+  out += ',';
+  appendCsvField(out, "cr\r");
+  EXPECT_EQ(out, "plain,\"a,b\",\"q\"\"q\",\" pad\",\"pad \",\"rim\ncore\",\"cr\r\"");
   std::vector<std::string> back;
   ASSERT_TRUE(splitCsvLine(out, back));
-  EXPECT_EQ(back, (std::vector<std::string>{"plain", "a,b", "q\"q", " pad"}));
+  EXPECT_EQ(back, (std::vector<std::string>{"plain", "a,b", "q\"q", " pad", "pad ", "rim\ncore",
+                                            "cr\r"}));
 }
 
 TEST(Csv, ReadsWhatSpreadsheetsWrite) {
