@@ -159,25 +159,21 @@ std::string garnetPoint() {
   return grtPointName;
 }
 
-double temperature() {
-  return Real(tempC).value();
-}
-
 ResultPage firstPage() {
   return {.frameTop = 2,
           .frameBodyRows = 18,
           .title = "GARNET ACTIVITIES (1)",
           .lines = {
               pointLine(5, "Garnet Pt: ", garnetPoint),
-              temperatureLine(6, 7, "Temperature (ºC) :", temperature),
+              temperatureLine(6, 7, "Temperature (ºC) :", tempC),
               headingLine(8, fractionsLabel),
               ruleLine(9),
-              valueLine(10, 5, "XAlm  = ", "XAlm", [] { return Real(xAlm).value(); }),
-              valueLine(10, 30, "XPrp  = ", "XPrp", [] { return Real(xPrp).value(); }),
-              valueLine(10, 55, "%mg # = ", "%mg #", [] { return Real(grtMgNumber).value(); }),
-              valueLine(11, 5, "XSps  = ", "XSps", [] { return Real(xSps).value(); }),
-              valueLine(11, 30, "XGrs  = ", "XGrs", [] { return Real(xGrs).value(); }),
-              valueLine(11, 55, "W Grt = ", "W Grt", [] { return Real(grtW).value(); }),
+              valueLine(10, 5, "XAlm  = ", "XAlm", xAlm),
+              valueLine(10, 30, "XPrp  = ", "XPrp", xPrp),
+              valueLine(10, 55, "%mg # = ", "%mg #", grtMgNumber),
+              valueLine(11, 5, "XSps  = ", "XSps", xSps),
+              valueLine(11, 30, "XGrs  = ", "XGrs", xGrs),
+              valueLine(11, 55, "W Grt = ", "W Grt", grtW),
               headingLine(13, activitiesLabel),
               ruleLine(14),
               headingLine(15, gangulyPerkinsLabel),
@@ -191,9 +187,9 @@ ResultPage firstPage() {
               valueLine(20, 5, "a Grs = ", "a Grs", [] { return exp(lnAGrsP79).value(); }),
               valueLine(20, 30, "τ Grs = ", "τ Grs", [] { return exp(lnGamGrsP79).value(); }),
               headingLine(21, hodgesSpearLabel),
-              valueLine(22, 5, "a Prp = ", "a Prp", [] { return Real(aPrpHS82).value(); }),
-              valueLine(22, 30, "a Grs = ", "a Grs", [] { return Real(aGrsHS82).value(); }),
-              valueLine(22, 55, "a Alm = ", "a Alm", [] { return Real(aAlmHS82).value(); }),
+              valueLine(22, 5, "a Prp = ", "a Prp", aPrpHS82),
+              valueLine(22, 30, "a Grs = ", "a Grs", aGrsHS82),
+              valueLine(22, 55, "a Alm = ", "a Alm", aAlmHS82),
           }};
 }
 
@@ -203,12 +199,12 @@ ResultPage secondPage() {
           .title = "GARNET ACTIVITIES (& 2)",
           .lines = {
               pointLine(4, "Garnet Pt: ", garnetPoint),
-              temperatureLine(5, 7, "Temperature (ºC) :", temperature),
+              temperatureLine(5, 7, "Temperature (ºC) :", tempC),
               headingLine(7, activitiesLabel),
               ruleLine(8),
               headingLine(9, newtonPerkinsLabel),
-              valueLine(10, 5, "a Prp = ", "a Prp", [] { return Real(aPrpNP82).value(); }),
-              valueLine(10, 30, "a Grs = ", "a Grs", [] { return Real(aGrsNP82).value(); }),
+              valueLine(10, 5, "a Prp = ", "a Prp", aPrpNP82),
+              valueLine(10, 30, "a Grs = ", "a Grs", aGrsNP82),
               headingLine(11, saxenaEriksonLabel),
               valueLine(12, 5, "a Alm = ", "a Alm", [] { return exp(lnAAlmSE83).value(); }),
               valueLine(12, 30, "τ Alm = ", "τ Alm", [] { return exp(lnGamAlmSE83).value(); }),

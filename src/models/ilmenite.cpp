@@ -41,13 +41,13 @@ ResultPage ilmenitePage() {
               pointLine(6, "Ilmenite Pt: ", ilmenitePoint),
               headingLine(8, fractionsLabel),
               ruleLine(9),
-              valueLine(11, 5, "X Fe (2) = ", "X Fe (2)", [] { return Real(xFeIlm).value(); }),
-              valueLine(11, 30, "X Mg     = ", "X Mg", [] { return Real(xMgIlm).value(); }),
-              valueLine(12, 5, "X Mn     = ", "X Mn", [] { return Real(xMnIlm).value(); }),
-              valueLine(12, 30, "X Ca     = ", "X Ca", [] { return Real(xCaIlm).value(); }),
+              valueLine(11, 5, "X Fe (2) = ", "X Fe (2)", xFeIlm),
+              valueLine(11, 30, "X Mg     = ", "X Mg", xMgIlm),
+              valueLine(12, 5, "X Mn     = ", "X Mn", xMnIlm),
+              valueLine(12, 30, "X Ca     = ", "X Ca", xCaIlm),
               headingLine(14, activitiesLabel),
               ruleLine(15),
-              valueLine(16, 5, "a Fe-Ilm = ", "a Fe-Ilm", [] { return Real(aIlm).value(); }),
+              valueLine(16, 5, "a Fe-Ilm = ", "a Fe-Ilm", aIlm),
           }};
 }
 

@@ -81,10 +81,6 @@ std::string plagioclasePoint() {
   return plPointName;
 }
 
-double temperature() {
-  return Real(tempC).value();
-}
-
 bool kerrickDarkenShown() {
   return aAnKD75 > 0;
 }
@@ -105,41 +101,32 @@ bool pariaShown() {
 }
 
 ResultPage firstPage() {
-  return {
-      .frameTop = 1,
-      .frameBodyRows = 18,
-      .title = "PLAGIOCLASE ACTIVITIES (1)",
-      .lines = {
-          pointLine(4, "Plagioclase Pt: ", plagioclasePoint),
-          temperatureLine(5, 7, "Temperature (ºC) :", "######.##", temperature),
-          headingLine(7, fractionsLabel),
-          ruleLine(8),
-          valueLine(9, 5, "XAb  = ", "XAb", [] { return Real(xAb).value(); }),
-          valueLine(9, 30, "XAn  = ", "XAn", [] { return Real(xAn).value(); }),
-          headingLine(11, activitiesLabel),
-          ruleLine(12),
-          headingLine(13, orvilleLabel),
-          valueLine(14, 5, "a An = ", "a An", [] { return Real(aAnO72).value(); }),
-          shownWhen(kerrickDarkenShown, headingLine(15, kerrickDarkenLabel)),
-          shownWhen(kerrickDarkenShown,
-                    valueLine(16, 5, "a An = ", "a An", [] { return Real(aAnKD75).value(); })),
-          shownWhen(kerrickDarkenShown,
-                    valueLine(16, 30, "a Ab = ", "a Ab", [] { return Real(aAbKD75).value(); })),
-          shownWhen(newtonAnorthiteShown, headingLine(17, newtonEtAlLabel)),
-          shownWhen(newtonAnorthiteShown,
-                    valueLine(18, 5, "a An = ", "a An", [] { return Real(aAnN80).value(); })),
-          shownWhen(newtonAnorthiteShown,
-                    valueLine(18, 30, "τ An = ", "τ An", [] { return Real(gamAnN80).value(); })),
-          shownWhen(newtonAlbiteShown,
-                    valueLine(19, 5, "a Ab = ", "a Ab", [] { return Real(aAbN80).value(); })),
-          shownWhen(newtonAlbiteShown,
-                    valueLine(19, 30, "τ Ab = ", "τ Ab", [] { return Real(gamAbN80).value(); })),
-          shownWhen(newton1983Shown, headingLine(20, newtonLabel)),
-          shownWhen(newton1983Shown,
-                    valueLine(21, 5, "a An = ", "a An", [] { return Real(aAnN83).value(); })),
-          shownWhen(newton1983Shown,
-                    valueLine(21, 30, "τ An = ", "τ An", [] { return Real(gamAnN83).value(); })),
-      }};
+  return {.frameTop = 1,
+          .frameBodyRows = 18,
+          .title = "PLAGIOCLASE ACTIVITIES (1)",
+          .lines = {
+              pointLine(4, "Plagioclase Pt: ", plagioclasePoint),
+              temperatureLine(5, 7, "Temperature (ºC) :", "######.##", tempC),
+              headingLine(7, fractionsLabel),
+              ruleLine(8),
+              valueLine(9, 5, "XAb  = ", "XAb", xAb),
+              valueLine(9, 30, "XAn  = ", "XAn", xAn),
+              headingLine(11, activitiesLabel),
+              ruleLine(12),
+              headingLine(13, orvilleLabel),
+              valueLine(14, 5, "a An = ", "a An", aAnO72),
+              shownWhen(kerrickDarkenShown, headingLine(15, kerrickDarkenLabel)),
+              shownWhen(kerrickDarkenShown, valueLine(16, 5, "a An = ", "a An", aAnKD75)),
+              shownWhen(kerrickDarkenShown, valueLine(16, 30, "a Ab = ", "a Ab", aAbKD75)),
+              shownWhen(newtonAnorthiteShown, headingLine(17, newtonEtAlLabel)),
+              shownWhen(newtonAnorthiteShown, valueLine(18, 5, "a An = ", "a An", aAnN80)),
+              shownWhen(newtonAnorthiteShown, valueLine(18, 30, "τ An = ", "τ An", gamAnN80)),
+              shownWhen(newtonAlbiteShown, valueLine(19, 5, "a Ab = ", "a Ab", aAbN80)),
+              shownWhen(newtonAlbiteShown, valueLine(19, 30, "τ Ab = ", "τ Ab", gamAbN80)),
+              shownWhen(newton1983Shown, headingLine(20, newtonLabel)),
+              shownWhen(newton1983Shown, valueLine(21, 5, "a An = ", "a An", aAnN83)),
+              shownWhen(newton1983Shown, valueLine(21, 30, "τ An = ", "τ An", gamAnN83)),
+          }};
 }
 
 ResultPage secondPage() {
@@ -148,13 +135,11 @@ ResultPage secondPage() {
           .title = "PLAGIOCLASE ACTIVITIES (& 2)",
           .lines = {
               pointLine(6, "Plagioclase Pt: ", plagioclasePoint),
-              temperatureLine(7, 7, "Temperature (ºC) :", temperature),
+              temperatureLine(7, 7, "Temperature (ºC) :", tempC),
               shownWhen(hodgesRoydenShown, headingLine(9, hodgesRoydenLabel)),
-              shownWhen(hodgesRoydenShown,
-                        valueLine(10, 5, "a An = ", "a An", [] { return Real(aAnHR84).value(); })),
+              shownWhen(hodgesRoydenShown, valueLine(10, 5, "a An = ", "a An", aAnHR84)),
               shownWhen(pariaShown, headingLine(11, pariaLabel)),
-              shownWhen(pariaShown,
-                        valueLine(12, 5, "a An = ", "a An", [] { return Real(aAnP88).value(); })),
+              shownWhen(pariaShown, valueLine(12, 5, "a An = ", "a An", aAnP88)),
           }};
 }
 
