@@ -315,9 +315,7 @@ void computeAmphiboleActivities() {
   computeCalcicEndMembers(guarded(ampMgM2), guarded(ampMgM13), guarded(ampNaA));
   computeKohnSpearSiteTerms();
   computeEquilibriumConstants();
-  if (showActivities == 1) {
-    showAmphiboleActivities();
-  }
+  showAmphiboleActivities();  // draws the pages only when showActivities is 1
 }
 
 // Kohn & Spear (1989, 1990) site terms of the garnet-hornblende-

@@ -251,9 +251,7 @@ void computeGarnetActivities() {
     gangulySaxenaPerkinsChipera();
   }
   saxenaErikson1983();
-  if (showActivities == 1) {
-    showGarnetActivities();
-  }
+  showGarnetActivities();  // draws the pages only when showActivities is 1
 }
 
 void showGarnetActivities() {

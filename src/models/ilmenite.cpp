@@ -56,9 +56,7 @@ ResultPage ilmenitePage() {
 void computeIlmeniteActivities() {
   computeMoleFractions();
   ilmeniteActivity();
-  if (showActivities == 1) {
-    showIlmeniteActivities();
-  }
+  showIlmeniteActivities();  // draws the pages only when showActivities is 1
 }
 
 void showIlmeniteActivities() {

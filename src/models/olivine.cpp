@@ -119,9 +119,7 @@ void computeOlivineActivities() {
   } else {
     clearONeillWood1979();
   }
-  if (showActivities == 1) {
-    showOlivineActivities();
-  }
+  showOlivineActivities();  // draws the pages only when showActivities is 1
 }
 
 void showOlivineActivities() {

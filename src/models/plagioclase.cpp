@@ -161,9 +161,7 @@ void computePlagioclaseActivities() {
   if (tempK > 0) {
     kerrickDarken1975();
   }
-  if (showActivities == 1) {
-    showPlagioclaseActivities();
-  }
+  showPlagioclaseActivities();  // draws the pages only when showActivities is 1
 }
 
 void showPlagioclaseActivities() {

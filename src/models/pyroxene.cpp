@@ -290,9 +290,7 @@ void computePyroxeneActivities() {
   defaultTemperature();
   gasR = gasConstant;
   computeHollandJadeite();
-  if (showActivities == 1) {
-    showPyroxeneActivities();
-  }
+  showPyroxeneActivities();  // draws the pages only when showActivities is 1
 }
 
 void showPyroxeneActivities() {

@@ -117,9 +117,7 @@ void computeSpinelActivities() {
   const Single P = 1000 * pressKbar;
   chatterjeeTerhart1985(P);
   pressKbar = P / 1000;
-  if (showActivities == 1) {
-    showSpinelActivities();
-  }
+  showSpinelActivities();  // draws the pages only when showActivities is 1
 }
 
 void showSpinelActivities() {
