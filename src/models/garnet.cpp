@@ -232,22 +232,13 @@ ResultPage secondPage() {
 void computeGarnetActivities() {
   computeMoleFractions();
   gasR = gasConstant;
+  // The temperature-dependent models; none of them changes tempK.
   if (tempK > 0) {
     hodgesSpear1982();
-  }
-  if (tempK > 0) {
     gangulyPerkins1974();
-  }
-  if (tempK > 0) {
     perkins1979();
-  }
-  if (tempK > 0) {
     newtonPerkins1982();
-  }
-  if (tempK > 0) {
     gangulySaxenaMoecher();
-  }
-  if (tempK > 0) {
     gangulySaxenaPerkinsChipera();
   }
   saxenaErikson1983();
