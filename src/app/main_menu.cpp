@@ -1,7 +1,5 @@
 #include "app/main_menu.hpp"
 
-#include <cstdlib>
-
 #include "app/system_commands.hpp"
 #include "data/screen_table.hpp"
 #include "dispatch/methods.hpp"
@@ -17,10 +15,6 @@ namespace {
 constexpr int menuCount = 4;
 constexpr int systemMenu = 1;
 constexpr int activitiesMenu = 4;
-
-int twoDigits(const std::string& item, std::size_t at) {
-  return std::atoi(item.substr(at, 2).c_str());
-}
 
 // An entry is RRCC and its 20-character text; the header adds the 80
 // characters of the menu-bar row.

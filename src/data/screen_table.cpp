@@ -712,4 +712,8 @@ int TableReader::number() {
   return std::atoi(text().c_str());
 }
 
+int twoDigits(const std::string& item, std::size_t at) {
+  return std::atoi(item.substr(at, 2).c_str());
+}
+
 }  // namespace korvane

@@ -85,6 +85,10 @@ std::size_t editorFormStart(int mineralListIndex);
 std::size_t activityFormStart(ActivityFlow flow);
 std::size_t methodFormStart(Method method);
 
+// The two-digit number at `at` of a table item: the row (0) or column (2)
+// that pull-down and choice-list entries begin with.
+int twoDigits(const std::string& item, std::size_t at);
+
 // Number of items of a section: the entries of a choice list, the items of
 // a pull-down without its header, the strings of a box.
 int sectionItemCount(TableSection section);

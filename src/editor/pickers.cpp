@@ -1,7 +1,5 @@
 #include "editor/pickers.hpp"
 
-#include <cstdlib>
-
 #include "dispatch/working.hpp"
 #include "platform/machine.hpp"
 #include "toolkit/colors.hpp"
@@ -33,10 +31,6 @@ ListKey waitListKey() {
       return ListKey::escape;
     }
   }
-}
-
-int twoDigits(const std::string& item, std::size_t at) {
-  return std::atoi(item.substr(at, 2).c_str());
 }
 
 // --- point list window -----------------------------------------------------

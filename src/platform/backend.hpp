@@ -45,4 +45,8 @@ class Backend {
   virtual bool runShell() = 0;
 };
 
+// Seconds since local midnight by the system clock: what a backend's
+// clockSeconds reads on a real machine.
+double localTimeOfDay();
+
 }  // namespace korvane

@@ -1,6 +1,7 @@
 #include "platform/machine.hpp"
 
 #include <cmath>
+#include <ctime>
 #include <random>
 
 namespace korvane {
@@ -21,6 +22,15 @@ std::optional<Key> takePending() {
 }
 
 }  // namespace
+
+double localTimeOfDay() {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  tm local{};
+  ::localtime_r(&now.tv_sec, &local);
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
+         static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 Console& console() {
   return theConsole;

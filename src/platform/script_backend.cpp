@@ -1,6 +1,5 @@
 #include "platform/script_backend.hpp"
 
-#include <ctime>
 #include <map>
 
 #include "platform/cp437.hpp"
@@ -30,16 +29,6 @@ const std::map<std::string, Key, std::less<>>& namedKeys() {
     return m;
   }();
   return names;
-}
-
-// Seconds since local midnight, like the PC's clock.
-double timeOfDay() {
-  timespec now{};
-  ::clock_gettime(CLOCK_REALTIME, &now);
-  tm local{};
-  ::localtime_r(&now.tv_sec, &local);
-  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
-         static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 // Bytes of the script character at `at`: a whole UTF-8 sequence, or one
@@ -135,7 +124,7 @@ std::string snapshotText(const Console& console, bool attrs) {
 }
 
 ScriptBackend::ScriptBackend(std::vector<ScriptItem> items, std::ostream& out, bool attrs)
-    : items_(std::move(items)), out_(out), attrs_(attrs), clock_(timeOfDay()) {}
+    : items_(std::move(items)), out_(out), attrs_(attrs), clock_(localTimeOfDay()) {}
 
 // A polling read counts as a read: it takes the next key of the script.
 std::optional<Key> ScriptBackend::pollKey(const Console& console) {
