@@ -63,11 +63,7 @@ void writePointRow(int slot) {
 
 void drawPointWindow() {
   use(colors.menuItemColors);
-  putText(2, 19, "┌───────────────────────────────────────┐");
-  for (int row = 3; row <= 22; ++row) {
-    putText(row, 19, "│                                       │");
-  }
-  putText(23, 19, "└───────────────────────────────────────┘");
+  drawFramedBox(2, 19, 41, 20);
   for (int slot = firstSlot; slot <= lastSlot; ++slot) {
     writePointRow(slot);
   }

@@ -38,11 +38,7 @@ ListKey waitListKey() {
 void drawPointListWindow() {
   const int col = pickColumn;
   use(colors.menuItemColors);
-  putText(1, col, "┌────────────────┐");
-  for (int row = 2; row <= 22; ++row) {
-    putText(row, col, "│                │");
-  }
-  putText(23, col, "└────────────────┘");
+  drawFramedBox(1, col, 18, 21);
   for (int slot = 0; slot <= lastSlot; ++slot) {
     put(slot + 2, col + 2, pointListNames[static_cast<std::size_t>(slot)]);
   }
@@ -65,11 +61,7 @@ void highlightPointSlot() {
 void closePointListWindow() {
   const int col = pickColumn;
   use(colors.menuItemColors);
-  putText(1, col, "┌────────────────┐");
-  for (int row = 2; row <= 4; ++row) {
-    putText(row, col, "│                │");
-  }
-  putText(5, col, "└────────────────┘");
+  drawFramedBox(1, col, 18, 3);
   use(colors.highlightColors);
   put(3, col + 2, pointListNames[static_cast<std::size_t>(listIndex)]);
   parkCursor();

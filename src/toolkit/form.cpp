@@ -122,13 +122,7 @@ double entryValue(const std::string& entry) {
 void drawFormFrame() {
   const int width = formBodyRows == 16 && formFieldCount == 33 ? 79 : 80;
   use(colors.formColors);
-  put(5, 1, frameTopLine(width));
-  put(6, 1, frameBodyLine(width));
-  put(7, 1, frameSeparatorLine(width));
-  for (int row = 8; row <= 7 + formBodyRows; ++row) {
-    put(row, 1, frameBodyLine(width));
-  }
-  put(8 + formBodyRows, 1, frameBottomLine(width));
+  drawTitledFrame(5, width, formBodyRows);
   parkCursor();
 }
 

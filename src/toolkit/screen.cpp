@@ -309,16 +309,27 @@ void drawMainScreen() {
   parkCursor();
 }
 
+void drawFramedBox(int top, int col, int width, int bodyRows) {
+  put(top, col, frameTopLine(width));
+  for (int row = top + 1; row <= top + bodyRows; ++row) {
+    put(row, col, frameBodyLine(width));
+  }
+  put(top + bodyRows + 1, col, frameBottomLine(width));
+}
+
+void drawTitledFrame(int top, int width, int bodyRows) {
+  put(top, 1, frameTopLine(width));
+  put(top + 1, 1, frameBodyLine(width));
+  put(top + 2, 1, frameSeparatorLine(width));
+  for (int row = top + 3; row < top + 3 + bodyRows; ++row) {
+    put(row, 1, frameBodyLine(width));
+  }
+  put(top + 3 + bodyRows, 1, frameBottomLine(width));
+}
+
 void drawResultFrame() {
   use(colors.normalColors);
-  int row = frameTop;
-  put(row++, 1, frameTopLine(80));
-  put(row++, 1, frameBodyLine(80));
-  put(row++, 1, frameSeparatorLine(80));
-  for (int i = 0; i < frameBodyRows; ++i) {
-    put(row++, 1, frameBodyLine(80));
-  }
-  put(row, 1, frameBottomLine(80));
+  drawTitledFrame(frameTop, 80, frameBodyRows);
   parkCursor();
 }
 

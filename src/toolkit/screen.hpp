@@ -47,6 +47,13 @@ std::string frameBottomLine(int width);
 // The section rule "├", 78 hyphens, "┤".
 std::string sectionRule();
 
+// A box `width` wide at (top, col) with `bodyRows` empty rows inside, in
+// the current colours.
+void drawFramedBox(int top, int col, int width, int bodyRows);
+// A window at column 1 with a title row above a double rule, then
+// `bodyRows` empty rows, in the current colours.
+void drawTitledFrame(int top, int width, int bodyRows);
+
 void drawMainScreen();
 
 // The result window; callers set these two before `drawResultFrame`.
