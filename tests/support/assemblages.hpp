@@ -5,6 +5,7 @@
 // the same name. Other conditions stay with each test.
 #pragma once
 
+#include "dispatch/state.hpp"
 #include "dispatch/working.hpp"
 #include "models/amphibole.hpp"
 #include "models/garnet.hpp"
@@ -17,18 +18,11 @@
 
 namespace korvane::testing {
 
-// The working variables, the point names and every mineral model's outputs
-// back to their starting values, so that a test sees only what it sets.
+// The working variables, the point names and every model's and
+// calculation's outputs back to their starting values, so that a test sees
+// only what it sets.
 inline void resetWorkingAndModels() {
-  working = WorkingState{};
-  pointNames = PointNames{};
-  amphiboleResults = AmphiboleResults{};
-  garnetResults = GarnetResults{};
-  ilmeniteResults = IlmeniteResults{};
-  olivineResults = OlivineResults{};
-  plagioclaseResults = PlagioclaseResults{};
-  pyroxeneResults = PyroxeneResults{};
-  spinelResults = SpinelResults{};
+  resetCalculationState();
 }
 
 // Spinel lherzolite olivine Fe2+ 0.2, Mg 1.8, Ni 0.0075, as the olivine
