@@ -1,11 +1,8 @@
 #include "app/system_commands.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <climits>
-#include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -16,6 +13,7 @@
 #include "store/tables.hpp"
 #include "support/menu_state.hpp"
 #include "support/outcomes.hpp"
+#include "support/scratch_directory.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/colors.hpp"
 #include "toolkit/screen.hpp"
@@ -33,32 +31,15 @@ constexpr const char* saveQuestion =
 
 // Runs a test in a fresh current directory, which can also be made
 // unusable for writing by removing it.
-class ScratchDirectory {
+class ScratchCurrentDirectory {
  public:
-  ScratchDirectory() {
-    char previous[PATH_MAX];
-    previous_ = getcwd(previous, sizeof previous) ? previous : "/";
-    char name[] = "/tmp/korvane-ui-XXXXXX";
-    path_ = mkdtemp(name);
-    EXPECT_EQ(chdir(path_.c_str()), 0);
-  }
-  ~ScratchDirectory() {
-    EXPECT_EQ(chdir(previous_.c_str()), 0);
-    std::remove((path_ + "/" + dataFileName).c_str());
-    rmdir(path_.c_str());
-  }
-  void removeIt() { rmdir(path_.c_str()); }
-  bool holdsDataFile() const { return std::ifstream(path_ + "/" + dataFileName).good(); }
-  std::string dataFile() const {
-    std::ifstream file(path_ + "/" + dataFileName, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-  }
+  void removeIt() { std::filesystem::remove(directory_.path()); }
+  bool holdsDataFile() const { return std::filesystem::exists(directory_ / dataFileName); }
+  std::string dataFile() const { return testing::readFile(directory_ / dataFileName); }
 
  private:
-  std::string previous_;
-  std::string path_;
+  testing::ScratchDirectory directory_;
+  testing::WorkingDirectory inside_{directory_.path()};
 };
 
 class SystemCommandsTest : public ::testing::Test {
@@ -136,7 +117,7 @@ TEST_F(SystemCommandsTest, AShellThatCannotStartIsReportedByTheTrap) {
 
 TEST_F(SystemCommandsTest, AnyAnswerButYesToQuitReturns) {
   for (const char* keys : {"n", "N", "{Esc}", "{Enter}", "{Down}"}) {
-    ScratchDirectory directory;
+    ScratchCurrentDirectory directory;
     ScriptedScreen screen(keys);
     EXPECT_EQ(quitStatus(), -1) << keys;
     EXPECT_EQ(screen.text(16, 8, 66), quitQuestion);
@@ -149,7 +130,7 @@ TEST_F(SystemCommandsTest, AnyAnswerButYesToQuitReturns) {
 
 TEST_F(SystemCommandsTest, QuitWithoutSavingLeavesTheDataFileAlone) {
   for (const char* keys : {"yn", "Y{Esc}", "yx"}) {
-    ScratchDirectory directory;
+    ScratchCurrentDirectory directory;
     ScriptedScreen screen(keys);
     EXPECT_EQ(quitStatus(), 0) << keys;
     EXPECT_EQ(screen.text(16, 8, 66), saveQuestion);
@@ -160,7 +141,7 @@ TEST_F(SystemCommandsTest, QuitWithoutSavingLeavesTheDataFileAlone) {
 
 TEST_F(SystemCommandsTest, QuitWithSavingWritesTheTables) {
   for (const char* keys : {"yy", "YY"}) {
-    ScratchDirectory directory;
+    ScratchCurrentDirectory directory;
     ScriptedScreen screen(keys);
     EXPECT_EQ(quitStatus(), 0) << keys;
     EXPECT_EQ(directory.dataFile(), dataFileText());
@@ -169,7 +150,7 @@ TEST_F(SystemCommandsTest, QuitWithSavingWritesTheTables) {
 }
 
 TEST_F(SystemCommandsTest, AFailedSaveReturnsToTheMenuInsteadOfEnding) {
-  ScratchDirectory directory;
+  ScratchCurrentDirectory directory;
   directory.removeIt();
   // QUIT, yes, save; a key for the error box; then the keys run out in the
   // redrawn menu.

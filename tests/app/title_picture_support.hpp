@@ -29,18 +29,4 @@ inline std::string whiteLogoPicture() {
   return memoryImageOf([](int x, int y) { return x >= 94 && x <= 544 && y >= 81 && y <= 116; });
 }
 
-class WorkingDirectory {
- public:
-  explicit WorkingDirectory(const std::filesystem::path& path)
-      : before_(std::filesystem::current_path()) {
-    std::filesystem::current_path(path);
-  }
-  ~WorkingDirectory() { std::filesystem::current_path(before_); }
-  WorkingDirectory(const WorkingDirectory&) = delete;
-  WorkingDirectory& operator=(const WorkingDirectory&) = delete;
-
- private:
-  std::filesystem::path before_;
-};
-
 }  // namespace korvane::testing

@@ -13,7 +13,7 @@ namespace korvane {
 namespace {
 
 using testing::runKorvane;
-using testing::ScratchDir;
+using testing::ScratchDirectory;
 
 const std::string grtAmpHeader =
     "id,GRT_Fe2,GRT_Mg,GRT_Mn,GRT_Ca,AMP_Si,AMP_Al,AMP_Cr,AMP_Ti,AMP_Fe3,AMP_Fe2,AMP_Mn,AMP_Mg,"
@@ -31,7 +31,7 @@ struct Batch {
 };
 
 // Runs `korvane batch METHOD in.csv` on `table`.
-Batch runBatch(const ScratchDir& dir,
+Batch runBatch(const ScratchDirectory& dir,
                const std::string& method,
                const std::string& table,
                std::vector<std::string> extra = {}) {
@@ -67,7 +67,7 @@ int lineCount(const std::string& text) {
 }
 
 TEST(BatchTable, ReadsQuotedFieldsCrlfAndAByteOrderMark) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   // Columns in another order, blanks around names, an empty last column.
   const std::string header =
       "\xEF\xBB\xBF AMP_Si ,AMP_Al,AMP_Cr,AMP_Ti,AMP_Fe3,AMP_Fe2,AMP_Mn,AMP_Mg,AMP_Ca,AMP_Na,AMP_K,"
@@ -86,7 +86,7 @@ TEST(BatchTable, ReadsQuotedFieldsCrlfAndAByteOrderMark) {
 }
 
 TEST(BatchTable, NumbersInAnyNotationAndRowsThatAreNoNumbers) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   const auto batch = runBatch(
       dir, "grt-amp-t",
       grtAmpHeader + "\n" + "exp,2e0,+0.6, 0.1 ,3E-1,6.5,2.0,0,0.1,0.3,2.0,0.05,0.6,1.8,0.5,0.2\n" +
@@ -116,7 +116,7 @@ TEST(BatchTable, NumbersInAnyNotationAndRowsThatAreNoNumbers) {
 }
 
 TEST(BatchTable, AFaultyHeaderStopsBeforeAnyRow) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   const std::string amp =
       "AMP_Si,AMP_Al,AMP_Cr,AMP_Ti,AMP_Fe3,AMP_Fe2,AMP_Mn,AMP_Mg,AMP_Ca,AMP_Na,AMP_K";
   const std::pair<std::string, const char*> cases[] = {
@@ -139,7 +139,7 @@ TEST(BatchTable, AFaultyHeaderStopsBeforeAnyRow) {
 }
 
 TEST(BatchTable, AHeaderAloneAndColumnsTheMethodDoesNotTake) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   auto batch = runBatch(dir, "grt-amp-t", grtAmpHeader);
   EXPECT_EQ(batch.status, 0) << batch.err;
   ASSERT_EQ(batch.rows.size(), 1u);
@@ -158,7 +158,7 @@ TEST(BatchTable, AHeaderAloneAndColumnsTheMethodDoesNotTake) {
 }
 
 TEST(BatchTable, EveryRecordKeepsItsPlace) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   const auto batch =
       runBatch(dir, "grt-amp-t",
                grtAmpHeader + "\n" + "\"two\nlines\"," + equalFeMg + "\n\n" +  // one record
@@ -175,7 +175,7 @@ TEST(BatchTable, EveryRecordKeepsItsPlace) {
 }
 
 TEST(BatchTable, ALineLongerThanTheReadBuffer) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   const std::string id(3 << 20, 'x');
   const auto batch = runBatch(dir, "grt-amp-t", grtAmpHeader + "\n" + id + "," + equalFeMg + "\n");
   ASSERT_EQ(batch.status, 0) << batch.err;
@@ -187,7 +187,7 @@ TEST(BatchTable, ALineLongerThanTheReadBuffer) {
 // A row with a spinel, one without, one that fails, then the first two
 // again: each gives what `korvane calc` gives for it alone.
 TEST(BatchTable, EveryRowIsComputedAsByAFreshProgram) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg", "korvane.cfg");
   const auto calcValues = [&dir](std::vector<std::string> args) {
     args.insert(args.begin(), {"calc", "cpx-ol-spl-t", "--point", "CPX=5", "--point", "OL=1", "--P",
@@ -244,7 +244,7 @@ TEST(BatchTable, EveryRowIsComputedAsByAFreshProgram) {
 }
 
 TEST(BatchTable, WhereTheResultsGo) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   const std::string table = grtAmpHeader + "\nx," + equalFeMg + "\n";
   auto batch = runBatch(dir, "grt-amp-t", table, {"--output", "out.csv"});
   ASSERT_EQ(batch.status, 0) << batch.err;

@@ -11,7 +11,7 @@ namespace korvane {
 namespace {
 
 using testing::runKorvane;
-using testing::ScratchDir;
+using testing::ScratchDirectory;
 
 // A garnet and an amphibole with the same Fe/Mg (KD = 1): Graham & Powell
 // (1984) gives (2880 + 3280·XGrs)/2.426 − 273.15 and Perchuk et al. (1985)
@@ -43,7 +43,7 @@ double csvValue(const std::string& csv, const std::string& calibration) {
 }
 
 TEST(CommandLine, CalcComputesAMethodFromInlineValues) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   const auto result =
       runKorvane(dir, withArgs({"calc", "grt-amp-t", "--format", "csv"}, equalFeMg));
   ASSERT_EQ(result.status, 0) << result.err;
@@ -53,7 +53,7 @@ TEST(CommandLine, CalcComputesAMethodFromInlineValues) {
 }
 
 TEST(CommandLine, CalcFailureNamesTheCalibrationAndExitsNonZero) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   const auto result = runKorvane(dir, {"calc", "grt-amp-t", "--grt", "2.0,0,0.1,0.3", "--amp",
                                        "6.5,2,0,0.1,0.3,2,0,0.6,1.8,0.5,0.2"});
   EXPECT_EQ(result.status, 1);
@@ -61,7 +61,7 @@ TEST(CommandLine, CalcFailureNamesTheCalibrationAndExitsNonZero) {
 }
 
 TEST(CommandLine, CalcRefusesMissingMineralsAndUnknownMethods) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   auto result = runKorvane(dir, {"calc", "grt-amp-t", "--grt", "2,0.6,0.1,0.3"});
   EXPECT_EQ(result.status, 2);
   EXPECT_NE(result.err.find("needs AMP"), std::string::npos) << result.err;
@@ -72,7 +72,7 @@ TEST(CommandLine, CalcRefusesMissingMineralsAndUnknownMethods) {
 }
 
 TEST(CommandLine, BatchFinishesEveryRowAndFlagsTheBadOnes) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   dir.write("in.csv",
             "id,GRT_Fe2,GRT_Mg,GRT_Mn,GRT_Ca,AMP_Si,AMP_Al,AMP_Cr,AMP_Ti,AMP_Fe3,AMP_Fe2,AMP_Mn,"
             "AMP_Mg,AMP_Ca,AMP_Na,AMP_K\n"
@@ -100,7 +100,7 @@ TEST(CommandLine, BatchFinishesEveryRowAndFlagsTheBadOnes) {
 }
 
 TEST(CommandLine, ExportThenImportReproducesTheLibraryByteForByte) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg", "korvane.cfg");
   const std::string before = dir.read("korvane.cfg");
   ASSERT_EQ(runKorvane(dir, {"export", "lib.csv"}).status, 0);
@@ -110,7 +110,7 @@ TEST(CommandLine, ExportThenImportReproducesTheLibraryByteForByte) {
 }
 
 TEST(CommandLine, ABadImportLeavesTheLibraryUntouched) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg", "korvane.cfg");
   const std::string before = dir.read("korvane.cfg");
   const std::pair<const char*, const char*> cases[] = {
@@ -129,7 +129,7 @@ TEST(CommandLine, ABadImportLeavesTheLibraryUntouched) {
 }
 
 TEST(CommandLine, HelpVersionAndMethodList) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   EXPECT_EQ(runKorvane(dir, {"--version"}).out, "korvane 2.0.0\n");
   EXPECT_NE(runKorvane(dir, {"--help"}).out.find("korvane batch"), std::string::npos);
   EXPECT_NE(runKorvane(dir, {"calc", "--help"}).out.find("--point"), std::string::npos);
@@ -252,7 +252,7 @@ class JsonReader {
 };
 
 TEST(CommandLine, JsonIsValidForOverflowingValuesFailuresAndOddNames) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg", "korvane.cfg");
   dir.write("names.csv", "mineral,slot,name,Fe (2),Mg,Mn,Ca\nGRT,5,a\\b ñ º,2.0,0.6,0.1,0.3\n");
   ASSERT_EQ(runKorvane(dir, {"import", "names.csv"}).status, 0);
@@ -280,7 +280,7 @@ TEST(CommandLine, JsonIsValidForOverflowingValuesFailuresAndOddNames) {
 
 // Garnet 2.0, 0.6, 0.1, 0.3: XAlm = 2/3, XPrp = 0.6/3, %mg # = 100·0.6/2.6.
 TEST(CommandLine, ActivityModelsAsTableAndCsv) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   const std::vector<std::string> garnet = {"calc", "grt-act", "--grt", "2.0,0.6,0.1,0.3",
                                            "--T",  "700"};
   const auto table = runKorvane(dir, garnet);
@@ -307,7 +307,7 @@ TEST(CommandLine, ActivityModelsAsTableAndCsv) {
 // An all-zero garnet fails in its first step: the model and the step are
 // named once, and the exit status tells.
 TEST(CommandLine, AFailingActivityModelIsNamedOnce) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   const auto result = runKorvane(dir, {"calc", "grt-act", "--grt", "0,0,0,0", "--T", "700"});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err,
@@ -315,7 +315,7 @@ TEST(CommandLine, AFailingActivityModelIsNamedOnce) {
 }
 
 TEST(CommandLine, OptionErrorsExitWithTwoAndOneLine) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   const std::vector<std::vector<std::string>> cases = {
       {"calc"},
       {"calc", "nope"},
@@ -358,7 +358,7 @@ TEST(CommandLine, OptionErrorsExitWithTwoAndOneLine) {
 }
 
 TEST(CommandLine, CalcPointWithoutALibrary) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   const auto result =
       runKorvane(dir, {"calc", "grt-amp-t", "--point", "GRT=1", "--point", "AMP=1"});
   EXPECT_EQ(result.status, 1);
@@ -367,7 +367,7 @@ TEST(CommandLine, CalcPointWithoutALibrary) {
 
 // Columns line up by characters, also after "Cpx-Ol±Spl".
 TEST(CommandLine, MethodListLinesUpItsColumns) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   std::istringstream in(runKorvane(dir, {"methods"}).out);
   for (std::string line; std::getline(in, line);) {
     std::size_t characters = 0;

@@ -12,7 +12,7 @@ namespace korvane {
 namespace {
 
 using testing::runKorvane;
-using testing::ScratchDir;
+using testing::ScratchDirectory;
 
 class LibraryImport : public ::testing::Test {
  protected:
@@ -33,7 +33,7 @@ class LibraryImport : public ::testing::Test {
     }
     return lines;
   }
-  ScratchDir dir;
+  ScratchDirectory dir;
   std::string before;
 };
 
@@ -143,7 +143,7 @@ TEST_F(LibraryImport, HeaderAndFileFaults) {
 }
 
 TEST(LibraryExport, WithoutALibraryOrAPlaceToWrite) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   auto result = runKorvane(dir, {"export"});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "korvane export: there is no korvane.cfg in this directory\n");

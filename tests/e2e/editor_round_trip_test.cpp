@@ -13,7 +13,7 @@ namespace {
 const std::string toGarnetSlot3 = "{Enter}{Down}{Down}{Down}{Down}{Enter}{Down}{Down}{Enter}";
 
 TEST(EditorRoundTrip, SavedOnQuitAndReadAtTheNextStart) {
-  testing::ScratchDir dir;
+  testing::ScratchDirectory dir;
   dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg", "korvane.cfg");
   const std::string original = dir.read("korvane.cfg");
   // Name, the six values, "(  Ok )", then QUIT (Up from INTRO MINERALS), Y, Y.

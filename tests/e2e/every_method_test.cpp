@@ -213,7 +213,7 @@ TEST_P(EveryMethod, CalcPrintsTheNumbersOfTheScreens) {
       args.insert(args.end(), {"--P", walk.conditions[static_cast<std::size_t>(conditions - 1)]});
     }
   }
-  testing::ScratchDir dir;
+  testing::ScratchDirectory dir;
   dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg", "korvane.cfg");
   const auto calc = testing::runKorvane(dir, args);
   ASSERT_EQ(calc.status, 0) << calc.err;

@@ -62,13 +62,14 @@ TEST_F(DataFileOnDisk, LoadingAProgramWrittenFileAndSavingItIsByteIdentical) {
 }
 
 TEST_F(DataFileOnDisk, TheBareNameIsLookedUpInTheCurrentDirectory) {
-  const std::filesystem::path before = std::filesystem::current_path();
-  std::filesystem::current_path(dir.path());
-  fillEverySlot();
-  saveDataFile();
-  tableSet = TableSet{};
-  const int code = failureCode([] { loadDataFile(); });
-  std::filesystem::current_path(before);
+  int code = 0;
+  {
+    const testing::WorkingDirectory inside(dir.path());
+    fillEverySlot();
+    saveDataFile();
+    tableSet = TableSet{};
+    code = failureCode([] { loadDataFile(); });
+  }
   EXPECT_EQ(code, 0);
   EXPECT_EQ(tableSet[MineralCode::MS].slots[20].name, "MS-20");
   EXPECT_TRUE(std::filesystem::exists(dir / "korvane.cfg"));

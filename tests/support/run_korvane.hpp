@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch_directory.hpp"
+
 namespace korvane::testing {
 
 struct RunResult {
@@ -35,38 +37,6 @@ struct RunResult {
   }
 };
 
-// A fresh directory for one run; removed afterwards.
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "korvane-test-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~ScratchDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  void copyIn(const std::filesystem::path& file, const std::string& name) const {
-    std::filesystem::copy_file(file, path_ / name,
-                               std::filesystem::copy_options::overwrite_existing);
-  }
-  void write(const std::string& name, const std::string& content) const {
-    std::ofstream(path_ / name, std::ios::binary) << content;
-  }
-  std::string read(const std::string& name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
- private:
-  std::filesystem::path path_;
-};
-
 inline std::string shellQuoted(const std::string& s) {
   std::string q = "'";
   for (char c : s) {
@@ -76,7 +46,7 @@ inline std::string shellQuoted(const std::string& s) {
 }
 
 // Runs `korvane ARGS` in `dir`.
-inline RunResult runKorvane(const ScratchDir& dir, const std::vector<std::string>& args) {
+inline RunResult runKorvane(const ScratchDirectory& dir, const std::vector<std::string>& args) {
   const std::filesystem::path errFile = dir.path() / ".stderr";
   std::string command =
       "cd " + shellQuoted(dir.path().string()) + " && " + shellQuoted(KORVANE_BINARY);
@@ -102,7 +72,7 @@ inline RunResult runKorvane(const ScratchDir& dir, const std::vector<std::string
 
 // Runs `korvane --keys KEYS` in a scratch directory holding the sample library.
 inline RunResult runKeys(const std::string& keys, std::vector<std::string> extra = {}) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   const auto sample = std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg";
   if (std::filesystem::exists(sample)) {
     dir.copyIn(sample, "korvane.cfg");
