@@ -51,25 +51,44 @@ void garnetThenModel(void (*load)(int), void (*model)()) {
   trapped(model);
 }
 
+// Garnet, another mineral from field 5 and plagioclase at the typed
+// temperature (the garnet-plagioclase barometers).
+void garnetMineralPlagioclase(int temperatureField,
+                              void (*load)(int),
+                              void (*model)(),
+                              int plagioclaseField) {
+  prepareModels();
+  setTemperatureFromField(temperatureField);
+  loadGarnet(1);
+  trapped(computeGarnetActivities);
+  load(5);
+  trapped(model);
+  loadPlagioclase(plagioclaseField);
+  trapped(computePlagioclaseActivities);
+}
+
+// Amphibole alone, no temperature: the Al-in-amphibole barometer, and the
+// start of the other amphibole methods.
+void amphiboleSteps() {
+  prepareModels();
+  clearTemperature();
+  loadAmphibole(1);
+  trapped(allocateAmphiboleSites);
+}
+
 void grtAmpSteps() {
   garnetThenModel(loadAmphibole, allocateAmphiboleSites);
 }
 
 void ampPlSteps() {
-  prepareModels();
-  clearTemperature();
-  loadAmphibole(1);
-  trapped(allocateAmphiboleSites);
+  amphiboleSteps();
   loadPlagioclase(12);
   trapped(computePlagioclaseActivities);
   setPressureFromField(17);
 }
 
 void ampEpPlChlSteps() {
-  prepareModels();
-  clearTemperature();
-  loadAmphibole(1);
-  trapped(allocateAmphiboleSites);
+  amphiboleSteps();
   loadEpidote(12);
   trapped(computeEpidotePistacite);
 }
@@ -137,34 +156,13 @@ void opxSteps() {
   trapped(computePyroxeneActivities);
 }
 
-void alInAmpSteps() {
-  prepareModels();
-  clearTemperature();
-  loadAmphibole(1);
-  trapped(allocateAmphiboleSites);
-}
-
 void grtAmpPlSteps() {
-  prepareModels();
-  setTemperatureFromField(21);
-  loadGarnet(1);
-  trapped(computeGarnetActivities);
-  loadAmphibole(5);
-  trapped(allocateAmphiboleSites);
-  loadPlagioclase(16);
-  trapped(computePlagioclaseActivities);
+  garnetMineralPlagioclase(21, loadAmphibole, allocateAmphiboleSites, 16);
 }
 
 // Garnet, one pyroxene and plagioclase at the typed temperature.
 void grtPyroxenePlSteps() {
-  prepareModels();
-  setTemperatureFromField(21);
-  loadGarnet(1);
-  trapped(computeGarnetActivities);
-  loadPyroxene(5);
-  trapped(computePyroxeneActivities);
-  loadPlagioclase(16);
-  trapped(computePlagioclaseActivities);
+  garnetMineralPlagioclase(21, loadPyroxene, computePyroxeneActivities, 16);
 }
 
 void grtCpxOpxPlSteps() {
@@ -183,25 +181,11 @@ void grtCpxOpxPlSteps() {
 }
 
 void grtOlPlSteps() {
-  prepareModels();
-  setTemperatureFromField(13);
-  loadGarnet(1);
-  trapped(computeGarnetActivities);
-  loadOlivine(5);
-  trapped(computeOlivineActivities);
-  loadPlagioclase(8);
-  trapped(computePlagioclaseActivities);
+  garnetMineralPlagioclase(13, loadOlivine, computeOlivineActivities, 8);
 }
 
 void grtRtIlmPlSteps() {
-  prepareModels();
-  setTemperatureFromField(15);
-  loadGarnet(1);
-  trapped(computeGarnetActivities);
-  loadIlmenite(5);
-  trapped(computeIlmeniteActivities);
-  loadPlagioclase(10);
-  trapped(computePlagioclaseActivities);
+  garnetMineralPlagioclase(15, loadIlmenite, computeIlmeniteActivities, 10);
 }
 
 void cpxPlSteps() {
@@ -353,7 +337,7 @@ std::vector<MethodDefinition> buildTable() {
        {{30, AMP, 1, 11}},
        C::none,
        0,
-       alInAmpSteps,
+       amphiboleSteps,
        alInAmpBarometer,
        evaluateAlInAmpBarometer,
        alInAmpBarometerPages},
