@@ -52,10 +52,6 @@ void ilmeniteSteps(bool showScreens) {
   trapped(computeIlmeniteActivities);
 }
 
-void loadGarnetBlock(int first) {
-  loadGarnet(first);
-}
-
 // The flows that take the temperature typed in field `field` and set the gas
 // constant before their model.
 void stepsAtTypedTemperature(void (*load)(int), int field, void (*model)(), bool showScreens) {
@@ -67,7 +63,7 @@ void stepsAtTypedTemperature(void (*load)(int), int field, void (*model)(), bool
 }
 
 void garnetSteps(bool showScreens) {
-  stepsAtTypedTemperature(loadGarnetBlock, 5, computeGarnetActivities, showScreens);
+  stepsAtTypedTemperature(loadGarnet, 5, computeGarnetActivities, showScreens);
 }
 
 void olivineSteps(bool showScreens) {

@@ -18,11 +18,13 @@ void loadBlock(int first, std::initializer_list<Single*> variables) {
 
 }  // namespace
 
-void loadGarnet(int first, int count) {
+void loadGarnet(int first) {
   loadBlock(first, {&grtFe2, &grtMg, &grtMn, &grtCa});
-  if (count == 6) {
-    loadBlock(first + 4, {&grtAlVI, &grtCr});
-  }
+}
+
+void loadGarnetWithAlviAndCr(int first) {
+  loadGarnet(first);
+  loadBlock(first + 4, {&grtAlVI, &grtCr});
 }
 
 void loadAmphibole(int first) {

@@ -5,9 +5,11 @@
 
 namespace korvane {
 
-// garnet ← first..first+count-1 (four values, or all six in the
-// garnet-orthopyroxene barometer).
-void loadGarnet(int first, int count = 4);
+// garnet ← first..first+3: Fe2+, Mg, Mn, Ca.
+void loadGarnet(int first);
+// The same and Alvi, Cr from first+4, first+5 (the garnet-orthopyroxene
+// barometer).
+void loadGarnetWithAlviAndCr(int first);
 void loadAmphibole(int first);
 void loadPyroxene(int first);
 void loadIlmenite(int first);

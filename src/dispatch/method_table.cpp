@@ -200,7 +200,7 @@ void cpxPlSteps() {
 void grtOpxBaroSteps() {
   prepareModels();
   setTemperatureFromField(18);
-  loadGarnet(1, 6);
+  loadGarnetWithAlviAndCr(1);
   trapped(computeGarnetActivities);
   loadPyroxene(7);
   trapped(computePyroxeneActivities);
