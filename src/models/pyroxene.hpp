@@ -73,6 +73,18 @@ inline Single& lnGamJdH = pyroxeneResults.lnGamJdH;
 inline Single& aJdH = pyroxeneResults.aJdH;
 inline Single& aJdES = pyroxeneResults.aJdES;
 
+// The pyroxene's Fe2+ and Mg as the sums of their M1 and M2 occupancies,
+// and their fractions of Fe2+ + Mg, as the garnet-pyroxene exchange
+// thermometers take them.
+struct PyroxeneFeMg {
+  Single fe, mg, xFe, xMg;
+};
+inline PyroxeneFeMg pyroxeneFeMg() {
+  const Single fe = pxFe2M1 + pxFe2M2;
+  const Single mg = pxMgM1 + pxMgM2;
+  return {fe, mg, fe / (fe + mg), mg / (fe + mg)};
+}
+
 void computePyroxeneActivities();
 void showPyroxeneActivities();
 const ResultPages& pyroxeneActivityPages();

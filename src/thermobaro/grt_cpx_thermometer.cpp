@@ -38,15 +38,11 @@ struct Exchange {
 // Stores the shown ln Kd as soon as it is known, so that a failure in the
 // second KD leaves it computed.
 Exchange exchange() {
-  // Clinopyroxene Fe2+ and Mg as the sums of their M1 and M2 occupancies.
-  const Single feCpx = pxFe2M1 + pxFe2M2;
-  const Single mgCpx = pxMgM1 + pxMgM2;
-  const Single xFeCpx = feCpx / (feCpx + mgCpx);
-  const Single xMgCpx = mgCpx / (feCpx + mgCpx);
-  const Single kd = (grtFe2 / grtMg) / (feCpx / mgCpx);
+  const PyroxeneFeMg cpx = pyroxeneFeMg();
+  const Single kd = (grtFe2 / grtMg) / (cpx.fe / cpx.mg);
   const Single lnKd = ln(kd);
   lnKdGrtCpx = lnKd;
-  const Single kdMole = (xMgCpx * xAlm) / (xFeCpx * xPrp);
+  const Single kdMole = (cpx.xMg * xAlm) / (cpx.xFe * xPrp);
   const Single lnKdMole = ln(kdMole);
   const Single xMgGrt = grtMgNumber / 100;
   return {pressKbar, lnKd, lnKdMole, xMgGrt, xAlm, xPrp, xGrs, xSps};

@@ -31,14 +31,11 @@ struct Exchange {
 // Stores the shown ln Kd as soon as it is known, so that a failure in the
 // second KD leaves it computed.
 Exchange exchange() {
-  const Single feOpx = pxFe2M1 + pxFe2M2;
-  const Single mgOpx = pxMgM1 + pxMgM2;
-  const Single xFeOpx = feOpx / (feOpx + mgOpx);
-  const Single xMgOpx = mgOpx / (feOpx + mgOpx);
-  const Single kd = (xAlm / xPrp) / (xFeOpx / xMgOpx);
+  const PyroxeneFeMg opx = pyroxeneFeMg();
+  const Single kd = (xAlm / xPrp) / (opx.xFe / opx.xMg);
   const Single lnKd = ln(kd);
   lnKdGrtOpx = lnKd;
-  const Single kdIons = (grtFe2 / grtMg) / (feOpx / mgOpx);
+  const Single kdIons = (grtFe2 / grtMg) / (opx.fe / opx.mg);
   const Single lnKdIons = ln(kdIons);
   const Single rc = gasR / 4.184;
   return {pressKbar, rc, lnKd, lnKdIons};
