@@ -11,23 +11,6 @@
 #include "toolkit/screen.hpp"
 
 namespace korvane {
-namespace {
-
-// "T (ºC)   = " -> "T (ºC)"
-std::string labelQuantity(std::string_view text) {
-  std::string label = std::string(trimmedBlanks(text));
-  while (!label.empty() && (label.back() == '=' || label.back() == ':' || label.back() == ' ')) {
-    label.pop_back();
-  }
-  return label;
-}
-
-bool isHeading(const ResultLine& line) {
-  return line.heading || (!line.value && !line.dynamicText && line.col == 7);
-}
-
-}  // namespace
-
 std::vector<OutputColumn> outputColumns(const ResultPages& pages) {
   std::vector<OutputColumn> columns;
   std::set<std::pair<std::string, std::string>> seen;
@@ -35,7 +18,7 @@ std::vector<OutputColumn> outputColumns(const ResultPages& pages) {
     std::string heading;
     bool afterHeading = false;
     for (const ResultLine& line : page.lines) {
-      if (isHeading(line)) {
+      if (line.heading) {
         // A heading that runs over two rows continues with "& ...".
         const std::string text = std::string(trimmedBlanks(line.text));
         heading = afterHeading && text.rfind('&', 0) == 0 ? heading + " " + text : text;
@@ -46,7 +29,7 @@ std::vector<OutputColumn> outputColumns(const ResultPages& pages) {
       if (!line.value) {
         continue;
       }
-      std::string quantity = *line.quantity ? std::string(line.quantity) : labelQuantity(line.text);
+      std::string quantity = line.quantity;
       if (!seen.insert({heading, quantity}).second) {
         continue;
       }

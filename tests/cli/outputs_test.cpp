@@ -2,8 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/computations.hpp"
+
 namespace korvane {
 namespace {
+
+// The columns are named by the page tables alone: every value line names
+// its quantity and none of them is taken for a heading.
+TEST(OutputColumns, ComeFromFlaggedHeadingsAndNamedQuantities) {
+  for (const Computation& computation : computations()) {
+    for (const ResultPage& page : computation.pages()) {
+      for (const ResultLine& line : page.lines) {
+        if (line.value) {
+          EXPECT_STRNE(line.quantity, "") << computation.name << ": " << line.text;
+          EXPECT_FALSE(line.heading) << computation.name << ": " << line.text;
+        }
+      }
+    }
+  }
+}
 
 TEST(Json, EscapesEveryStringCharacterJsonReserves) {
   EXPECT_EQ(jsonString("Ellis & Green (1979)"), "\"Ellis & Green (1979)\"");
