@@ -197,23 +197,9 @@ struct BatchColumn {
   std::string key;   // what it stands for, to find a column given twice
 };
 
-std::string elementColumnSuffix(const char* label) {
-  const std::string_view l = label;
-  if (l == "Fe (2)") {
-    return "Fe2";
-  }
-  if (l == "Fe (3)") {
-    return "Fe3";
-  }
-  if (l == "Al vi") {
-    return "AlVI";
-  }
-  return std::string(l);
-}
-
 std::string elementColumnName(const MineralInfo& info, int element) {
   return std::string(info.code) + "_" +
-         elementColumnSuffix(info.elements[static_cast<std::size_t>(element)]);
+         compactElementName(info.elements[static_cast<std::size_t>(element)]);
 }
 
 // "GRT_Fe2, GRT_Mg, GRT_Mn, GRT_Ca, GRT_AlVI, GRT_Cr"

@@ -21,7 +21,6 @@
 #include "store/data_file.hpp"
 #include "store/tables.hpp"
 #include "toolkit/real.hpp"
-#include "toolkit/screen.hpp"
 
 namespace korvane {
 namespace {
@@ -29,9 +28,6 @@ namespace {
 // The element columns: the union of every mineral's elements.
 constexpr std::array<const char*, 14> elementColumns = {
     "Si", "Al", "Al vi", "Cr", "Ti", "Ni", "Fe (2)", "Fe (3)", "Mg", "Mn", "Ca", "Na", "K", "Zn"};
-// The same as the batch tables name them ("Fe2" for "Fe (2)").
-constexpr std::array<const char*, 14> compactElementColumns = {
-    "Si", "Al", "AlVI", "Cr", "Ti", "Ni", "Fe2", "Fe3", "Mg", "Mn", "Ca", "Na", "K", "Zn"};
 
 // The longest name the point lists and the editor have room for, and the
 // longest the data file reader keeps.
@@ -43,7 +39,8 @@ constexpr int reportedFaults = 20;
 int columnOf(std::string_view element) {
   const std::string wanted = lowered(trimmedBlanks(element));
   for (std::size_t i = 0; i < elementColumns.size(); ++i) {
-    if (wanted == lowered(elementColumns[i]) || wanted == lowered(compactElementColumns[i])) {
+    if (wanted == lowered(elementColumns[i]) ||
+        wanted == lowered(compactElementName(elementColumns[i]))) {
       return static_cast<int>(i);
     }
   }
@@ -345,7 +342,7 @@ std::string libraryCsv() {
       std::array<std::string, elementColumns.size()> cells;
       for (int k = 0; k < info.elementCount; ++k) {
         cells[static_cast<std::size_t>(columnOf(info.elements[static_cast<std::size_t>(k)]))] =
-            numberText(point.values[static_cast<std::size_t>(k)]);
+            dataNumberText(point.values[static_cast<std::size_t>(k)]);
       }
       for (const std::string& cell : cells) {
         out += ',' + cell;

@@ -36,6 +36,19 @@ std::string lowered(std::string_view s) {
   return out;
 }
 
+std::string compactElementName(std::string_view label) {
+  if (label == "Fe (2)") {
+    return "Fe2";
+  }
+  if (label == "Fe (3)") {
+    return "Fe3";
+  }
+  if (label == "Al vi") {
+    return "AlVI";
+  }
+  return std::string(label);
+}
+
 std::string_view trimmedBlanks(std::string_view s) {
   while (!s.empty() && isBlank(s.front())) {
     s.remove_prefix(1);

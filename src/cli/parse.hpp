@@ -11,6 +11,9 @@
 namespace korvane {
 
 std::string lowered(std::string_view s);
+// An element as the table columns name it: "Fe2" for "Fe (2)", "Fe3" for
+// "Fe (3)", "AlVI" for "Al vi", the others as the forms label them.
+std::string compactElementName(std::string_view label);
 // `s` without blanks and tabs at either end.
 std::string_view trimmedBlanks(std::string_view s);
 // A decimal number (blanks around it and a leading "+" allowed; empty reads
