@@ -422,6 +422,13 @@ void storeValue(const BatchColumn& col, float value, ComputationInput& input) {
   }
 }
 
+// Whether a column's cells go into the calculation (an element,
+// temperature, pressure or chlorite activity).
+bool holdsValue(const BatchColumn& col) {
+  return col.kind != BatchColumn::id && col.kind != BatchColumn::ignored &&
+         col.kind != BatchColumn::unused;
+}
+
 // The values of a row into `input`; `error` tells of a cell that is not a
 // number or a row without any value.
 void readRow(const std::vector<BatchColumn>& columns,
@@ -434,8 +441,7 @@ void readRow(const std::vector<BatchColumn>& columns,
   for (std::size_t i = 0; i < count; ++i) {
     const BatchColumn& col = columns[i];
     float value = 0;
-    if (col.kind == BatchColumn::id || col.kind == BatchColumn::ignored ||
-        col.kind == BatchColumn::unused) {
+    if (!holdsValue(col)) {
       continue;
     }
     if (!parseFloat(cells[i], value)) {
@@ -467,8 +473,7 @@ bool readPlainRow(std::string_view line,
   for (std::size_t i = 0; i < columns.size(); ++i) {
     const BatchColumn& col = columns[i];
     const char* const start = p;
-    if (col.kind == BatchColumn::id || col.kind == BatchColumn::ignored ||
-        col.kind == BatchColumn::unused) {
+    if (!holdsValue(col)) {
       while (p != end && *p != ',' && *p != '"') {
         ++p;
       }

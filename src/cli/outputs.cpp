@@ -60,15 +60,9 @@ std::size_t writeShownValue(const OutputColumn& column, char* out) {
   return general.size();
 }
 
-void appendShownValue(std::string& out, const OutputColumn& column) {
-  char text[shownValueRoom];
-  out.append(text, writeShownValue(column, text));
-}
-
 std::string shownValue(const OutputColumn& column) {
-  std::string text;
-  appendShownValue(text, column);
-  return text;
+  char text[shownValueRoom];
+  return std::string(text, writeShownValue(column, text));
 }
 
 std::string columnTitle(const OutputColumn& column) {

@@ -26,8 +26,6 @@ std::vector<OutputColumn> outputColumns(const ResultPages& pages);
 // The value as the screen shows it, without padding; empty when the screen
 // does not show it.
 std::string shownValue(const OutputColumn& column);
-// The same, appended to `out`.
-void appendShownValue(std::string& out, const OutputColumn& column);
 // The same written to `out`, which has room for `shownValueRoom` bytes;
 // returns its length.
 inline constexpr std::size_t shownValueRoom = 400;
