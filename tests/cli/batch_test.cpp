@@ -188,7 +188,7 @@ TEST(BatchTable, ALineLongerThanTheReadBuffer) {
 // again: each gives what `korvane calc` gives for it alone.
 TEST(BatchTable, EveryRowIsComputedAsByAFreshProgram) {
   ScratchDirectory dir;
-  dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg", "korvane.cfg");
+  copySampleLibrary(dir);
   const auto calcValues = [&dir](std::vector<std::string> args) {
     args.insert(args.begin(), {"calc", "cpx-ol-spl-t", "--point", "CPX=5", "--point", "OL=1", "--P",
                                "15", "--format", "csv"});

@@ -101,7 +101,7 @@ TEST(CommandLine, BatchFinishesEveryRowAndFlagsTheBadOnes) {
 
 TEST(CommandLine, ExportThenImportReproducesTheLibraryByteForByte) {
   ScratchDirectory dir;
-  dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg", "korvane.cfg");
+  copySampleLibrary(dir);
   const std::string before = dir.read("korvane.cfg");
   ASSERT_EQ(runKorvane(dir, {"export", "lib.csv"}).status, 0);
   ASSERT_EQ(runKorvane(dir, {"import", "lib.csv"}).status, 0);
@@ -111,7 +111,7 @@ TEST(CommandLine, ExportThenImportReproducesTheLibraryByteForByte) {
 
 TEST(CommandLine, ABadImportLeavesTheLibraryUntouched) {
   ScratchDirectory dir;
-  dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg", "korvane.cfg");
+  copySampleLibrary(dir);
   const std::string before = dir.read("korvane.cfg");
   const std::pair<const char*, const char*> cases[] = {
       {"mineral,slot,name,Si\nGRT,3,ok,\nXYZ,1,bad,\n", "line 3: unknown mineral 'XYZ'"},
@@ -253,7 +253,7 @@ class JsonReader {
 
 TEST(CommandLine, JsonIsValidForOverflowingValuesFailuresAndOddNames) {
   ScratchDirectory dir;
-  dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg", "korvane.cfg");
+  copySampleLibrary(dir);
   dir.write("names.csv", "mineral,slot,name,Fe (2),Mg,Mn,Ca\nGRT,5,a\\b ñ º,2.0,0.6,0.1,0.3\n");
   ASSERT_EQ(runKorvane(dir, {"import", "names.csv"}).status, 0);
   // Fe/Mg of the garnet 0.0970 times that of the amphibole: lnKd = -2.333,
@@ -293,7 +293,7 @@ TEST(CommandLine, ActivityModelsAsTableAndCsv) {
   const auto csv = runKorvane(dir, withArgs(garnet, {"--format", "csv"}));
   EXPECT_NE(csv.out.find("\nMolar Fractions,%mg #,23.077,\n"), std::string::npos) << csv.out;
   // Spinel activities take 15 kbar when no pressure is given.
-  dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg", "korvane.cfg");
+  copySampleLibrary(dir);
   const auto spinel =
       runKorvane(dir, {"calc", "spl-act", "--point", "SPL=1", "--T", "1000", "--format", "csv"});
   ASSERT_EQ(spinel.status, 0) << spinel.err;

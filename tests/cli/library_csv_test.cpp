@@ -17,8 +17,7 @@ using testing::ScratchDirectory;
 class LibraryImport : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg",
-               "korvane.cfg");
+    copySampleLibrary(dir);
     before = dir.read("korvane.cfg");
   }
   testing::RunResult import(const std::string& csv) {

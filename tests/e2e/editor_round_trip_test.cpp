@@ -14,7 +14,7 @@ const std::string toGarnetSlot3 = "{Enter}{Down}{Down}{Down}{Down}{Enter}{Down}{
 
 TEST(EditorRoundTrip, SavedOnQuitAndReadAtTheNextStart) {
   testing::ScratchDirectory dir;
-  dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg", "korvane.cfg");
+  copySampleLibrary(dir);
   const std::string original = dir.read("korvane.cfg");
   // Name, the six values, "(  Ok )", then QUIT (Up from INTRO MINERALS), Y, Y.
   const auto first = testing::runKorvane(

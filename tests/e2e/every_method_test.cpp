@@ -214,7 +214,7 @@ TEST_P(EveryMethod, CalcPrintsTheNumbersOfTheScreens) {
     }
   }
   testing::ScratchDirectory dir;
-  dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg", "korvane.cfg");
+  copySampleLibrary(dir);
   const auto calc = testing::runKorvane(dir, args);
   ASSERT_EQ(calc.status, 0) << calc.err;
   std::istringstream csv(calc.out);

@@ -70,6 +70,11 @@ inline RunResult runKorvane(const ScratchDirectory& dir, const std::vector<std::
   return result;
 }
 
+// The sample library of the README as the directory's korvane.cfg.
+inline void copySampleLibrary(const ScratchDirectory& dir) {
+  dir.copyIn(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.cfg", "korvane.cfg");
+}
+
 // Runs `korvane --keys KEYS` in a scratch directory holding the sample library.
 inline RunResult runKeys(const std::string& keys, std::vector<std::string> extra = {}) {
   ScratchDirectory dir;
