@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -36,45 +37,44 @@ const char* const generalHelp =
     "       korvane --version\n"
     "'korvane COMMAND --help' tells more about each command.\n";
 
-const std::map<std::string, std::string, std::less<>>& commandHelp() {
-  static const std::map<std::string, std::string, std::less<>> help = {
-      {"methods",
-       "usage: korvane methods\n"
-       "Lists every calculation: its short name, the title of its form, the minerals it\n"
-       "takes in order, and whether it asks for a temperature (T, in °C), a pressure\n"
-       "(P, in kbar) or a chlorite activity (Chl).\n"},
-      {"calc",
-       "usage: korvane calc METHOD [--point CODE=SLOT]... [--CODE v1,v2,...]... [--T C] [--P "
-       "KBAR]\n"
-       "                   [--chl A] [--format table|csv|json]\n"
-       "Computes one calculation as the interactive program would. Each mineral comes\n"
-       "either from slot 1-20 of the library in ./korvane.cfg (--point GRT=3) or inline\n"
-       "(--grt 2.0,0.6,0.1,0.3: the values in the order of the mineral's form).\n"
-       "Example: korvane calc grt-cpx-t --grt 2.0,0.6,0.1,0.3 --cpx "
-       "1.9,0.15,0.01,0.01,0,0.15,0.05,0.85,0.005,0.85,0.03 --P 10\n"
-       "Exit status 1 when the calculation fails (the message names the calibration).\n"},
-      {"batch",
-       "usage: korvane batch METHOD INPUT.csv [--output FILE.csv]\n"
-       "Computes every row of INPUT.csv. The header names the columns: CODE_Element as\n"
-       "on the forms (GRT_Fe2, GRT_Mg, GRT_Mn, GRT_Ca, CPX_Si, ..., SPL_Zn, MS_AlVI),\n"
-       "T_C, P_kbar or Chl where the method asks for them, and optionally id; any\n"
-       "order; a missing element column counts as 0, a column the method does not take\n"
-       "(another mineral's, T_C for a thermometer) is ignored. Writes one row per input\n"
-       "row with every calibration's value and an error column; a failing row gets\n"
-       "empty cells and the reason. Numbers take a decimal point (1.5, 1e3).\n"},
-      {"export",
-       "usage: korvane export [FILE.csv]\n"
-       "Writes the library in ./korvane.cfg as CSV (mineral, slot, name and element\n"
-       "columns, UTF-8) to FILE.csv or standard output.\n"},
-      {"import",
-       "usage: korvane import FILE.csv\n"
-       "Checks the whole CSV file (as written by export; rows may be a subset), then\n"
-       "replaces those slots in ./korvane.cfg, keeping the previous file as\n"
-       "korvane.cfg.bak. Nothing is written when any row is wrong; every faulty line\n"
-       "is reported. Names are UTF-8 text of code page 437 characters, no double quote.\n"},
-  };
-  return help;
-}
+constexpr const char* methodsHelp =
+    "usage: korvane methods\n"
+    "Lists every calculation: its short name, the title of its form, the minerals it\n"
+    "takes in order, and whether it asks for a temperature (T, in °C), a pressure\n"
+    "(P, in kbar) or a chlorite activity (Chl).\n";
+
+constexpr const char* calcHelp =
+    "usage: korvane calc METHOD [--point CODE=SLOT]... [--CODE v1,v2,...]... [--T C] [--P "
+    "KBAR]\n"
+    "                   [--chl A] [--format table|csv|json]\n"
+    "Computes one calculation as the interactive program would. Each mineral comes\n"
+    "either from slot 1-20 of the library in ./korvane.cfg (--point GRT=3) or inline\n"
+    "(--grt 2.0,0.6,0.1,0.3: the values in the order of the mineral's form).\n"
+    "Example: korvane calc grt-cpx-t --grt 2.0,0.6,0.1,0.3 --cpx "
+    "1.9,0.15,0.01,0.01,0,0.15,0.05,0.85,0.005,0.85,0.03 --P 10\n"
+    "Exit status 1 when the calculation fails (the message names the calibration).\n";
+
+constexpr const char* batchHelp =
+    "usage: korvane batch METHOD INPUT.csv [--output FILE.csv]\n"
+    "Computes every row of INPUT.csv. The header names the columns: CODE_Element as\n"
+    "on the forms (GRT_Fe2, GRT_Mg, GRT_Mn, GRT_Ca, CPX_Si, ..., SPL_Zn, MS_AlVI),\n"
+    "T_C, P_kbar or Chl where the method asks for them, and optionally id; any\n"
+    "order; a missing element column counts as 0, a column the method does not take\n"
+    "(another mineral's, T_C for a thermometer) is ignored. Writes one row per input\n"
+    "row with every calibration's value and an error column; a failing row gets\n"
+    "empty cells and the reason. Numbers take a decimal point (1.5, 1e3).\n";
+
+constexpr const char* exportHelp =
+    "usage: korvane export [FILE.csv]\n"
+    "Writes the library in ./korvane.cfg as CSV (mineral, slot, name and element\n"
+    "columns, UTF-8) to FILE.csv or standard output.\n";
+
+constexpr const char* importHelp =
+    "usage: korvane import FILE.csv\n"
+    "Checks the whole CSV file (as written by export; rows may be a subset), then\n"
+    "replaces those slots in ./korvane.cfg, keeping the previous file as\n"
+    "korvane.cfg.bak. Nothing is written when any row is wrong; every faulty line\n"
+    "is reported. Names are UTF-8 text of code page 437 characters, no double quote.\n";
 
 // A usage error: one line on standard error, exit status 2.
 int usageError(const std::string& command, const std::string& message) {
@@ -506,6 +506,18 @@ bool helpAsked(int argc, char** argv) {
   return false;
 }
 
+struct Command {
+  std::string_view name;
+  const char* help;
+  int (*run)(int argc, char** argv);
+};
+
+constexpr Command commands[] = {
+    {"methods", methodsHelp, runMethodsCommand}, {"calc", calcHelp, runCalcCommand},
+    {"batch", batchHelp, runBatchCommand},       {"export", exportHelp, runExportCommand},
+    {"import", importHelp, runImportCommand},
+};
+
 }  // namespace
 
 std::optional<int> runCommandLine(int argc, char** argv) {
@@ -521,8 +533,9 @@ std::optional<int> runCommandLine(int argc, char** argv) {
     std::printf("%s\n", versionText);
     return 0;
   }
-  const auto help = commandHelp().find(command);
-  if (help == commandHelp().end()) {
+  const auto* const found = std::find_if(std::begin(commands), std::end(commands),
+                                         [&](const Command& c) { return c.name == command; });
+  if (found == std::end(commands)) {
     if (!command.empty() && command.front() != '-') {
       std::fprintf(stderr, "korvane: unknown command '%s' (see 'korvane --help')\n", argv[1]);
       return 2;
@@ -530,22 +543,10 @@ std::optional<int> runCommandLine(int argc, char** argv) {
     return std::nullopt;  // the interactive program's options
   }
   if (helpAsked(argc, argv)) {
-    std::fputs(help->second.c_str(), stdout);
+    std::fputs(found->help, stdout);
     return 0;
   }
-  if (command == "methods") {
-    return runMethodsCommand(argc, argv);
-  }
-  if (command == "calc") {
-    return runCalcCommand(argc, argv);
-  }
-  if (command == "batch") {
-    return runBatchCommand(argc, argv);
-  }
-  if (command == "export") {
-    return runExportCommand(argc, argv);
-  }
-  return runImportCommand(argc, argv);
+  return found->run(argc, argv);
 }
 
 }  // namespace korvane
