@@ -83,10 +83,21 @@ int usageError(const std::string& command, const std::string& message) {
   return 2;
 }
 
+// "-x" and "--x" are options; a lone "-" is an argument (standard output
+// or input).
+bool looksLikeOption(std::string_view argument) {
+  return argument.size() > 1 && argument.front() == '-';
+}
+
+// "unknown option --x" or "unexpected argument x".
+std::string unexpectedText(std::string_view argument) {
+  std::string text = looksLikeOption(argument) ? "unknown option " : "unexpected argument ";
+  text += argument;
+  return text;
+}
+
 int unexpectedArgument(const std::string& command, std::string_view argument) {
-  const bool option = argument.size() > 1 && argument.front() == '-';
-  return usageError(command, std::string(option ? "unknown option " : "unexpected argument ") +
-                                 std::string(argument));
+  return usageError(command, unexpectedText(argument));
 }
 
 bool isHelp(std::string_view arg) {
@@ -281,8 +292,7 @@ bool parseCalcOptions(const Computation& c,
   for (int i = 3; i < argc; ++i) {
     const std::string arg = argv[i];
     if (!knownOption(arg)) {
-      fault.message =
-          (arg.size() > 1 && arg[0] == '-' ? "unknown option " : "unexpected argument ") + arg;
+      fault.message = unexpectedText(arg);
       return false;
     }
     if (i + 1 >= argc) {
@@ -478,7 +488,7 @@ int runExportCommand(int argc, char** argv) {
   if (argc > 3) {
     return unexpectedArgument("export", argv[3]);
   }
-  if (argc == 3 && argv[2][0] == '-' && argv[2][1] != 0) {
+  if (argc == 3 && looksLikeOption(argv[2])) {
     return unexpectedArgument("export", argv[2]);
   }
   return exportLibrary(argc == 3 && std::string_view(argv[2]) != "-" ? argv[2] : nullptr);
@@ -491,7 +501,7 @@ int runImportCommand(int argc, char** argv) {
   if (argc > 3) {
     return unexpectedArgument("import", argv[3]);
   }
-  if (argv[2][0] == '-' && argv[2][1] != 0) {
+  if (looksLikeOption(argv[2])) {
     return unexpectedArgument("import", argv[2]);
   }
   return importLibrary(argv[2]);
