@@ -38,18 +38,17 @@ struct ActivityName {
   ActivityFlow flow;
   const char* name;
   const char* title;
-  int fieldCount;
 };
 
 constexpr std::array<ActivityName, 8> activityNames = {{
-    {ActivityFlow::amphibole, "amp-act", "Amp ACTIVITIES", 11},
-    {ActivityFlow::clinopyroxene, "cpx-act", "Cpx ACTIVITIES", 11},
-    {ActivityFlow::ilmenite, "ilm-act", "Ilm ACTIVITIES", 5},
-    {ActivityFlow::garnet, "grt-act", "Grt ACTIVITIES", 4},
-    {ActivityFlow::olivine, "ol-act", "Ol ACTIVITIES", 3},
-    {ActivityFlow::orthopyroxene, "opx-act", "Opx ACTIVITIES", 11},
-    {ActivityFlow::plagioclase, "pl-act", "Pl ACTIVITIES", 5},
-    {ActivityFlow::spinel, "spl-act", "Spl ACTIVITIES", 9},
+    {ActivityFlow::amphibole, "amp-act", "Amp ACTIVITIES"},
+    {ActivityFlow::clinopyroxene, "cpx-act", "Cpx ACTIVITIES"},
+    {ActivityFlow::ilmenite, "ilm-act", "Ilm ACTIVITIES"},
+    {ActivityFlow::garnet, "grt-act", "Grt ACTIVITIES"},
+    {ActivityFlow::olivine, "ol-act", "Ol ACTIVITIES"},
+    {ActivityFlow::orthopyroxene, "opx-act", "Opx ACTIVITIES"},
+    {ActivityFlow::plagioclase, "pl-act", "Pl ACTIVITIES"},
+    {ActivityFlow::spinel, "spl-act", "Spl ACTIVITIES"},
 }};
 
 // The activity flows without their screens.
@@ -81,7 +80,7 @@ std::vector<Computation> buildComputations() {
   static constexpr auto preparers = activityPreparers(std::make_index_sequence<8>{});
   for (const ActivityName& entry : activityNames) {
     const ActivityDefinition& flow = activityDefinition(entry.flow);
-    Computation c{entry.name, entry.title, {{30, flow.mineral, 1, entry.fieldCount}}};
+    Computation c{entry.name, entry.title, {flow.picker}};
     c.temperatureField = flow.temperatureField;
     c.pressureField = flow.pressureField;
     c.chlField = flow.chlField;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/screen_table.hpp"
+#include "dispatch/method_table.hpp"
 #include "store/tables.hpp"
 #include "toolkit/result_page.hpp"
 
@@ -10,7 +11,8 @@ namespace korvane {
 
 struct ActivityDefinition {
   ActivityFlow flow;
-  MineralCode mineral;
+  // The point list at column 30; the mineral's block starts the form.
+  Picker picker;
   // Copies the form into the working variables, sets the conditions and runs
   // the model under the error trap, with its screens on or off.
   void (*steps)(bool showScreens);

@@ -17,6 +17,10 @@ void pick(int column, int firstField, MineralCode mineral) {
   pickPoint(mineral);
 }
 
+void pickFor(const Picker& picker) {
+  pick(picker.column, picker.firstField, picker.mineral);
+}
+
 }  // namespace
 
 // Pickers side by side, the form, the steps of the method table, then the
@@ -26,7 +30,7 @@ void runMethod(Method method) {
   use(colors.normalColors);
   clearScreen();
   for (const Picker& picker : definition.pickers) {
-    pick(picker.column, picker.firstField, picker.mineral);
+    pickFor(picker);
   }
   runForm(methodFormStart(method));
   definition.steps();
@@ -38,7 +42,7 @@ void runActivityFlow(ActivityFlow flow) {
   const ActivityDefinition& definition = activityDefinition(flow);
   use(colors.normalColors);
   clearScreen();
-  pick(30, 1, definition.mineral);
+  pickFor(definition.picker);
   runForm(activityFormStart(flow));
   definition.steps(true);
 }

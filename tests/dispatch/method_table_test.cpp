@@ -121,9 +121,12 @@ TEST(ActivityTable, FieldsAgreeWithEachFlowsFormRecord) {
     EXPECT_EQ(d.flow, flow);
     const FormRecord form = readFormRecord(activityFormStart(flow));
     EXPECT_EQ(form.title, cp437(titles[f]));
-    EXPECT_EQ(firstWord(blockHeading(form, 1)), firstWord(mineralInfo(d.mineral).formTitle));
+    EXPECT_EQ(firstWord(blockHeading(form, 1)), firstWord(mineralInfo(d.picker.mineral).formTitle));
+    EXPECT_EQ(d.picker.column, 30);
+    EXPECT_EQ(d.picker.firstField, 1);
     // The garnet block of the garnet form has the first four garnet values.
-    const int values = d.mineral == MineralCode::GRT ? 4 : elementCount(d.mineral);
+    const int values = d.picker.mineral == MineralCode::GRT ? 4 : elementCount(d.picker.mineral);
+    EXPECT_EQ(d.picker.fieldCount, values);
     const int extras =
         (d.temperatureField ? 1 : 0) + (d.pressureField ? 1 : 0) + (d.chlField ? 1 : 0);
     ASSERT_EQ(static_cast<int>(form.fields.size()), values + extras + 1);
