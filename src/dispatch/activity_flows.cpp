@@ -92,34 +92,17 @@ void spinelSteps(bool showScreens) {
 }
 
 using enum MineralCode;
+using Flow = ActivityFlow;
 
 const std::array<ActivityDefinition, 8> activities = {{
-    {ActivityFlow::amphibole, {30, AMP, 1, 11}, amphiboleSteps, amphiboleActivityPages, 0, 0, 12},
-    {ActivityFlow::clinopyroxene,
-     {30, CPX, 1, 11},
-     clinopyroxeneSteps,
-     pyroxeneActivityPages,
-     12,
-     13,
-     0},
-    {ActivityFlow::ilmenite, {30, ILM, 1, 5}, ilmeniteSteps, ilmeniteActivityPages, 0, 0, 0},
-    {ActivityFlow::garnet, {30, GRT, 1, 4}, garnetSteps, garnetActivityPages, 5, 0, 0},
-    {ActivityFlow::olivine, {30, OL, 1, 3}, olivineSteps, olivineActivityPages, 4, 0, 0},
-    {ActivityFlow::orthopyroxene,
-     {30, OPX, 1, 11},
-     orthopyroxeneSteps,
-     pyroxeneActivityPages,
-     12,
-     13,
-     0},
-    {ActivityFlow::plagioclase,
-     {30, PL, 1, 5},
-     plagioclaseSteps,
-     plagioclaseActivityPages,
-     6,
-     0,
-     0},
-    {ActivityFlow::spinel, {30, SPL, 1, 9}, spinelSteps, spinelActivityPages, 10, 11, 0},
+    {Flow::amphibole, {30, AMP, 1, 11}, amphiboleSteps, amphiboleActivityPages, 0, 0, 12},
+    {Flow::clinopyroxene, {30, CPX, 1, 11}, clinopyroxeneSteps, pyroxeneActivityPages, 12, 13, 0},
+    {Flow::ilmenite, {30, ILM, 1, 5}, ilmeniteSteps, ilmeniteActivityPages, 0, 0, 0},
+    {Flow::garnet, {30, GRT, 1, 4}, garnetSteps, garnetActivityPages, 5, 0, 0},
+    {Flow::olivine, {30, OL, 1, 3}, olivineSteps, olivineActivityPages, 4, 0, 0},
+    {Flow::orthopyroxene, {30, OPX, 1, 11}, orthopyroxeneSteps, pyroxeneActivityPages, 12, 13, 0},
+    {Flow::plagioclase, {30, PL, 1, 5}, plagioclaseSteps, plagioclaseActivityPages, 6, 0, 0},
+    {Flow::spinel, {30, SPL, 1, 9}, spinelSteps, spinelActivityPages, 10, 11, 0},
 }};
 
 }  // namespace
