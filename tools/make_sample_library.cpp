@@ -10,7 +10,7 @@
 
 #include "store/data_file.hpp"
 #include "store/tables.hpp"
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 
 namespace korvane {
 namespace {

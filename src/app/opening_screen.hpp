@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/console.hpp"
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 
 namespace korvane {
 

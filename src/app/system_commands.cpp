@@ -4,7 +4,7 @@
 #include "platform/machine.hpp"
 #include "store/data_file.hpp"
 #include "toolkit/colors.hpp"
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 #include "toolkit/screen.hpp"
 
 namespace korvane {

@@ -20,7 +20,7 @@
 #include "platform/cp437.hpp"
 #include "store/data_file.hpp"
 #include "store/tables.hpp"
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 
 namespace korvane {
 namespace {

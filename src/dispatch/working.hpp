@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 
 namespace korvane {
 

@@ -2,7 +2,7 @@
 // (1983), and end-member activities and equilibrium constants.
 #pragma once
 
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 #include "toolkit/result_page.hpp"
 
 namespace korvane {

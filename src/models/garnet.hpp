@@ -2,7 +2,7 @@
 // lnA values are three-site values 3·(ln X + ln γ).
 #pragma once
 
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 #include "toolkit/result_page.hpp"
 
 namespace korvane {

@@ -1,7 +1,7 @@
 // Ilmenite divalent-cation fractions and the ilmenite activity.
 #pragma once
 
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 #include "toolkit/result_page.hpp"
 
 namespace korvane {

@@ -1,7 +1,7 @@
 // Olivine fayalite and forsterite fractions and activities of three models.
 #pragma once
 
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 #include "toolkit/result_page.hpp"
 
 namespace korvane {

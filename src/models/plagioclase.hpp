@@ -1,7 +1,7 @@
 // Plagioclase albite and anorthite fractions and activities of six models.
 #pragma once
 
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 #include "toolkit/result_page.hpp"
 
 namespace korvane {

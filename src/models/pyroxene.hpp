@@ -3,7 +3,7 @@
 // orthopyroxene; it overwrites pxAl and pxFe3 with their M1 amounts.
 #pragma once
 
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 #include "toolkit/result_page.hpp"
 
 namespace korvane {

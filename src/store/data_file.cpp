@@ -13,7 +13,7 @@
 #include <string>
 
 #include "store/tables.hpp"
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 #include "toolkit/screen.hpp"
 
 namespace korvane {

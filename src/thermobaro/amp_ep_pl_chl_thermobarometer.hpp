@@ -2,7 +2,7 @@
 // al. (1986): Fe³⁺/Al on M2 of the amphibole and Fe³⁺/Al of the epidote.
 #pragma once
 
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 #include "toolkit/result_page.hpp"
 
 namespace korvane {

@@ -3,7 +3,7 @@
 // (1990) edenite-tremolite temperature.
 #pragma once
 
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 #include "toolkit/result_page.hpp"
 
 namespace korvane {

@@ -1,7 +1,7 @@
 // Unit conversions shared by the thermometers.
 #pragma once
 
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 
 namespace korvane {
 

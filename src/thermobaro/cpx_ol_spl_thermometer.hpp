@@ -3,7 +3,7 @@
 // of Herzberg & Chapman (1976).
 #pragma once
 
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 #include "toolkit/result_page.hpp"
 
 namespace korvane {

@@ -5,7 +5,7 @@
 // Na partitioning of Brey & Köhler (1990).
 #pragma once
 
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 #include "toolkit/result_page.hpp"
 
 namespace korvane {

@@ -2,7 +2,7 @@
 // clinopyroxene against the anorthite of plagioclase, after Ellis (1980).
 #pragma once
 
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 #include "toolkit/result_page.hpp"
 
 namespace korvane {

@@ -2,7 +2,7 @@
 // et al. (1988): the ferrous and the magnesian equilibrium.
 #pragma once
 
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 #include "toolkit/result_page.hpp"
 
 namespace korvane {

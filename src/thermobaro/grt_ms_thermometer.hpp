@@ -5,7 +5,7 @@
 // fractions of the white mica, shared with the phengite barometer.
 #pragma once
 
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 #include "toolkit/result_page.hpp"
 
 namespace korvane {

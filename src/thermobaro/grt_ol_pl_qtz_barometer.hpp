@@ -2,7 +2,7 @@
 // equilibrium constant only; the pressure is read from a published diagram.
 #pragma once
 
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 #include "toolkit/result_page.hpp"
 
 namespace korvane {

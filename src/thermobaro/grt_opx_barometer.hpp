@@ -2,7 +2,7 @@
 // (Nickel & Green 1985, Brey et al. 1986, Brey & Köhler 1990).
 #pragma once
 
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 #include "toolkit/result_page.hpp"
 
 namespace korvane {

@@ -2,7 +2,7 @@
 // the Al-in-orthopyroxene calibration of Wood & Banno (1973).
 #pragma once
 
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 #include "toolkit/result_page.hpp"
 
 namespace korvane {

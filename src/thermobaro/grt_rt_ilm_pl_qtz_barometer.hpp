@@ -2,7 +2,7 @@
 // (1986): the logarithm of its equilibrium constant at a given temperature.
 #pragma once
 
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 #include "toolkit/result_page.hpp"
 
 namespace korvane {

@@ -3,7 +3,7 @@
 // the jadeite activity of ordered and disordered clinopyroxene.
 #pragma once
 
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 #include "toolkit/result_page.hpp"
 
 namespace korvane {

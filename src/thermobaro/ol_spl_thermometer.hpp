@@ -2,7 +2,7 @@
 // (1979) and Ballhaus et al. (1991).
 #pragma once
 
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 #include "toolkit/result_page.hpp"
 
 namespace korvane {

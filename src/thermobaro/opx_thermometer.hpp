@@ -2,7 +2,7 @@
 // 1990) and Al and Cr on M1 (Witt-Eickschen & Seck 1991).
 #pragma once
 
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 #include "toolkit/result_page.hpp"
 
 namespace korvane {

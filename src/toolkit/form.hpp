@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 
 namespace korvane {
 

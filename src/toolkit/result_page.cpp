@@ -6,7 +6,7 @@
 
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 #include "toolkit/screen.hpp"
 
 namespace korvane {

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 
 namespace korvane {
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <source_location>
 
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 
 namespace korvane {
 

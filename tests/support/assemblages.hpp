@@ -14,7 +14,7 @@
 #include "models/plagioclase.hpp"
 #include "models/pyroxene.hpp"
 #include "models/spinel.hpp"
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 
 namespace korvane::testing {
 

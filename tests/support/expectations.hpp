@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 
 namespace korvane::testing {
 

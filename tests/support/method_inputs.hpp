@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "toolkit/form.hpp"
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 
 namespace korvane::testing {
 

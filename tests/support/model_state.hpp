@@ -10,7 +10,7 @@
 
 #include "dispatch/working.hpp"
 #include "platform/backend.hpp"
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 
 namespace korvane::testing {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "support/expectations.hpp"
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 #include "toolkit/trap.hpp"
 
 namespace korvane::testing {

@@ -7,7 +7,7 @@
 #include "platform/backend.hpp"
 #include "platform/machine.hpp"
 #include "support/scripted_screen.hpp"
-#include "toolkit/real.hpp"
+#include "core/numbers/real.hpp"
 
 namespace korvane {
 namespace {
