@@ -124,29 +124,30 @@ void runSystemItem(int item) {
   }
 }
 
-void runChoiceListItem(int item) {
+void runChoiceListItem(int item, Evaluation& session) {
   const TableSection list = choiceListSection(currentMenu, item);
   choiceCount = sectionItemCount(list);
   choiceList(sectionStart(list));
   if (listAccepted == 1) {
-    runMethod(choiceMethod(list, listIndex));
+    runMethod(choiceMethod(list, listIndex), session);
   }
 }
 
-void runSelectedItem() {
+void runSelectedItem(Evaluation& session) {
   const int item = selectedItem();
   if (currentMenu == systemMenu) {
     runSystemItem(item);
   } else if (currentMenu == activitiesMenu) {
-    runActivityFlow(activityFlowOfItem(item));
+    runActivityFlow(activityFlowOfItem(item), session);
   } else {
-    runChoiceListItem(item);
+    runChoiceListItem(item, session);
   }
 }
 
 }  // namespace
 
 void mainMenuLoop() {
+  Evaluation session = sessionEvaluation();
   openPulldown();
   for (;;) {
     const Key key = waitKey();
@@ -161,7 +162,7 @@ void mainMenuLoop() {
     } else if (isScan(key, keys::down) || isChar(key, '2')) {
       moveSelection(1);
     } else if (isChar(key, keys::enter)) {
-      trapped(runSelectedItem);
+      trapped([&] { runSelectedItem(session); });
       openPulldown();
     } else if (isChar(key, keys::ctrlC)) {
       // The terminal's interrupt key, delivered as a character in raw mode,

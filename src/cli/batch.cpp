@@ -212,23 +212,23 @@ std::string elementColumnList(const MineralInfo& info) {
 }
 
 // A mineral the calculation can do without: "Cpx-Ol±Spl".
-bool optionalMineral(const Computation& c, MineralCode mineral) {
+bool optionalMineral(const Calculation& c, MineralCode mineral) {
   return lowered(c.title).find(lowered(std::string("±") + mineralInfo(mineral).code)) !=
          std::string::npos;
 }
 
 // T_C, P_kbar or Chl: read when the calculation asks for it.
 void mapConditionColumn(const std::string& name,
-                        int field,
+                        bool taken,
                         BatchColumn::Kind kind,
                         BatchColumn& col) {
-  col.kind = field ? kind : BatchColumn::unused;
+  col.kind = taken ? kind : BatchColumn::unused;
   col.key = name;
 }
 
 // CODE_Element: an element of one of the calculation's minerals, or of
 // another mineral (unused).
-bool mapElementColumn(const Computation& c,
+bool mapElementColumn(const Calculation& c,
                       std::string_view name,
                       BatchColumn& col,
                       std::string& error) {
@@ -264,7 +264,7 @@ bool mapElementColumn(const Computation& c,
   return true;
 }
 
-bool mapColumn(const Computation& c, BatchColumn& col, std::string& error) {
+bool mapColumn(const Calculation& c, BatchColumn& col, std::string& error) {
   const std::string name = lowered(trimmedBlanks(col.name));
   if (name.empty()) {
     return true;
@@ -275,11 +275,11 @@ bool mapColumn(const Computation& c, BatchColumn& col, std::string& error) {
     return true;
   }
   if (name == "t_c") {
-    mapConditionColumn(name, c.temperatureField, BatchColumn::temperature, col);
+    mapConditionColumn(name, c.conditions.temperature, BatchColumn::temperature, col);
   } else if (name == "p_kbar") {
-    mapConditionColumn(name, c.pressureField, BatchColumn::pressure, col);
+    mapConditionColumn(name, c.conditions.pressure, BatchColumn::pressure, col);
   } else if (name == "chl") {
-    mapConditionColumn(name, c.chlField, BatchColumn::chl, col);
+    mapConditionColumn(name, c.conditions.chl, BatchColumn::chl, col);
   } else {
     return mapElementColumn(c, trimmedBlanks(col.name), col, error);
   }
@@ -299,7 +299,7 @@ bool findDuplicateColumn(const std::vector<BatchColumn>& columns, std::string& e
   return false;
 }
 
-bool findMissingMineral(const Computation& c,
+bool findMissingMineral(const Calculation& c,
                         const std::vector<BatchColumn>& columns,
                         std::string& error) {
   for (std::size_t m = 0; m < c.minerals.size(); ++m) {
@@ -318,7 +318,7 @@ bool findMissingMineral(const Computation& c,
 
 // One line on standard error for columns read but not used and conditions
 // not given, so that a table meant for another calculation is noticed.
-void noteHeader(const Computation& c, const std::vector<BatchColumn>& columns) {
+void noteHeader(const Calculation& c, const std::vector<BatchColumn>& columns) {
   std::string unused;
   for (const BatchColumn& col : columns) {
     if (col.kind == BatchColumn::unused) {
@@ -333,9 +333,9 @@ void noteHeader(const Computation& c, const std::vector<BatchColumn>& columns) {
                        [kind](const BatchColumn& col) { return col.kind == kind; });
   };
   const std::pair<bool, const char*> conditions[] = {
-      {c.temperatureField && !has(BatchColumn::temperature), "T_C"},
-      {c.pressureField && !has(BatchColumn::pressure), "P_kbar"},
-      {c.chlField && !has(BatchColumn::chl), "Chl"},
+      {c.conditions.temperature && !has(BatchColumn::temperature), "T_C"},
+      {c.conditions.pressure && !has(BatchColumn::pressure), "P_kbar"},
+      {c.conditions.chl && !has(BatchColumn::chl), "Chl"},
   };
   for (const auto& [missing, name] : conditions) {
     if (missing) {
@@ -344,7 +344,7 @@ void noteHeader(const Computation& c, const std::vector<BatchColumn>& columns) {
   }
 }
 
-bool mapBatchHeader(const Computation& c,
+bool mapBatchHeader(const Calculation& c,
                     const std::vector<std::string>& header,
                     std::vector<BatchColumn>& columns,
                     std::string& error) {
@@ -405,19 +405,19 @@ std::string notANumber(const BatchColumn& col, std::string_view cell, long lineN
 }
 
 // A value cell of the row into its place in `input`.
-void storeValue(const BatchColumn& col, float value, ComputationInput& input) {
+void storeValue(const BatchColumn& col, float value, MethodInput& input) {
   switch (col.kind) {
     case BatchColumn::elementValue:
-      input.minerals[col.mineral].values[static_cast<std::size_t>(col.element)] = value;
+      input.analyses[col.mineral].values[static_cast<std::size_t>(col.element)] = Real(value);
       break;
     case BatchColumn::temperature:
-      input.temperature = value;
+      input.temperature = Real(value);
       break;
     case BatchColumn::pressure:
-      input.pressure = value;
+      input.pressure = Real(value);
       break;
     default:
-      input.chl = value;
+      input.chl = Real(value);
       break;
   }
 }
@@ -434,7 +434,7 @@ bool holdsValue(const BatchColumn& col) {
 void readRow(const std::vector<BatchColumn>& columns,
              const std::vector<std::string_view>& cells,
              long lineNumber,
-             ComputationInput& input,
+             MethodInput& input,
              std::string& error) {
   bool anyValue = false;
   const std::size_t count = std::min(cells.size(), columns.size());
@@ -462,7 +462,7 @@ void readRow(const std::vector<BatchColumn>& columns,
 // reading, which also words its errors; `input` may then be half filled.
 bool readPlainRow(std::string_view line,
                   const std::vector<BatchColumn>& columns,
-                  ComputationInput& input,
+                  MethodInput& input,
                   std::string_view& id) {
   if (!line.empty() && line.back() == '\r') {
     line.remove_suffix(1);
@@ -500,11 +500,11 @@ bool readPlainRow(std::string_view line,
   return p == end && anyValue;
 }
 
-void clearInput(ComputationInput& input) {
-  for (MineralInput& m : input.minerals) {
-    m.values.fill(0);
+void clearInput(MethodInput& input) {
+  for (MineralAnalysis& m : input.analyses) {
+    m.values.fill(Single());
   }
-  input.temperature = input.pressure = input.chl = 0;
+  input.temperature = input.pressure = input.chl = Single();
 }
 
 // The message of a row whose calculation failed or warned.
@@ -521,11 +521,11 @@ void describeResult(const ComputationResult& result, std::string& error) {
 
 }  // namespace
 
-int runBatch(const Computation& computation,
+int runBatch(const Calculation& computation,
              std::FILE* in,
              std::FILE* out,
              const std::string& inputName) {
-  const Computation& c = computation;
+  const Calculation& c = computation;
   RecordReader reader(in);
   std::string_view line;
   std::vector<std::string> fields;
@@ -563,10 +563,10 @@ int runBatch(const Computation& computation,
   }
   text += "error\n";
   long failedRows = 0;
-  ComputationInput input;
-  input.minerals.resize(c.minerals.size());
-  for (MineralInput& m : input.minerals) {
-    m.name = cp437("(batch row)");
+  MethodInput input;
+  for (std::size_t m = 0; m < c.minerals.size(); ++m) {
+    input.analyses[m].mineral = c.minerals[m].mineral;
+    input.analyses[m].name = cp437("(batch row)");
   }
   std::vector<std::string_view> cells;
   bool closed = true;

@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/computations.hpp"
+#include "core/methods/method.hpp"
 
 namespace korvane {
 
 // Reads the table from `in` (header first) and writes one result row per
 // input row to `out`. Returns the exit status: 0, 1 when writing failed, 2
 // for a table that cannot be read.
-int runBatch(const Computation& computation,
+int runBatch(const Calculation& computation,
              std::FILE* in,
              std::FILE* out,
              const std::string& inputName);

@@ -18,6 +18,7 @@
 #include "cli/outputs.hpp"
 #include "cli/parse.hpp"
 #include "cli/run_computation.hpp"
+#include "core/methods/method.hpp"
 #include "platform/cp437.hpp"
 #include "store/tables.hpp"
 
@@ -112,9 +113,9 @@ std::string padding(std::string_view utf8, std::size_t width) {
   return std::string(shown < width ? width - shown : 0, ' ');
 }
 
-std::string mineralList(const Computation& c) {
+std::string mineralList(const Calculation& c) {
   std::string list;
-  for (const Picker& p : c.minerals) {
+  for (const MineralBlock& p : c.minerals) {
     if (!list.empty()) {
       list += ' ';
     }
@@ -128,12 +129,12 @@ int runMethodsCommand(int argc, char** argv) {
     return unexpectedArgument("methods", argv[2]);
   }
   std::printf("%-22s %-38s %-20s %s\n", "name", "form", "minerals", "asks for");
-  for (const Computation& c : computations()) {
-    std::string asks = c.temperatureField ? "T" : c.pressureField ? "P" : "-";
-    if (c.temperatureField && c.pressureField) {
+  for (const Calculation& c : calculations()) {
+    std::string asks = c.conditions.temperature ? "T" : c.conditions.pressure ? "P" : "-";
+    if (c.conditions.temperature && c.conditions.pressure) {
       asks = "T, P";
     }
-    if (c.chlField) {
+    if (c.conditions.chl) {
       asks = "Chl";
     }
     std::printf("%-22s %s%s %-20s %s\n", c.name, c.title, padding(c.title, 38).c_str(),
@@ -143,14 +144,14 @@ int runMethodsCommand(int argc, char** argv) {
 }
 
 struct CalcOptions {
-  std::map<MineralCode, MineralInput> minerals;
-  ComputationInput input;
+  std::map<MineralCode, MineralAnalysis> minerals;
+  MethodInput input;
   std::string format = "table";
 };
 
 bool parseValues(std::string_view list,
                  MineralCode mineral,
-                 MineralInput& out,
+                 MineralAnalysis& out,
                  std::string& error) {
   const int count = elementCount(mineral);
   int k = 0;
@@ -162,12 +163,14 @@ bool parseValues(std::string_view list,
               " values";
       return false;
     }
-    if (!parseFloat(list.substr(start, comma - start), out.values[static_cast<std::size_t>(k)])) {
+    float value = 0;
+    if (!parseFloat(list.substr(start, comma - start), value)) {
       error.assign(1, '\'');
       error += list.substr(start, comma - start);
       error += "' is not a number";
       return false;
     }
+    out.values[static_cast<std::size_t>(k)] = Real(value);
     ++k;
     start = comma + 1;
   }
@@ -202,17 +205,19 @@ bool parsePoint(std::string_view pointText,
   }
   libraryLoaded = true;
   const PointAnalysis& point = readSlot(*mineral, slot);
-  MineralInput in;
-  std::copy(point.values.begin(), point.values.end(), in.values.begin());
+  MineralAnalysis in;
+  for (std::size_t k = 0; k < point.values.size(); ++k) {
+    in.values[k] = Real(point.values[k]);
+  }
   in.name = point.name;
   options.minerals[*mineral] = in;
   return true;
 }
 
 // False, with the message, for a mineral the calculation does not take.
-bool takesMineral(const Computation& c, MineralCode mineral, CalcFault& fault) {
+bool takesMineral(const Calculation& c, MineralCode mineral, CalcFault& fault) {
   if (std::any_of(c.minerals.begin(), c.minerals.end(),
-                  [mineral](const Picker& p) { return p.mineral == mineral; })) {
+                  [mineral](const MineralBlock& p) { return p.mineral == mineral; })) {
     return true;
   }
   fault.message =
@@ -220,7 +225,7 @@ bool takesMineral(const Computation& c, MineralCode mineral, CalcFault& fault) {
   return false;
 }
 
-bool parseCondition(const Computation& c,
+bool parseCondition(const Calculation& c,
                     const std::string& arg,
                     const std::string& value,
                     CalcOptions& options,
@@ -230,20 +235,20 @@ bool parseCondition(const Computation& c,
     error = arg + ": '" + value + "' is not a number";
     return false;
   }
-  const bool offered = arg == "--T"   ? c.temperatureField
-                       : arg == "--P" ? c.pressureField
-                                      : c.chlField;
+  const bool offered = arg == "--T"   ? c.conditions.temperature
+                       : arg == "--P" ? c.conditions.pressure
+                                      : c.conditions.chl;
   if (!offered) {
     error = std::string(c.name) + " does not ask for " + arg.substr(2);
     return false;
   }
   (arg == "--T"   ? options.input.temperature
    : arg == "--P" ? options.input.pressure
-                  : options.input.chl) = number;
+                  : options.input.chl) = Real(number);
   return true;
 }
 
-bool parseOption(const Computation& c,
+bool parseOption(const Calculation& c,
                  const std::string& arg,
                  const std::string& value,
                  CalcOptions& options,
@@ -269,7 +274,7 @@ bool parseOption(const Computation& c,
   if (!takesMineral(c, *mineral, fault)) {
     return false;
   }
-  MineralInput in;
+  MineralAnalysis in;
   if (!parseValues(value, *mineral, in, fault.message)) {
     fault.message = arg + ": " + fault.message;
     return false;
@@ -283,7 +288,7 @@ bool knownOption(std::string_view arg) {
          (arg.size() > 2 && arg.substr(0, 2) == "--" && mineralFromCode(arg.substr(2)));
 }
 
-bool parseCalcOptions(const Computation& c,
+bool parseCalcOptions(const Calculation& c,
                       int argc,
                       char** argv,
                       CalcOptions& options,
@@ -303,7 +308,7 @@ bool parseCalcOptions(const Computation& c,
       return false;
     }
   }
-  for (const Picker& p : c.minerals) {
+  for (const MineralBlock& p : c.minerals) {
     auto found = options.minerals.find(p.mineral);
     if (found == options.minerals.end()) {
       fault.message = std::string(c.name) + " needs " + mineralInfo(p.mineral).code +
@@ -311,12 +316,15 @@ bool parseCalcOptions(const Computation& c,
                       lowered(mineralInfo(p.mineral).code) + " v1,v2,...";
       return false;
     }
-    options.input.minerals.push_back(found->second);
+    MineralAnalysis& analysis =
+        options.input.analyses[static_cast<std::size_t>(&p - c.minerals.data())];
+    analysis = found->second;
+    analysis.mineral = p.mineral;
   }
   return true;
 }
 
-void printCalcResult(const Computation& c,
+void printCalcResult(const Calculation& c,
                      const CalcOptions& options,
                      const std::vector<OutputColumn>& columns,
                      const ComputationResult& result) {
@@ -338,7 +346,7 @@ void printCalcResult(const Computation& c,
                       ", \"points\": {";
     for (std::size_t m = 0; m < c.minerals.size(); ++m) {
       out += (m ? ", " : "") + jsonString(mineralInfo(c.minerals[m].mineral).code) + ": " +
-             jsonString(utf8FromCp437(options.input.minerals[m].name));
+             jsonString(utf8FromCp437(options.input.analyses[m].name));
     }
     out += "}, \"results\": [";
     bool first = true;
@@ -364,7 +372,7 @@ void printCalcResult(const Computation& c,
     std::printf("%s\n", c.title);
     for (std::size_t m = 0; m < c.minerals.size(); ++m) {
       std::printf("  %s point: %s\n", mineralInfo(c.minerals[m].mineral).name,
-                  utf8FromCp437(options.input.minerals[m].name).c_str());
+                  utf8FromCp437(options.input.analyses[m].name).c_str());
     }
     std::string heading = "\x01";
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -390,8 +398,8 @@ void printCalcResult(const Computation& c,
   }
 }
 
-const Computation* namedComputation(const char* command, const char* name) {
-  const Computation* c = findComputation(name);
+const Calculation* namedComputation(const char* command, const char* name) {
+  const Calculation* c = findCalculation(name);
   if (!c) {
     std::fprintf(stderr, "korvane %s: no calculation named '%s' (see 'korvane methods')\n", command,
                  name);
@@ -403,7 +411,7 @@ int runCalcCommand(int argc, char** argv) {
   if (argc < 3) {
     return usageError("calc", "which calculation? give its name, e.g. grt-cpx-t");
   }
-  const Computation* c = namedComputation("calc", argv[2]);
+  const Calculation* c = namedComputation("calc", argv[2]);
   if (!c) {
     return 2;
   }
@@ -456,7 +464,7 @@ int runBatchCommand(int argc, char** argv) {
   if (argc < 3) {
     return usageError("batch", "which calculation? give its name and the input CSV file");
   }
-  const Computation* c = namedComputation("batch", argv[2]);
+  const Calculation* c = namedComputation("batch", argv[2]);
   if (!c) {
     return 2;
   }

@@ -17,10 +17,10 @@
 
 #include "cli/csv.hpp"
 #include "cli/parse.hpp"
+#include "core/numbers/real.hpp"
 #include "platform/cp437.hpp"
 #include "store/data_file.hpp"
 #include "store/tables.hpp"
-#include "core/numbers/real.hpp"
 
 namespace korvane {
 namespace {

@@ -8,61 +8,42 @@
 #include <utility>
 
 #include "cli/parse.hpp"
+#include "core/methods/evaluate.hpp"
 #include "toolkit/screen.hpp"
 
 namespace korvane {
 std::vector<OutputColumn> outputColumns(const ResultPages& pages) {
   std::vector<OutputColumn> columns;
   std::set<std::pair<std::string, std::string>> seen;
-  for (const ResultPage& page : pages) {
-    std::string heading;
-    bool afterHeading = false;
-    for (const ResultLine& line : page.lines) {
-      if (line.heading) {
-        // A heading that runs over two rows continues with "& ...".
-        const std::string text = std::string(trimmedBlanks(line.text));
-        heading = afterHeading && text.rfind('&', 0) == 0 ? heading + " " + text : text;
-        afterHeading = true;
-        continue;
-      }
-      afterHeading = false;
-      if (!line.value) {
-        continue;
-      }
-      std::string quantity = line.quantity;
-      if (!seen.insert({heading, quantity}).second) {
-        continue;
-      }
-      const std::string_view format = line.format;
-      columns.push_back({heading, std::move(quantity), line.unit, &line,
-                         static_cast<int>(format.size()), pictureDecimals(format)});
+  for (const ResultIdentity& identity : resultIdentities(pages)) {
+    std::string quantity(identity.quantity);
+    if (!seen.insert({identity.calibration, quantity}).second) {
+      continue;
     }
+    columns.push_back({identity.calibration, std::move(quantity), std::string(identity.unit),
+                       identity.line, static_cast<int>(identity.format.size()),
+                       pictureDecimals(identity.format)});
   }
   return columns;
 }
 
-std::size_t writeShownValue(const OutputColumn& column, char* out) {
-  const ResultLine& line = *column.line;
-  if (line.shown && !line.shown()) {
+std::size_t writeShownValue(const OutputColumn& column, const Evaluation& e, char* out) {
+  const std::optional<double> value = lineNumber(*column.line, e);
+  if (!value) {
     return 0;
   }
-  double value = line.value();
-  if (!std::isfinite(value)) {
-    return 0;  // no number to show
-  }
-  value = displayedValue(value, line.wide);
-  const std::size_t length = formatUnpadded(value, column.decimals, out);
+  const std::size_t length = formatUnpadded(*value, column.decimals, out);
   if (static_cast<int>(length) <= column.width) {
     return length;
   }
-  const std::string general = numberText(value);  // the screen shows "%" and this form
+  const std::string general = numberText(*value);  // the screen shows "%" and this form
   std::copy(general.begin(), general.end(), out);
   return general.size();
 }
 
-std::string shownValue(const OutputColumn& column) {
+std::string shownValue(const OutputColumn& column, const Evaluation& e) {
   char text[shownValueRoom];
-  return std::string(text, writeShownValue(column, text));
+  return std::string(text, writeShownValue(column, e, text));
 }
 
 std::string columnTitle(const OutputColumn& column) {

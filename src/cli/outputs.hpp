@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/result_page.hpp"
+#include "core/evaluation/evaluation.hpp"
+#include "core/pages/result_page.hpp"
 
 namespace korvane {
 
@@ -23,13 +24,13 @@ struct OutputColumn {
 // Each value once: a value repeated under the same heading is listed once.
 std::vector<OutputColumn> outputColumns(const ResultPages& pages);
 
-// The value as the screen shows it, without padding; empty when the screen
-// does not show it.
-std::string shownValue(const OutputColumn& column);
+// The evaluation's value as the screen shows it, without padding; empty
+// when the screen does not show it or it cannot be worked out.
+std::string shownValue(const OutputColumn& column, const Evaluation& e);
 // The same written to `out`, which has room for `shownValueRoom` bytes;
 // returns its length.
 inline constexpr std::size_t shownValueRoom = 400;
-std::size_t writeShownValue(const OutputColumn& column, char* out);
+std::size_t writeShownValue(const OutputColumn& column, const Evaluation& e, char* out);
 
 // A header for a CSV column: "Ellis & Green (1979): T [°C]".
 std::string columnTitle(const OutputColumn& column);

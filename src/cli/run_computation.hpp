@@ -1,30 +1,17 @@
 // One computation from given inputs, as a freshly started program would
-// compute it: the same steps, models and formulas as the interactive
-// method, with the screens off and failures recorded instead of shown.
+// compute it, with its values as the screens show them: the core's
+// evaluation, then the text of every output column.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "cli/computations.hpp"
 #include "cli/outputs.hpp"
-#include "store/tables.hpp"
+#include "core/methods/method.hpp"
+#include "core/methods/method_input.hpp"
 
 namespace korvane {
-
-struct MineralInput {
-  std::array<float, maxElements> values{};  // the mineral's values; the rest 0
-  std::string name;                         // point name (code page 437)
-};
-
-struct ComputationInput {
-  std::vector<MineralInput> minerals;  // one per mineral of the computation, in order
-  float temperature = 0;
-  float pressure = 0;
-  float chl = 0;
-};
 
 struct ComputationFailure {
   std::string what;  // "garnet activity model", "Ellis & Green (1979)"
@@ -38,14 +25,14 @@ struct ComputationResult {
   std::optional<ComputationFailure> failure;  // the calculation itself failed
 };
 
-ComputationResult runComputation(const Computation& computation,
-                                 const ComputationInput& input,
+ComputationResult runComputation(const Calculation& c,
+                                 const MethodInput& input,
                                  const std::vector<OutputColumn>& columns);
 
 // The same for a table row: the values are appended to `csv`, each followed
 // by a comma (empty cells when the calculation failed).
-ComputationResult runComputationRow(const Computation& computation,
-                                    const ComputationInput& input,
+ComputationResult runComputationRow(const Calculation& c,
+                                    const MethodInput& input,
                                     const std::vector<OutputColumn>& columns,
                                     std::string& csv);
 

@@ -7,49 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/methods/method.hpp"
+
 namespace korvane {
-
-// The 23 methods of the Geothermometers and Geobarometers lists, named by
-// their form titles.
-enum class Method {
-  grtAmpThermometer,          // "Grt-Amp GEOTHERMOMETER"
-  ampPlThermometer,           // "Amp-Pl GEOTHERMOMETER"
-  ampEpPlChlThermobarometer,  // "Amp-Ep-Pl-Chl GEOTHERMOBAROMETER"
-  grtCpxThermometer,          // "Grt-Cpx GEOTHERMOMETER"
-  grtOpxThermometer,          // "Grt-Opx GEOTHERMOMETER"
-  grtIlmThermometer,          // "Grt-Ilm GEOTHERMOMETER"
-  grtMsThermometer,           // "Grt-Ms GEOTHERMOMETER"
-  cpxOpxThermometer,          // "Cpx-Opx GEOTHERMOMETER"
-  cpxOlSplThermometer,        // "Cpx-Ol±Spl GEOTHERMOMETER"
-  opxOlSplThermometer,        // "Opx-Ol±Spl GEOTHERMOMETER"
-  olSplThermometer,           // "Ol+Spl GEOTHERMOMETER"
-  opxThermometer,             // "Opx GEOTHERMOMETER"
-  alInAmpBarometer,           // "Al-in-Amp GEOBAROMETER"
-  grtAmpPlBarometer,          // "Grt-Amp-Pl GEOBAROMETER"
-  grtOpxPlQtzBarometer,       // "Grt-Opx-Pl-Qtz GEOBAROMETER"
-  grtCpxPlQtzBarometer,       // "Grt-Cpx-Pl-Qtz GEOBAROMETER"
-  grtCpxOpxPlQtzBarometer,    // "Grt-Cpx-Opx-Pl-Qtz GEOBAROMETER"
-  grtOlPlBarometer,           // "Grt-Ol-Pl GEOBAROMETER"
-  grtRtIlmPlBarometer,        // "Grt-Rt-Ilm-Pl GEOBAROMETER"
-  cpxPlQtzBarometer,          // "Cpx-Pl-Qtz GEOBAROMETER"
-  grtOpxBarometer,            // "Grt-Opx GEOBAROMETER"
-  jadeiteBarometer,           // "Jadeite-content in Cpx GEOBAROMETER"
-  phengiteBarometer,          // "Phg GEOBAROMETER"
-};
-inline constexpr int methodCount = 23;
-
-// The eight entries of the Activities pull-down, in menu order.
-enum class ActivityFlow {
-  amphibole,
-  clinopyroxene,
-  ilmenite,
-  garnet,
-  olivine,
-  orthopyroxene,
-  plagioclase,
-  spinel
-};
-inline constexpr int activityFlowCount = 8;
 
 // The table's sections that readers start from, in table order.
 enum class TableSection {

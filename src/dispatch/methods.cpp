@@ -1,50 +1,69 @@
 #include "dispatch/methods.hpp"
 
-#include "dispatch/activity_flows.hpp"
-#include "dispatch/method_table.hpp"
+#include <array>
+#include <string>
+
+#include "core/methods/evaluate.hpp"
+#include "data/screen_table.hpp"
+#include "dispatch/form_layout.hpp"
 #include "editor/pickers.hpp"
 #include "toolkit/colors.hpp"
 #include "toolkit/form.hpp"
+#include "toolkit/page_drawing.hpp"
 #include "toolkit/screen.hpp"
 #include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
 
-void pick(int column, int firstField, MineralCode mineral) {
-  pickColumn = column;
-  pickBase = firstField;
-  pickPoint(mineral);
+// The point lists side by side, each copying its pick into the form; the
+// picked names in the calculation's mineral order.
+std::array<std::string, maxMineralsPerCalculation> pickPoints(const Calculation& c) {
+  std::array<std::string, maxMineralsPerCalculation> names;
+  for (std::size_t m = 0; m < c.minerals.size(); ++m) {
+    pickColumn = pointListColumn(c, m);
+    pickBase = firstField(c, m);
+    names[m] = pickPoint(c.minerals[m].mineral);
+  }
+  return names;
 }
 
-void pickFor(const Picker& picker) {
-  pick(picker.column, picker.firstField, picker.mineral);
+// The form, then the input as the user left it.
+MethodInput pickAndEdit(const Calculation& c, std::size_t formStart) {
+  use(colors.normalColors);
+  clearScreen();
+  const auto names = pickPoints(c);
+  runForm(formStart);
+  return inputFromForm(c, names.data());
 }
 
 }  // namespace
 
-// Pickers side by side, the form, the steps of the method table, then the
-// calculation; a failing model or calculation abandons only itself.
-void runMethod(Method method) {
-  const MethodDefinition& definition = methodDefinition(method);
-  use(colors.normalColors);
-  clearScreen();
-  for (const Picker& picker : definition.pickers) {
-    pickFor(picker);
-  }
-  runForm(methodFormStart(method));
-  definition.steps();
-  trapped(definition.calculation);
+Evaluation sessionEvaluation() {
+  Evaluation session;
+  session.onFailure = reportFailure;
+  return session;
 }
 
-// One picker at column 30, the form, then the model with its screens.
-void runActivityFlow(ActivityFlow flow) {
-  const ActivityDefinition& definition = activityDefinition(flow);
-  use(colors.normalColors);
-  clearScreen();
-  pickFor(definition.picker);
-  runForm(activityFormStart(flow));
-  definition.steps(true);
+// Pickers side by side, the form, the steps, then the calculation; a
+// failing model or calculation abandons only itself.
+void runMethod(Method method, Evaluation& session) {
+  const Calculation& c = calculationOf(method);
+  const MethodInput in = pickAndEdit(c, methodFormStart(method));
+  runSteps(c, session, in);
+  trapped([&] {
+    c.calculation->run(session);
+    showResultPages(c.pages(), session);
+  });
+}
+
+// One picker at column 30, the form, then the model with its pages.
+void runActivityFlow(ActivityFlow flow, Evaluation& session) {
+  const Calculation& c = calculationOf(flow);
+  const MethodInput in = pickAndEdit(c, activityFormStart(flow));
+  if (runSteps(c, session, in)) {
+    trapped([&] { showResultPages(c.pages(), session); });
+  }
 }
 
 }  // namespace korvane

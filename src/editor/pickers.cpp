@@ -1,6 +1,6 @@
 #include "editor/pickers.hpp"
 
-#include "dispatch/working.hpp"
+#include "core/evaluation/working.hpp"
 #include "platform/machine.hpp"
 #include "toolkit/colors.hpp"
 #include "toolkit/form.hpp"
@@ -135,32 +135,6 @@ void highlightChoice() {
 
 }  // namespace
 
-std::string& pointNameOf(MineralCode mineral) {
-  switch (mineral) {
-    case MineralCode::AMP:
-      return ampPointName;
-    case MineralCode::CPX:
-      return cpxPointName;
-    case MineralCode::OPX:
-      return opxPointName;
-    case MineralCode::GRT:
-      return grtPointName;
-    case MineralCode::OL:
-      return olPointName;
-    case MineralCode::PL:
-      return plPointName;
-    case MineralCode::SPL:
-      return splPointName;
-    case MineralCode::ILM:
-      return ilmPointName;
-    case MineralCode::EP:
-      return epPointName;
-    case MineralCode::MS:
-      break;
-  }
-  return msPointName;
-}
-
 void runListKeys(void (*highlight)()) {
   for (;;) {
     const ListKey key = waitListKey();
@@ -182,7 +156,7 @@ void pointListWindow() {
   closePointListWindow();
 }
 
-void pickPoint(MineralCode mineral) {
+std::string pickPoint(MineralCode mineral) {
   copyTableToPointList(mineral);
   pointListWindow();
   const auto& taken = pointListValues[static_cast<std::size_t>(listIndex)];
@@ -190,7 +164,7 @@ void pickPoint(MineralCode mineral) {
     formValues[static_cast<std::size_t>(pickBase + k - 1)] =
         Real(taken[static_cast<std::size_t>(k - 1)]);
   }
-  pointNameOf(mineral) = pointListNames[static_cast<std::size_t>(listIndex)];
+  return pointListNames[static_cast<std::size_t>(listIndex)];
 }
 
 void choiceList(std::size_t position) {

@@ -34,10 +34,9 @@ inline std::array<std::string, maxChoices + 1> choiceItems;
 inline int currentMenu = 1;
 inline std::array<int, 5> menuSelection{0, 1, 1, 1, 1};
 
-// Shows the mineral's 21 slots at `pickColumn`, lets the user take one, and
-// copies its values into formValues from `pickBase` and its name into the
-// mineral's point name.
-void pickPoint(MineralCode mineral);
+// Shows the mineral's 21 slots at `pickColumn`, lets the user take one,
+// copies its values into formValues from `pickBase` and returns its name.
+std::string pickPoint(MineralCode mineral);
 void pointListWindow();
 // The boxed list of `choiceCount` entries starting at `position` of the
 // screen table, hung under the selected pull-down entry.
@@ -46,8 +45,5 @@ void choiceList(std::size_t position);
 // The key loop of every list: Up and Down (or "8" and "2") move listIndex
 // by one and call `highlight`; Enter (listAccepted 1) or Esc (0) returns.
 void runListKeys(void (*highlight)());
-
-// The point name that a pick of the mineral sets (grtPointName, ...).
-std::string& pointNameOf(MineralCode mineral);
 
 }  // namespace korvane

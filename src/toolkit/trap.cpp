@@ -113,16 +113,4 @@ void showFailure(const Failure& failure, int line) {
   waitKey();
 }
 
-bool trapped(void (*routine)(), std::source_location where) {
-  trappedRoutine = routine;
-  calibrationTrail.reset();
-  try {
-    routine();
-    return true;
-  } catch (const Failure& failure) {
-    reportFailure(failure, static_cast<int>(where.line()));
-    return false;
-  }
-}
-
 }  // namespace korvane

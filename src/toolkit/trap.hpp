@@ -4,17 +4,11 @@
 // a key and returns, so that the caller carries on after the call.
 #pragma once
 
-#include <array>
 #include <source_location>
 
 #include "core/numbers/real.hpp"
 
 namespace korvane {
-
-// Runs `routine` under the trap. Returns true when it completed, false when
-// a failure abandoned it. The location of the call is the `errorLine` the
-// box shows.
-bool trapped(void (*routine)(), std::source_location where = std::source_location::current());
 
 // What the trap does with a failure. The interactive handler (the default)
 // shows the alarm and the box; the command line installs its own to record
@@ -33,24 +27,17 @@ void soundAlarm();
 inline int errorCode = 0;
 inline int errorLine = 0;
 
-// The routine most recently started by `trapped`, so that a failure handler
-// can name the model or calculation that failed.
-inline void (*trappedRoutine)() = nullptr;
-
-// The calibrations a calculation has started, in order, so that the command
-// line can name the one that failed and show those completed before it.
-struct CalibrationTrail {
-  std::array<const char*, 48> labels{};
-  int count = 0;
-  void reset() { count = 0; }
-  const char* current() const { return count > 0 ? labels[count - 1] : ""; }
-};
-inline CalibrationTrail calibrationTrail;
-// Marks the start of a calibration's formulas; `label` is its heading on
-// the result page ("Ellis & Green (1979)").
-inline void calibrationStep(const char* label) {
-  if (calibrationTrail.count < static_cast<int>(calibrationTrail.labels.size())) {
-    calibrationTrail.labels[static_cast<std::size_t>(calibrationTrail.count++)] = label;
+// Runs `routine` under the trap. Returns true when it completed, false when
+// a failure abandoned it. The location of the call is the `errorLine` the
+// box shows.
+template <class Routine>
+bool trapped(Routine&& routine, std::source_location where = std::source_location::current()) {
+  try {
+    routine();
+    return true;
+  } catch (const Failure& failure) {
+    reportFailure(failure, static_cast<int>(where.line()));
+    return false;
   }
 }
 

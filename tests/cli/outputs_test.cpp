@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/computations.hpp"
+#include "core/methods/method.hpp"
 
 namespace korvane {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 // The columns are named by the page tables alone: every value line names
 // its quantity and none of them is taken for a heading.
 TEST(OutputColumns, ComeFromFlaggedHeadingsAndNamedQuantities) {
-  for (const Computation& computation : computations()) {
+  for (const Calculation& computation : calculations()) {
     for (const ResultPage& page : computation.pages()) {
       for (const ResultLine& line : page.lines) {
         if (line.value) {

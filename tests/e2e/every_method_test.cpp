@@ -11,12 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "cli/computations.hpp"
 #include "cli/csv.hpp"
 #include "cli/outputs.hpp"
-#include "cli/run_computation.hpp"
+#include "core/methods/evaluate.hpp"
+#include "core/methods/method.hpp"
 #include "data/screen_table.hpp"
-#include "dispatch/method_table.hpp"
 #include "platform/cp437.hpp"
 #include "store/data_file.hpp"
 #include "store/tables.hpp"
@@ -117,13 +116,14 @@ std::u32string decoded(const std::string& utf8) {
 
 // What a result line shows, worked out in this process from the same
 // formulas: label, dynamic text and the value in its template.
-std::u32string expectedText(const ResultLine& line) {
+std::u32string expectedText(const ResultLine& line, const Evaluation& e) {
   std::string text = cp437(line.text);
-  if (line.dynamicText) {
-    text += line.dynamicText();
+  for (int i = 0; i < line.pointNameCount; ++i) {
+    const PointNamePart& part = line.pointNames[static_cast<std::size_t>(i)];
+    text += (i > 0 ? cp437(part.before) : "") + e.pointName(part.mineral);
   }
   if (line.value) {
-    text += formatted(displayedValue(line.value(), line.wide), line.format);
+    text += formatted(displayedValue(line.value(e), line.wide), line.format);
   }
   return decoded(utf8FromCp437(text));
 }
@@ -132,7 +132,7 @@ class EveryMethod : public ::testing::TestWithParam<Walk> {};
 
 TEST_P(EveryMethod, ReachesItsPagesWithTheComputedValues) {
   const Walk& walk = GetParam();
-  const Computation* computation = findComputation(walk.computation);
+  const Calculation* computation = findCalculation(walk.computation);
   ASSERT_NE(computation, nullptr);
   const ResultPages& pages = computation->pages();
   const auto result = testing::runKeys(keyScript(walk, pages), {"--seed", "1"});
@@ -145,29 +145,32 @@ TEST_P(EveryMethod, ReachesItsPagesWithTheComputedValues) {
   // The same points in this process.
   nameNewSampleSlots();
   loadDataText(readWholeFile(std::string(KORVANE_SOURCE_DIR) + "/examples/korvane.cfg"));
-  ComputationInput input;
+  MethodInput input;
   for (std::size_t m = 0; m < computation->minerals.size(); ++m) {
     const PointAnalysis& point = readSlot(computation->minerals[m].mineral, walk.slots[m]);
-    MineralInput mineral;
-    std::copy(point.values.begin(), point.values.end(), mineral.values.begin());
+    MineralAnalysis& mineral = input.analyses[m];
+    mineral.mineral = computation->minerals[m].mineral;
+    for (std::size_t k = 0; k < point.values.size(); ++k) {
+      mineral.values[k] = Real(point.values[k]);
+    }
     mineral.name = point.name;
-    input.minerals.push_back(mineral);
   }
-  const auto value = [](const char* text) { return std::stof(text); };
+  const auto value = [](const char* text) { return Single(Real(std::stof(text))); };
   const int conditionCount = static_cast<int>(walk.conditions.size());
-  if (computation->chlField) {
+  if (computation->conditions.chl) {
     input.chl = value(walk.conditions[0]);
   } else {
-    if (computation->temperatureField && conditionCount > 0) {
+    if (computation->conditions.temperature && conditionCount > 0) {
       input.temperature = value(walk.conditions[0]);
     }
-    if (computation->pressureField && conditionCount > 0) {
+    if (computation->conditions.pressure && conditionCount > 0) {
       input.pressure = value(walk.conditions[static_cast<std::size_t>(conditionCount - 1)]);
     }
   }
-  const auto computed = runComputation(*computation, input, outputColumns(pages));
-  ASSERT_FALSE(computed.failure) << computed.failure->message();
-  ASSERT_TRUE(computed.modelFailures.empty()) << computed.modelFailures[0].message();
+  Evaluation e;
+  const Outcome outcome = evaluate(*computation, input, e);
+  ASSERT_FALSE(outcome.failure) << outcome.failure->step;
+  ASSERT_EQ(e.failed.count, 0) << e.failed.failures[0].step;
 
   for (std::size_t p = 0; p < pages.size(); ++p) {
     const auto& screen = snapshots[p];
@@ -175,11 +178,11 @@ TEST_P(EveryMethod, ReachesItsPagesWithTheComputedValues) {
     EXPECT_NE(titleRow.find(decoded(pages[p].title)), std::u32string::npos)
         << walk.computation << " page " << p + 1;
     for (const ResultLine& line : pages[p].lines) {
-      if (line.shown && !line.shown()) {
+      if (!lineShown(line, e)) {
         continue;
       }
       const std::u32string row = decoded(screen[static_cast<std::size_t>(line.row - 1)]);
-      const std::u32string expected = expectedText(line);
+      const std::u32string expected = expectedText(line, e);
       EXPECT_EQ(row.substr(static_cast<std::size_t>(line.col - 1), expected.size()), expected)
           << walk.computation << " page " << p + 1 << " row " << line.row << ": "
           << screen[static_cast<std::size_t>(line.row - 1)];
@@ -191,7 +194,7 @@ TEST_P(EveryMethod, ReachesItsPagesWithTheComputedValues) {
 // screens show.
 TEST_P(EveryMethod, CalcPrintsTheNumbersOfTheScreens) {
   const Walk& walk = GetParam();
-  const Computation* computation = findComputation(walk.computation);
+  const Calculation* computation = findCalculation(walk.computation);
   ASSERT_NE(computation, nullptr);
   const ResultPages& pages = computation->pages();
   const auto screens = testing::runKeys(keyScript(walk, pages), {"--seed", "1"}).snapshots();
@@ -203,13 +206,13 @@ TEST_P(EveryMethod, CalcPrintsTheNumbersOfTheScreens) {
                    std::to_string(walk.slots[m]));
   }
   const int conditions = static_cast<int>(walk.conditions.size());
-  if (computation->chlField) {
+  if (computation->conditions.chl) {
     args.insert(args.end(), {"--chl", walk.conditions[0]});
   } else {
-    if (computation->temperatureField && conditions > 0) {
+    if (computation->conditions.temperature && conditions > 0) {
       args.insert(args.end(), {"--T", walk.conditions[0]});
     }
-    if (computation->pressureField && conditions > 0) {
+    if (computation->conditions.pressure && conditions > 0) {
       args.insert(args.end(), {"--P", walk.conditions[static_cast<std::size_t>(conditions - 1)]});
     }
   }
@@ -285,11 +288,11 @@ class EveryListEntry : public ::testing::TestWithParam<Entry> {};
 TEST_P(EveryListEntry, RunsItsMethodAndReturnsToTheMenu) {
   const Entry& e = GetParam();
   const Method method = choiceMethod(choiceListSection(e.menu, e.item), e.entry);
-  const MethodDefinition& definition = methodDefinition(method);
-  const Computation* computation = nullptr;
+  const Calculation& definition = calculationOf(method);
+  const Calculation* computation = nullptr;
   const Walk* model = nullptr;
   for (const Walk& walk : walks) {
-    const Computation* c = findComputation(walk.computation);
+    const Calculation* c = findCalculation(walk.computation);
     if (c && c->title == std::string_view(definition.title)) {
       computation = c;
       model = &walk;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "dispatch/methods.hpp"
-#include "dispatch/state.hpp"
 #include "store/tables.hpp"
 #include "support/scripted_screen.hpp"
 
@@ -13,10 +12,10 @@ namespace {
 
 TEST(SlotZero, ActivitiesOnTheEmptyAnalysisShowTheDivisionByZeroBox) {
   nameNewSampleSlots();
-  resetCalculationState();
+  Evaluation session = sessionEvaluation();
   // Take slot 0, go to the button, close the form, then one key for the box.
   testing::ScriptedScreen screen("{Enter}{Up}{Enter}k");
-  runActivityFlow(ActivityFlow::garnet);
+  runActivityFlow(ActivityFlow::garnet, session);
   EXPECT_TRUE(screen.shows("│    ERROR Nº 11 : 'division by zero'. Calculation aborted.      │"));
   EXPECT_EQ(screen.backend().tones().size(), 34u);
   EXPECT_EQ(screen.backend().alarms(), 1);

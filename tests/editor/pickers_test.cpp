@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "dispatch/working.hpp"
 #include "platform/backend.hpp"
 #include "support/cell_colors.hpp"
 #include "support/menu_state.hpp"
@@ -21,7 +20,6 @@ class PickerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::resetTablesToNewSamples();
-    pointNames = PointNames{};
     formValues.fill(Single{Real(-1)});
     selectColourScheme();
     use(colors.normalColors);
@@ -45,14 +43,14 @@ class PickerTest : public ::testing::Test {
 
 TEST_F(PickerTest, APointListOpensOnTheEmptyAnalysis) {
   ScriptedScreen screen("{Enter}");
-  pickPoint(MineralCode::GRT);
+  const std::string name = pickPoint(MineralCode::GRT);
   EXPECT_EQ(listIndex, 0);
   EXPECT_EQ(listAccepted, 1);
   for (int k = 1; k <= 6; ++k) {
     EXPECT_EQ(formValues[static_cast<std::size_t>(k)].value(), 0.0f) << k;
   }
   EXPECT_EQ(formValues[7].value(), -1.0f);
-  EXPECT_EQ(grtPointName, "NEW_Sample_GRT");
+  EXPECT_EQ(name, "NEW_Sample_GRT");
 }
 
 TEST_F(PickerTest, TheWindowListsAllTwentyOneSlotsAndHighlightsOnlyTheName) {
@@ -88,7 +86,7 @@ TEST_F(PickerTest, TheHighlightWrapsAtBothEndsAndOtherKeysDoNothing) {
 TEST_F(PickerTest, EscTakesTheHighlightedSlotLikeEnter) {
   pickBase = 5;
   ScriptedScreen screen("{Down}{Down}{Esc}");
-  pickPoint(MineralCode::GRT);
+  const std::string name = pickPoint(MineralCode::GRT);
   EXPECT_EQ(listAccepted, 0);
   EXPECT_EQ(listIndex, 2);
   for (int k = 1; k <= 6; ++k) {
@@ -96,7 +94,7 @@ TEST_F(PickerTest, EscTakesTheHighlightedSlotLikeEnter) {
   }
   EXPECT_EQ(formValues[4].value(), -1.0f);
   EXPECT_EQ(formValues[11].value(), -1.0f);
-  EXPECT_EQ(grtPointName, "Grt-2");
+  EXPECT_EQ(name, "Grt-2");
 }
 
 TEST_F(PickerTest, TheWindowShrinksToAFiveRowBoxHoldingTheName) {
@@ -117,18 +115,15 @@ TEST_F(PickerTest, TheWindowShrinksToAFiveRowBoxHoldingTheName) {
   EXPECT_EQ(screen.text(23, 60, 18), "└────────────────┘");
 }
 
-TEST_F(PickerTest, EachMineralCopiesItsValueCountAndSetsItsPointName) {
+TEST_F(PickerTest, EachMineralCopiesItsValueCountAndGivesItsPointName) {
   struct Case {
     MineralCode mineral;
     int values;
-    std::string* name;
   };
   const Case cases[] = {
-      {MineralCode::AMP, 11, &ampPointName}, {MineralCode::CPX, 11, &cpxPointName},
-      {MineralCode::OPX, 11, &opxPointName}, {MineralCode::GRT, 6, &grtPointName},
-      {MineralCode::OL, 3, &olPointName},    {MineralCode::PL, 5, &plPointName},
-      {MineralCode::SPL, 9, &splPointName},  {MineralCode::ILM, 5, &ilmPointName},
-      {MineralCode::EP, 2, &epPointName},    {MineralCode::MS, 5, &msPointName},
+      {MineralCode::AMP, 11}, {MineralCode::CPX, 11}, {MineralCode::OPX, 11}, {MineralCode::GRT, 6},
+      {MineralCode::OL, 3},   {MineralCode::PL, 5},   {MineralCode::SPL, 9},  {MineralCode::ILM, 5},
+      {MineralCode::EP, 2},   {MineralCode::MS, 5},
   };
   for (const Case& c : cases) {
     const std::string name = std::string("P-") + mineralInfo(c.mineral).code;
@@ -140,12 +135,12 @@ TEST_F(PickerTest, EachMineralCopiesItsValueCountAndSetsItsPointName) {
     writeSlot(c.mineral, 1, analysis);
     formValues.fill(Single{Real(-1)});
     ScriptedScreen screen("{Down}{Enter}");
-    pickPoint(c.mineral);
+    const std::string picked = pickPoint(c.mineral);
     for (int k = 1; k <= c.values; ++k) {
       EXPECT_EQ(formValues[static_cast<std::size_t>(k)].value(), static_cast<float>(k));
     }
     EXPECT_EQ(formValues[static_cast<std::size_t>(c.values + 1)].value(), -1.0f);
-    EXPECT_EQ(*c.name, name);
+    EXPECT_EQ(picked, name);
   }
 }
 

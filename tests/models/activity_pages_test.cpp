@@ -3,6 +3,8 @@
 // calculation records as it reaches them.
 #include <gtest/gtest.h>
 
+#include "core/evaluation/evaluation.hpp"
+
 #include "cli/outputs.hpp"
 
 #include <algorithm>
@@ -11,14 +13,14 @@
 #include <utility>
 #include <vector>
 
-#include "dispatch/working.hpp"
-#include "models/amphibole.hpp"
-#include "models/garnet.hpp"
-#include "models/ilmenite.hpp"
-#include "models/olivine.hpp"
-#include "models/plagioclase.hpp"
-#include "models/pyroxene.hpp"
-#include "models/spinel.hpp"
+#include "core/evaluation/working.hpp"
+#include "core/models/amphibole.hpp"
+#include "core/models/garnet.hpp"
+#include "core/models/ilmenite.hpp"
+#include "core/models/olivine.hpp"
+#include "core/models/plagioclase.hpp"
+#include "core/models/pyroxene.hpp"
+#include "core/models/spinel.hpp"
 #include "support/model_state.hpp"
 #include "toolkit/trap.hpp"
 
@@ -64,6 +66,7 @@ bool isCondition(const ResultLine& line) {
 }
 
 TEST(ActivityPages, EveryValueHasAHeadingAQuantityAndConditionsTheirUnits) {
+  Evaluation e;
   for (const ModelPages& model : allModelPages) {
     SCOPED_TRACE(model.model);
     for (const ResultPage& page : model.pages()) {
@@ -77,7 +80,7 @@ TEST(ActivityPages, EveryValueHasAHeadingAQuantityAndConditionsTheirUnits) {
           continue;
         }
         // A section title without the flag would leave its values unnamed.
-        EXPECT_FALSE(line.col == 7 && !line.value && !line.dynamicText) << line.text;
+        EXPECT_FALSE(line.col == 7 && !line.value && line.pointNameCount == 0) << line.text;
         if (isCondition(line)) {
           EXPECT_STREQ(line.unit, std::string(line.quantity) == "T" ? "°C" : "kbar");
           continue;
@@ -96,6 +99,7 @@ TEST(ActivityPages, EveryValueHasAHeadingAQuantityAndConditionsTheirUnits) {
 
 // Values whose heading is not simply the line above them.
 TEST(ActivityPages, ValuesFallUnderTheirModel) {
+  Evaluation e;
   struct Case {
     const ResultPages& (*pages)();
     std::size_t page;
@@ -130,22 +134,24 @@ TEST(ActivityPages, ValuesFallUnderTheirModel) {
 // is a heading of its pages as the command line names it.
 class ModelCalibrations : public ::testing::Test {
  protected:
+  Evaluation e;
+
   void SetUp() override {
-    working = WorkingState{};
-    calibrationTrail.reset();
+    static_cast<WorkingState&>(e) = WorkingState{};
+    e.trail.reset();
   }
 
-  static std::vector<std::string> trail() {
+  std::vector<std::string> trail() const {
     std::vector<std::string> labels;
-    for (int i = 0; i < calibrationTrail.count; ++i) {
-      labels.emplace_back(calibrationTrail.labels[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < e.trail.count; ++i) {
+      labels.emplace_back(e.trail.labels[static_cast<std::size_t>(i)]);
     }
     return labels;
   }
 
   // Every label is a heading of the pages as the command line reads them (a
   // heading over two rows counts as one).
-  static void expectHeadingsOf(const ResultPages& pages, const std::vector<std::string>& labels) {
+  void expectHeadingsOf(const ResultPages& pages, const std::vector<std::string>& labels) {
     std::set<std::string> headings;
     for (const ResultPage& page : pages) {
       for (const ResultLine& line : page.lines) {
@@ -164,12 +170,12 @@ class ModelCalibrations : public ::testing::Test {
 };
 
 TEST_F(ModelCalibrations, GarnetRecordsItsSevenModelsInOrder) {
-  grtFe2 = 2.0;
-  grtMg = 0.6;
-  grtMn = 0.1;
-  grtCa = 0.3;
-  setConditions(700, 0);
-  computeGarnetActivities();
+  e.grtFe2 = 2.0;
+  e.grtMg = 0.6;
+  e.grtMn = 0.1;
+  e.grtCa = 0.3;
+  setConditions(e, 700, 0);
+  computeGarnetActivities(e);
   const std::vector<std::string> expected = {
       "Molar Fractions",
       "Hodges & Spear's model (1982)",
@@ -185,20 +191,20 @@ TEST_F(ModelCalibrations, GarnetRecordsItsSevenModelsInOrder) {
 }
 
 TEST_F(ModelCalibrations, GarnetWithoutTemperatureRecordsOnlyWhatRuns) {
-  grtFe2 = 2.0;
-  grtMg = 0.6;
-  setConditions(0, 0);
-  computeGarnetActivities();
+  e.grtFe2 = 2.0;
+  e.grtMg = 0.6;
+  setConditions(e, 0, 0);
+  computeGarnetActivities(e);
   EXPECT_EQ(trail(),
             (std::vector<std::string>{"Molar Fractions", "Saxena & Erikson's model (1983)"}));
 }
 
 TEST_F(ModelCalibrations, PlagioclaseRecordsItsSixModelsInOrder) {
-  plCa = 0.38;
-  plNa = 0.6;
-  plK = 0.02;
-  setConditions(700, 0);
-  computePlagioclaseActivities();
+  e.plCa = 0.38;
+  e.plNa = 0.6;
+  e.plK = 0.02;
+  setConditions(e, 700, 0);
+  computePlagioclaseActivities(e);
   const std::vector<std::string> expected = {
       "Molar Fractions",
       "Hodges & Royden's model (1984)",
@@ -213,10 +219,10 @@ TEST_F(ModelCalibrations, PlagioclaseRecordsItsSixModelsInOrder) {
 }
 
 TEST_F(ModelCalibrations, OlivineIlmeniteAndSpinel) {
-  olFe2 = 0.2;
-  olMg = 1.8;
-  setConditions(900, 0);
-  computeOlivineActivities();
+  e.olFe2 = 0.2;
+  e.olMg = 1.8;
+  setConditions(e, 900, 0);
+  computeOlivineActivities(e);
   const std::vector<std::string> olivine = {
       "Molar Fractions",
       "Engi's model (1980)",
@@ -226,21 +232,21 @@ TEST_F(ModelCalibrations, OlivineIlmeniteAndSpinel) {
   EXPECT_EQ(trail(), olivine);
   expectHeadingsOf(olivineActivityPages(), olivine);
 
-  calibrationTrail.reset();
-  ilmFe2 = 0.9;
-  ilmMg = 0.1;
-  computeIlmeniteActivities();
+  e.trail.reset();
+  e.ilmFe2 = 0.9;
+  e.ilmMg = 0.1;
+  computeIlmeniteActivities(e);
   const std::vector<std::string> ilmenite = {"Molar Fractions", "Activities"};
   EXPECT_EQ(trail(), ilmenite);
   expectHeadingsOf(ilmeniteActivityPages(), ilmenite);
 
-  calibrationTrail.reset();
-  splAl = 1.2;
-  splCr = 0.7;
-  splFe2 = 0.25;
-  splMg = 0.74;
-  setConditions(1000, 15);
-  computeSpinelActivities();
+  e.trail.reset();
+  e.splAl = 1.2;
+  e.splCr = 0.7;
+  e.splFe2 = 0.25;
+  e.splMg = 0.74;
+  setConditions(e, 1000, 15);
+  computeSpinelActivities(e);
   const std::vector<std::string> spinel = {
       "Molar Fractions",
       "Herzberg & Chapman's model (1976)",
@@ -251,18 +257,18 @@ TEST_F(ModelCalibrations, OlivineIlmeniteAndSpinel) {
 }
 
 TEST_F(ModelCalibrations, PyroxeneRecordsEachProcedureAndModel) {
-  pxSi = 1.90;
-  pxAl = 0.15;
-  pxCr = 0.01;
-  pxTi = 0.01;
-  pxFe2 = 0.15;
-  pxFe3 = 0.05;
-  pxMg = 0.85;
-  pxMn = 0.005;
-  pxCa = 0.85;
-  pxNa = 0.03;
-  setConditions(800, 10);
-  computePyroxeneActivities();
+  e.pxSi = 1.90;
+  e.pxAl = 0.15;
+  e.pxCr = 0.01;
+  e.pxTi = 0.01;
+  e.pxFe2 = 0.15;
+  e.pxFe3 = 0.05;
+  e.pxMg = 0.85;
+  e.pxMn = 0.005;
+  e.pxCa = 0.85;
+  e.pxNa = 0.03;
+  setConditions(e, 800, 10);
+  computePyroxeneActivities(e);
   const std::vector<std::string> expected = {
       "M1 and M2 sites, Wood & Banno proc. (1973; modif. Morimoto et al 1989)",
       "Px end-member (mole%)",
@@ -278,19 +284,19 @@ TEST_F(ModelCalibrations, PyroxeneRecordsEachProcedureAndModel) {
 }
 
 TEST_F(ModelCalibrations, AmphiboleRecordsAllocationActivitiesAndEachEquilibrium) {
-  ampSi = 7.0;
-  ampAl = 1.5;
-  ampTi = 0.05;
-  ampFe3 = 0.6;
-  ampFe2 = 1.0;
-  ampMn = 0.02;
-  ampMg = 3.0;
-  ampCa = 0.9;
-  ampNa = 1.3;
-  ampK = 0.02;
-  aChl = 0.3;
-  allocateAmphiboleSites();
-  computeAmphiboleActivities();
+  e.ampSi = 7.0;
+  e.ampAl = 1.5;
+  e.ampTi = 0.05;
+  e.ampFe3 = 0.6;
+  e.ampFe2 = 1.0;
+  e.ampMn = 0.02;
+  e.ampMg = 3.0;
+  e.ampCa = 0.9;
+  e.ampNa = 1.3;
+  e.ampK = 0.02;
+  e.aChl = 0.3;
+  allocateAmphiboleSites(e);
+  computeAmphiboleActivities(e);
   const std::vector<std::string> expected = {
       "Holland & Richardson (1979) and Hawthorne (1983) procedures",
       "Holland & Richardson (1979), Trczienski et al. (1984), Triboulet & Audren (1988) and Kohn "
@@ -305,11 +311,11 @@ TEST_F(ModelCalibrations, AmphiboleRecordsAllocationActivitiesAndEachEquilibrium
 
 // A failing block is the last calibration recorded.
 TEST_F(ModelCalibrations, FailureStopsTheTrailAtTheFailingModel) {
-  grtFe2 = 2.0;
-  grtMg = 0.6;
-  setConditions(700, 0);  // no grossular: ln XGrs of Ganguly & Perkins fails
-  EXPECT_THROW(computeGarnetActivities(), Failure);
-  EXPECT_STREQ(calibrationTrail.current(), "Ganguly & Perkins's model (1974)");
+  e.grtFe2 = 2.0;
+  e.grtMg = 0.6;
+  setConditions(e, 700, 0);  // no grossular: ln XGrs of Ganguly & Perkins fails
+  EXPECT_THROW(computeGarnetActivities(e), Failure);
+  EXPECT_STREQ(e.trail.current(), "Ganguly & Perkins's model (1974)");
 }
 
 }  // namespace

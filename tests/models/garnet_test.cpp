@@ -1,8 +1,8 @@
-#include "models/garnet.hpp"
+#include "core/models/garnet.hpp"
 
 #include <gtest/gtest.h>
 
-#include "dispatch/working.hpp"
+#include "core/evaluation/working.hpp"
 #include "platform/backend.hpp"
 #include "support/expectations.hpp"
 #include "support/golden_screen.hpp"
@@ -22,67 +22,67 @@ using testing::expectValues;
 using testing::failureCode;
 using testing::failureCodeLeavingNoPage;
 
-class GarnetModel : public testing::ModelTest<garnetResults> {
+class GarnetModel : public testing::ModelTest<GarnetResults> {
  protected:
   // As the dispatcher leaves the working variables.
-  static void setGarnet(double fe2, double mg, double mn, double ca, double celsius) {
-    grtFe2 = fe2;
-    grtMg = mg;
-    grtMn = mn;
-    grtCa = ca;
-    testing::setTemperature(celsius);
+  void setGarnet(double fe2, double mg, double mn, double ca, double celsius) {
+    e.grtFe2 = fe2;
+    e.grtMg = mg;
+    e.grtMn = mn;
+    e.grtCa = ca;
+    testing::setTemperature(e, celsius);
   }
 
   // The results an earlier calculation left, from another garnet at another
   // temperature.
-  static GarnetResults earlierResults() {
+  GarnetResults earlierResults() {
     setGarnet(1.5, 1.0, 0.2, 0.5, 800);
-    computeGarnetActivities();
-    return garnetResults;
+    computeGarnetActivities(e);
+    return static_cast<GarnetResults&>(e);
   }
 };
 
 TEST_F(GarnetModel, ReferenceAnalysisAt700C) {
   setGarnet(2.0, 0.6, 0.1, 0.3, 700);
-  computeGarnetActivities();
+  computeGarnetActivities(e);
   expectValues({
-      {"grtSum", grtSum, 3.0},
-      {"grtFeMg", grtFeMg, 2.6},
-      {"xAlm", xAlm, 2.0 / 3.0},
-      {"xPrp", xPrp, 0.2},
-      {"xSps", xSps, 1.0 / 30.0},
-      {"xGrs", xGrs, 0.1},
-      {"grtMgNumber", grtMgNumber, 100 * 0.6 / 2.6},
-      {"grtW", grtW, 1969.2308349609375},
-      {"aPrpHS82", aPrpHS82, 0.010049312375485897},
-      {"aGrsHS82", aGrsHS82, 0.001670529949478805},
-      {"aAlmHS82", aAlmHS82, 0.27987536787986755},
-      {"lnGamPrpGP74", lnGamPrpGP74, 0.039423879235982895},
-      {"lnGamGrsGP74", lnGamGrsGP74, 0.017437484115362167},
-      {"lnAPrpGP74", lnAPrpGP74, -4.7100419998168945},
-      {"lnAGrsGP74", lnAGrsGP74, -6.855443000793457},
-      {"lnGamGrsP79", lnGamGrsP79, 0.04304338991641998},
-      {"lnGamAlmP79", lnGamAlmP79, 0.01209977362304926},
-      {"lnAAlmP79", lnAAlmP79, -1.180095911026001},
-      {"lnAGrsP79", lnAGrsP79, -6.778625011444092},
-      {"aGrsNP82", aGrsNP82, 0.10001644492149353},
-      {"aPrpNP82", aPrpNP82, 0.20001454651355743},
-      {"lnGamGrsGSMo", lnGamGrsGSMo, 0.031125107780098915},
-      {"lnGamPrpGSMo", lnGamPrpGSMo, 0.1582270711660385},
-      {"lnGamAlmGSMo", lnGamAlmGSMo, 0.015018564648926258},
-      {"lnAAlmGSMo", lnAAlmGSMo, -1.171339511871338},
-      {"lnAPrpGSMo", lnAPrpGSMo, -4.35363245010376},
-      {"lnAGrsGSMo", lnAGrsGSMo, -6.814379692077637},
-      {"lnGamGrsGSPC", lnGamGrsGSPC, -0.2546222507953644},
-      {"lnGamPrpGSPC", lnGamPrpGSPC, 0.5627333521842957},
-      {"lnGamAlmGSPC", lnGamAlmGSPC, 0.03512222319841385},
-      {"lnAAlmGSPC", lnAAlmGSPC, -1.1110285520553589},
-      {"lnAPrpGSPC", lnAPrpGSPC, -3.140113592147827},
-      {"lnAGrsGSPC", lnAGrsGSPC, -7.671621799468994},
-      {"lnGamAlmSE83", lnGamAlmSE83, -0.061849337071180344},
-      {"lnGamPrpSE83", lnGamPrpSE83, 0.13820400834083557},
-      {"lnAPrpSE83", lnAPrpSE83, -4.41370153427124},
-      {"lnAAlmSE83", lnAAlmSE83, -1.4019432067871094},
+      {"grtSum", e.grtSum, 3.0},
+      {"grtFeMg", e.grtFeMg, 2.6},
+      {"xAlm", e.xAlm, 2.0 / 3.0},
+      {"xPrp", e.xPrp, 0.2},
+      {"xSps", e.xSps, 1.0 / 30.0},
+      {"xGrs", e.xGrs, 0.1},
+      {"grtMgNumber", e.grtMgNumber, 100 * 0.6 / 2.6},
+      {"grtW", e.grtW, 1969.2308349609375},
+      {"aPrpHS82", e.aPrpHS82, 0.010049312375485897},
+      {"aGrsHS82", e.aGrsHS82, 0.001670529949478805},
+      {"aAlmHS82", e.aAlmHS82, 0.27987536787986755},
+      {"lnGamPrpGP74", e.lnGamPrpGP74, 0.039423879235982895},
+      {"lnGamGrsGP74", e.lnGamGrsGP74, 0.017437484115362167},
+      {"lnAPrpGP74", e.lnAPrpGP74, -4.7100419998168945},
+      {"lnAGrsGP74", e.lnAGrsGP74, -6.855443000793457},
+      {"lnGamGrsP79", e.lnGamGrsP79, 0.04304338991641998},
+      {"lnGamAlmP79", e.lnGamAlmP79, 0.01209977362304926},
+      {"lnAAlmP79", e.lnAAlmP79, -1.180095911026001},
+      {"lnAGrsP79", e.lnAGrsP79, -6.778625011444092},
+      {"aGrsNP82", e.aGrsNP82, 0.10001644492149353},
+      {"aPrpNP82", e.aPrpNP82, 0.20001454651355743},
+      {"lnGamGrsGSMo", e.lnGamGrsGSMo, 0.031125107780098915},
+      {"lnGamPrpGSMo", e.lnGamPrpGSMo, 0.1582270711660385},
+      {"lnGamAlmGSMo", e.lnGamAlmGSMo, 0.015018564648926258},
+      {"lnAAlmGSMo", e.lnAAlmGSMo, -1.171339511871338},
+      {"lnAPrpGSMo", e.lnAPrpGSMo, -4.35363245010376},
+      {"lnAGrsGSMo", e.lnAGrsGSMo, -6.814379692077637},
+      {"lnGamGrsGSPC", e.lnGamGrsGSPC, -0.2546222507953644},
+      {"lnGamPrpGSPC", e.lnGamPrpGSPC, 0.5627333521842957},
+      {"lnGamAlmGSPC", e.lnGamAlmGSPC, 0.03512222319841385},
+      {"lnAAlmGSPC", e.lnAAlmGSPC, -1.1110285520553589},
+      {"lnAPrpGSPC", e.lnAPrpGSPC, -3.140113592147827},
+      {"lnAGrsGSPC", e.lnAGrsGSPC, -7.671621799468994},
+      {"lnGamAlmSE83", e.lnGamAlmSE83, -0.061849337071180344},
+      {"lnGamPrpSE83", e.lnGamPrpSE83, 0.13820400834083557},
+      {"lnAPrpSE83", e.lnAPrpSE83, -4.41370153427124},
+      {"lnAAlmSE83", e.lnAAlmSE83, -1.4019432067871094},
   });
 }
 
@@ -90,28 +90,28 @@ TEST_F(GarnetModel, ReferenceAnalysisAt700C) {
 // they are 3480 - 600, 4180 - 600 and 1050 - 600, with R·T at 773.15 K.
 TEST_F(GarnetModel, PerkinsUsesCelsiusInItsInteractionParameters) {
   setGarnet(2.0, 0.6, 0.1, 0.3, 500);
-  computeGarnetActivities();
+  computeGarnetActivities(e);
   expectValues({
-      {"lnGamGrsP79", lnGamGrsP79, 0.07724297046661377},
-      {"lnGamAlmP79", lnGamAlmP79, 0.017843252047896385},
-      {"lnAAlmP79", lnAAlmP79, -1.1628655195236206},
-      {"lnAGrsP79", lnAGrsP79, -6.676026344299316},
+      {"lnGamGrsP79", e.lnGamGrsP79, 0.07724297046661377},
+      {"lnGamAlmP79", e.lnGamAlmP79, 0.017843252047896385},
+      {"lnAAlmP79", e.lnAAlmP79, -1.1628655195236206},
+      {"lnAGrsP79", e.lnAGrsP79, -6.676026344299316},
   });
 }
 
 TEST_F(GarnetModel, WithoutTemperatureOnlyFractionsAndSaxenaEriksonAreComputed) {
   const GarnetResults before = earlierResults();
   setGarnet(2.0, 0.6, 0.1, 0.3, 0);
-  gasR = 0;
-  computeGarnetActivities();
-  EXPECT_FLOAT_EQ(gasR.value(), 8.3143f);
+  e.gasR = 0;
+  computeGarnetActivities(e);
+  EXPECT_FLOAT_EQ(e.gasR.value(), 8.3143f);
   expectValues({
-      {"xAlm", xAlm, 2.0 / 3.0},
-      {"grtMgNumber", grtMgNumber, 100 * 0.6 / 2.6},
-      {"grtW", grtW, 1969.2308349609375},
-      {"lnGamAlmSE83", lnGamAlmSE83, -0.061849337071180344},
-      {"lnAAlmSE83", lnAAlmSE83, -1.4019432067871094},
-      {"lnAPrpSE83", lnAPrpSE83, -4.41370153427124},
+      {"xAlm", e.xAlm, 2.0 / 3.0},
+      {"grtMgNumber", e.grtMgNumber, 100 * 0.6 / 2.6},
+      {"grtW", e.grtW, 1969.2308349609375},
+      {"lnGamAlmSE83", e.lnGamAlmSE83, -0.061849337071180344},
+      {"lnAAlmSE83", e.lnAAlmSE83, -1.4019432067871094},
+      {"lnAPrpSE83", e.lnAPrpSE83, -4.41370153427124},
   });
   // The first and last result of every temperature-dependent block.
   expectKept(
@@ -124,12 +124,12 @@ TEST_F(GarnetModel, WithoutTemperatureOnlyFractionsAndSaxenaEriksonAreComputed) 
 
 TEST_F(GarnetModel, AlmandinePyropeGarnetWithoutTemperatureHasIdealSaxenaErikson) {
   setGarnet(2.0, 0.6, 0, 0, 0);
-  computeGarnetActivities();
-  EXPECT_EQ(lnGamAlmSE83.value(), 0.0f);
-  EXPECT_EQ(lnGamPrpSE83.value(), 0.0f);
+  computeGarnetActivities(e);
+  EXPECT_EQ(e.lnGamAlmSE83.value(), 0.0f);
+  EXPECT_EQ(e.lnGamPrpSE83.value(), 0.0f);
   expectValues({
-      {"lnAAlmSE83", lnAAlmSE83, -0.7870927453041077},
-      {"lnAPrpSE83", lnAPrpSE83, -4.399011135101318},
+      {"lnAAlmSE83", e.lnAAlmSE83, -0.7870927453041077},
+      {"lnAPrpSE83", e.lnAPrpSE83, -4.399011135101318},
   });
 }
 
@@ -139,14 +139,14 @@ TEST_F(GarnetModel, AlmandinePyropeGarnetWithoutTemperatureHasIdealSaxenaErikson
 TEST_F(GarnetModel, GrossularFreeGarnetFailsAtTheFirstLnOfXGrs) {
   const GarnetResults before = earlierResults();
   setGarnet(2.0, 0.6, 0, 0, 700);
-  EXPECT_EQ(failureCode(computeGarnetActivities), invalidArgument);
+  EXPECT_EQ(failureCode([&] { computeGarnetActivities(e); }), invalidArgument);
   expectValues({
-      {"aPrpHS82", aPrpHS82, 0.012289485894143581},
-      {"aGrsHS82", aGrsHS82, 0.0},
-      {"aAlmHS82", aAlmHS82, 0.45516616106033325},
-      {"lnGamPrpGP74", lnGamPrpGP74, 0.052487410604953766},
-      {"lnGamGrsGP74", lnGamGrsGP74, 0.0},
-      {"lnAPrpGP74", lnAPrpGP74, -4.241549015045166},
+      {"aPrpHS82", e.aPrpHS82, 0.012289485894143581},
+      {"aGrsHS82", e.aGrsHS82, 0.0},
+      {"aAlmHS82", e.aAlmHS82, 0.45516616106033325},
+      {"lnGamPrpGP74", e.lnGamPrpGP74, 0.052487410604953766},
+      {"lnGamGrsGP74", e.lnGamGrsGP74, 0.0},
+      {"lnAPrpGP74", e.lnAPrpGP74, -4.241549015045166},
   });
   expectKept(before,
              {&GarnetResults::lnAGrsGP74, &GarnetResults::lnGamGrsP79, &GarnetResults::lnAAlmSE83});
@@ -163,10 +163,10 @@ TEST_F(GarnetModel, PureFeAndPureMgGarnetsGiveTheirWAndFailInSaxenaErikson) {
     SCOPED_TRACE(c.w);
     const GarnetResults before = earlierResults();
     setGarnet(c.fe2, c.mg, 0.2, 0.4, 0);
-    EXPECT_EQ(failureCode(computeGarnetActivities), invalidArgument);
-    expectValues({{"grtMgNumber", grtMgNumber, c.mgNumber},
-                  {"grtW", grtW, c.w},
-                  {"lnGamPrpSE83", lnGamPrpSE83, c.lnGamPrp}});
+    EXPECT_EQ(failureCode([&] { computeGarnetActivities(e); }), invalidArgument);
+    expectValues({{"grtMgNumber", e.grtMgNumber, c.mgNumber},
+                  {"grtW", e.grtW, c.w},
+                  {"lnGamPrpSE83", e.lnGamPrpSE83, c.lnGamPrp}});
     expectKept(before, {&GarnetResults::lnAAlmSE83});
   }
 }
@@ -174,10 +174,10 @@ TEST_F(GarnetModel, PureFeAndPureMgGarnetsGiveTheirWAndFailInSaxenaErikson) {
 TEST_F(GarnetModel, AllZeroAnalysisFailsAtTheFirstFractionAndDrawsNothing) {
   const GarnetResults before = earlierResults();
   setGarnet(0, 0, 0, 0, 700);
-  showActivities = 1;
-  EXPECT_EQ(failureCodeLeavingNoPage(computeGarnetActivities, "GARNET"), divisionByZero);
-  EXPECT_EQ(grtSum.value(), 0.0f);
-  EXPECT_EQ(grtFeMg.value(), 0.0f);
+  EXPECT_EQ(failureCodeLeavingNoPage([&] { computeGarnetActivities(e); }, "GARNET"),
+            divisionByZero);
+  EXPECT_EQ(e.grtSum.value(), 0.0f);
+  EXPECT_EQ(e.grtFeMg.value(), 0.0f);
   expectKept(before, {&GarnetResults::xPrp, &GarnetResults::xAlm, &GarnetResults::xGrs,
                       &GarnetResults::xSps, &GarnetResults::grtMgNumber, &GarnetResults::grtW,
                       &GarnetResults::aPrpHS82, &GarnetResults::lnAAlmSE83});
@@ -185,9 +185,9 @@ TEST_F(GarnetModel, AllZeroAnalysisFailsAtTheFirstFractionAndDrawsNothing) {
 
 TEST_F(GarnetModel, FirstPageMatchesItsGoldenScreen) {
   setGarnet(2.0, 0.6, 0.1, 0.3, 700);
-  grtPointName = "GRT-C3";
+  e.grtPointName = "GRT-C3";
   testing::ScriptedScreen screen;
-  testing::showPagesUntilKeysRunOut(computeGarnetActivities);
+  testing::showPagesUntilKeysRunOut(e, computeGarnetActivities, garnetActivityPages);
   EXPECT_EQ(screen.text(3, 30, 21), "GARNET ACTIVITIES (1)");
   EXPECT_EQ(screen.text(5, 5, 17), "Garnet Pt: GRT-C3");
   EXPECT_EQ(screen.text(6, 7, 26), "Temperature (ºC) :  700.00");
@@ -199,9 +199,9 @@ TEST_F(GarnetModel, FirstPageMatchesItsGoldenScreen) {
 
 TEST_F(GarnetModel, SecondPageFollowsAfterTwoCharacters) {
   setGarnet(2.0, 0.6, 0.1, 0.3, 700);
-  grtPointName = "GRT-C3";
+  e.grtPointName = "GRT-C3";
   testing::ScriptedScreen screen("{Down}");
-  testing::showPagesUntilKeysRunOut(computeGarnetActivities);
+  testing::showPagesUntilKeysRunOut(e, computeGarnetActivities, garnetActivityPages);
   EXPECT_EQ(screen.text(2, 28, 23), "GARNET ACTIVITIES (& 2)");
   EXPECT_EQ(screen.text(4, 5, 17), "Garnet Pt: GRT-C3");
   EXPECT_EQ(screen.text(10, 5, 41), "a Prp =    0.200         a Grs =    0.100");
@@ -211,13 +211,9 @@ TEST_F(GarnetModel, SecondPageFollowsAfterTwoCharacters) {
   EXPECT_EQ(screen.text(19, 55, 16), "τ Prp =    1.171");
 }
 
-TEST_F(GarnetModel, ScreensAreDrawnOnlyFromTheActivitiesFlow) {
+TEST_F(GarnetModel, ModelDrawsNoScreen) {
   setGarnet(2.0, 0.6, 0.1, 0.3, 700);
-  EXPECT_EQ(failureCodeLeavingNoPage(computeGarnetActivities, "GARNET"), 0);
-  showActivities = 1;
-  testing::ScriptedScreen screen("abcd");
-  EXPECT_NO_THROW(computeGarnetActivities());
-  EXPECT_TRUE(screen.shows("GARNET ACTIVITIES (& 2)"));
+  EXPECT_EQ(failureCodeLeavingNoPage([&] { computeGarnetActivities(e); }, "GARNET"), 0);
 }
 
 }  // namespace

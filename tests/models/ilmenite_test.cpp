@@ -1,8 +1,8 @@
-#include "models/ilmenite.hpp"
+#include "core/models/ilmenite.hpp"
 
 #include <gtest/gtest.h>
 
-#include "dispatch/working.hpp"
+#include "core/evaluation/working.hpp"
 #include "platform/backend.hpp"
 #include "support/expectations.hpp"
 #include "support/golden_screen.hpp"
@@ -16,14 +16,14 @@ namespace {
 
 using testing::failureCodeLeavingNoPage;
 
-class IlmeniteModel : public testing::ModelTest<ilmeniteResults> {
+class IlmeniteModel : public testing::ModelTest<IlmeniteResults> {
  protected:
-  static void setIlmenite(double fe2, double mg, double mn, double ca) {
-    ilmTi = 1.0;
-    ilmFe2 = fe2;
-    ilmMg = mg;
-    ilmMn = mn;
-    ilmCa = ca;
+  void setIlmenite(double fe2, double mg, double mn, double ca) {
+    e.ilmTi = 1.0;
+    e.ilmFe2 = fe2;
+    e.ilmMg = mg;
+    e.ilmMn = mn;
+    e.ilmCa = ca;
   }
 };
 
@@ -42,30 +42,30 @@ TEST_F(IlmeniteModel, FractionsAndFourthPowerActivity) {
        }) {
     SCOPED_TRACE(c.xFe);
     setIlmenite(c.fe2, c.mg, c.mn, c.ca);
-    computeIlmeniteActivities();
-    EXPECT_FLOAT_EQ(xFeIlm.value(), static_cast<float>(c.xFe));
-    EXPECT_FLOAT_EQ(xMgIlm.value(), static_cast<float>(c.xMg));
-    EXPECT_FLOAT_EQ(xMnIlm.value(), static_cast<float>(c.xMn));
-    EXPECT_FLOAT_EQ(xCaIlm.value(), static_cast<float>(c.xCa));
-    EXPECT_FLOAT_EQ(aIlm.value(), static_cast<float>(c.aIlm));
+    computeIlmeniteActivities(e);
+    EXPECT_FLOAT_EQ(e.xFeIlm.value(), static_cast<float>(c.xFe));
+    EXPECT_FLOAT_EQ(e.xMgIlm.value(), static_cast<float>(c.xMg));
+    EXPECT_FLOAT_EQ(e.xMnIlm.value(), static_cast<float>(c.xMn));
+    EXPECT_FLOAT_EQ(e.xCaIlm.value(), static_cast<float>(c.xCa));
+    EXPECT_FLOAT_EQ(e.aIlm.value(), static_cast<float>(c.aIlm));
   }
 }
 
 TEST_F(IlmeniteModel, AllZeroAnalysisFailsAndKeepsEveryResult) {
   setIlmenite(1.8, 0.12, 0.05, 0.03);
-  computeIlmeniteActivities();
-  const IlmeniteResults before = ilmeniteResults;
+  computeIlmeniteActivities(e);
+  const IlmeniteResults before = static_cast<IlmeniteResults&>(e);
   setIlmenite(0, 0, 0, 0);
-  showActivities = 1;
-  EXPECT_EQ(failureCodeLeavingNoPage(computeIlmeniteActivities, "ILMENITE"), divisionByZero);
+  EXPECT_EQ(failureCodeLeavingNoPage([&] { computeIlmeniteActivities(e); }, "ILMENITE"),
+            divisionByZero);
   expectKept(before, {&IlmeniteResults::xFeIlm, &IlmeniteResults::xMgIlm, &IlmeniteResults::aIlm});
 }
 
 TEST_F(IlmeniteModel, PageMatchesItsGoldenScreen) {
   setIlmenite(1.8, 0.12, 0.05, 0.03);
-  ilmPointName = "ILM-1";
+  e.ilmPointName = "ILM-1";
   testing::ScriptedScreen screen;
-  testing::showPagesUntilKeysRunOut(computeIlmeniteActivities);
+  testing::showPagesUntilKeysRunOut(e, computeIlmeniteActivities, ilmeniteActivityPages);
   EXPECT_EQ(screen.text(3, 30, 19), "ILMENITE ACTIVITIES");
   EXPECT_EQ(screen.text(6, 5, 18), "Ilmenite Pt: ILM-1");
   EXPECT_EQ(screen.text(12, 5, 44), "X Mn     =    0.025      X Ca     =    0.015");
@@ -73,12 +73,9 @@ TEST_F(IlmeniteModel, PageMatchesItsGoldenScreen) {
   testing::expectGoldenScreen(screen, "models/ilmenite_page1.txt");
 }
 
-TEST_F(IlmeniteModel, ScreenIsDrawnOnlyFromTheActivitiesFlow) {
+TEST_F(IlmeniteModel, ModelDrawsNoScreen) {
   setIlmenite(1.8, 0.12, 0.05, 0.03);
-  EXPECT_EQ(failureCodeLeavingNoPage(computeIlmeniteActivities, "ILMENITE"), 0);
-  showActivities = 1;
-  testing::ScriptedScreen screen("ab");
-  EXPECT_NO_THROW(computeIlmeniteActivities());
+  EXPECT_EQ(failureCodeLeavingNoPage([&] { computeIlmeniteActivities(e); }, "ILMENITE"), 0);
 }
 
 }  // namespace

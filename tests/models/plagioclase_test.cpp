@@ -1,8 +1,8 @@
-#include "models/plagioclase.hpp"
+#include "core/models/plagioclase.hpp"
 
 #include <gtest/gtest.h>
 
-#include "dispatch/working.hpp"
+#include "core/evaluation/working.hpp"
 #include "platform/backend.hpp"
 #include "support/expectations.hpp"
 #include "support/golden_screen.hpp"
@@ -23,54 +23,54 @@ using testing::failureCodeLeavingNoPage;
 
 const std::string emptyFrameRow = "│" + std::string(78, ' ') + "│";
 
-class PlagioclaseModel : public testing::ModelTest<plagioclaseResults> {
+class PlagioclaseModel : public testing::ModelTest<PlagioclaseResults> {
  protected:
-  static void setPlagioclase(double na, double ca, double k, double celsius) {
-    plSi = 2.6;
-    plAl = 1.4;
-    plNa = na;
-    plCa = ca;
-    plK = k;
-    testing::setTemperature(celsius);
+  void setPlagioclase(double na, double ca, double k, double celsius) {
+    e.plSi = 2.6;
+    e.plAl = 1.4;
+    e.plNa = na;
+    e.plCa = ca;
+    e.plK = k;
+    testing::setTemperature(e, celsius);
   }
 
-  static PlagioclaseResults earlierResults() {
+  PlagioclaseResults earlierResults() {
     setPlagioclase(0.3, 0.65, 0.05, 600);
-    computePlagioclaseActivities();
-    return plagioclaseResults;
+    computePlagioclaseActivities(e);
+    return static_cast<PlagioclaseResults&>(e);
   }
 };
 
 TEST_F(PlagioclaseModel, ReferenceAnalysisAt700C) {
   setPlagioclase(0.6, 0.38, 0.02, 700);
-  computePlagioclaseActivities();
+  computePlagioclaseActivities(e);
   expectValues({
-      {"xAn", xAn, 0.38},
-      {"xAb", xAb, 0.6},
-      {"aAnHR84", aAnHR84, 0.484758585691452},
-      {"aAbHR84", aAbHR84, 0.6},
-      {"aAnO72", aAnO72, 0.4848800003528595},
-      {"gamAnN80", gamAnN80, 1.283518671989441},
-      {"gamAbN80", gamAbN80, 1.0194907188415527},
-      {"aAnN80", aAnN80, 0.2322116196155548},
-      {"aAbN80", aAbN80, 0.12845583260059357},
-      {"gamAnN83", gamAnN83, 2.8470001220703125},
-      {"aAnN83", aAnN83, 0.5150735378265381},
-      {"aAnP88", aAnP88, 0.5236147046089172},
-      {"aAbKD75", aAbKD75, 0.504},
-      {"aAnKD75", aAnKD75, 0.18091799318790436},
+      {"xAn", e.xAn, 0.38},
+      {"xAb", e.xAb, 0.6},
+      {"aAnHR84", e.aAnHR84, 0.484758585691452},
+      {"aAbHR84", e.aAbHR84, 0.6},
+      {"aAnO72", e.aAnO72, 0.4848800003528595},
+      {"gamAnN80", e.gamAnN80, 1.283518671989441},
+      {"gamAbN80", e.gamAbN80, 1.0194907188415527},
+      {"aAnN80", e.aAnN80, 0.2322116196155548},
+      {"aAbN80", e.aAbN80, 0.12845583260059357},
+      {"gamAnN83", e.gamAnN83, 2.8470001220703125},
+      {"aAnN83", e.aAnN83, 0.5150735378265381},
+      {"aAnP88", e.aAnP88, 0.5236147046089172},
+      {"aAbKD75", e.aAbKD75, 0.504},
+      {"aAnKD75", e.aAnKD75, 0.18091799318790436},
   });
 }
 
 TEST_F(PlagioclaseModel, WithoutTemperatureOnlyFractionsOrvilleAndPariaAreComputed) {
   const PlagioclaseResults before = earlierResults();
   setPlagioclase(0.6, 0.38, 0.02, 0);
-  computePlagioclaseActivities();
+  computePlagioclaseActivities(e);
   expectValues({
-      {"xAn", xAn, 0.38},
-      {"xAb", xAb, 0.6},
-      {"aAnO72", aAnO72, 0.4848800003528595},
-      {"aAnP88", aAnP88, 0.5236147046089172},
+      {"xAn", e.xAn, 0.38},
+      {"xAb", e.xAb, 0.6},
+      {"aAnO72", e.aAnO72, 0.4848800003528595},
+      {"aAnP88", e.aAnP88, 0.5236147046089172},
   });
   expectKept(before, {&PlagioclaseResults::aAnHR84, &PlagioclaseResults::aAbHR84,
                       &PlagioclaseResults::gamAnN80, &PlagioclaseResults::gamAbN80,
@@ -81,35 +81,35 @@ TEST_F(PlagioclaseModel, WithoutTemperatureOnlyFractionsOrvilleAndPariaAreComput
 
 TEST_F(PlagioclaseModel, EndMemberActivities) {
   setPlagioclase(0, 1, 0, 700);
-  computePlagioclaseActivities();
+  computePlagioclaseActivities(e);
   expectValues({
-      {"aAnKD75", aAnKD75, 1},
-      {"aAbKD75", aAbKD75, 0},
-      {"aAnO72", aAnO72, 1.276},
-      {"aAnP88", aAnP88, 1},
-      {"aAnN83", aAnN83, 1},
-      {"aAnN80", aAnN80, 1},
-      {"aAnHR84", aAnHR84, 1.2756805419921875},
+      {"aAnKD75", e.aAnKD75, 1},
+      {"aAbKD75", e.aAbKD75, 0},
+      {"aAnO72", e.aAnO72, 1.276},
+      {"aAnP88", e.aAnP88, 1},
+      {"aAnN83", e.aAnN83, 1},
+      {"aAnN80", e.aAnN80, 1},
+      {"aAnHR84", e.aAnHR84, 1.2756805419921875},
   });
   setPlagioclase(1, 0, 0, 700);
-  computePlagioclaseActivities();
+  computePlagioclaseActivities(e);
   expectValues({
-      {"aAnKD75", aAnKD75, 0},
-      {"aAbKD75", aAbKD75, 1},
-      {"aAnO72", aAnO72, 0},
-      {"aAnP88", aAnP88, 0},
-      {"aAnN83", aAnN83, 0},
-      {"aAnN80", aAnN80, 0},
-      {"aAbN80", aAbN80, 0.25},
-      {"aAnHR84", aAnHR84, 0},
+      {"aAnKD75", e.aAnKD75, 0},
+      {"aAbKD75", e.aAbKD75, 1},
+      {"aAnO72", e.aAnO72, 0},
+      {"aAnP88", e.aAnP88, 0},
+      {"aAnN83", e.aAnN83, 0},
+      {"aAnN80", e.aAnN80, 0},
+      {"aAbN80", e.aAbN80, 0.25},
+      {"aAnHR84", e.aAnHR84, 0},
   });
 }
 
 TEST_F(PlagioclaseModel, AllZeroAnalysisFailsAndKeepsEveryResult) {
   const PlagioclaseResults before = earlierResults();
   setPlagioclase(0, 0, 0, 700);
-  showActivities = 1;
-  EXPECT_EQ(failureCodeLeavingNoPage(computePlagioclaseActivities, "PLAGIOCLASE"), divisionByZero);
+  EXPECT_EQ(failureCodeLeavingNoPage([&] { computePlagioclaseActivities(e); }, "PLAGIOCLASE"),
+            divisionByZero);
   expectKept(before, {&PlagioclaseResults::xAn, &PlagioclaseResults::xAb,
                       &PlagioclaseResults::aAnHR84, &PlagioclaseResults::aAnO72,
                       &PlagioclaseResults::aAnP88, &PlagioclaseResults::aAnKD75});
@@ -117,9 +117,9 @@ TEST_F(PlagioclaseModel, AllZeroAnalysisFailsAndKeepsEveryResult) {
 
 TEST_F(PlagioclaseModel, FirstPageMatchesItsGoldenScreen) {
   setPlagioclase(0.6, 0.38, 0.02, 700);
-  plPointName = "PL-RIM2";
+  e.plPointName = "PL-RIM2";
   testing::ScriptedScreen screen;
-  testing::showPagesUntilKeysRunOut(computePlagioclaseActivities);
+  testing::showPagesUntilKeysRunOut(e, computePlagioclaseActivities, plagioclaseActivityPages);
   EXPECT_EQ(screen.text(2, 27, 26), "PLAGIOCLASE ACTIVITIES (1)");
   EXPECT_EQ(screen.text(4, 5, 23), "Plagioclase Pt: PL-RIM2");
   EXPECT_EQ(screen.text(5, 7, 27), "Temperature (ºC) :   700.00");
@@ -130,9 +130,9 @@ TEST_F(PlagioclaseModel, FirstPageMatchesItsGoldenScreen) {
 
 TEST_F(PlagioclaseModel, SecondPageShowsHodgesRoydenAndParia) {
   setPlagioclase(0.6, 0.38, 0.02, 700);
-  plPointName = "PL-RIM2";
+  e.plPointName = "PL-RIM2";
   testing::ScriptedScreen screen("ab");
-  testing::showPagesUntilKeysRunOut(computePlagioclaseActivities);
+  testing::showPagesUntilKeysRunOut(e, computePlagioclaseActivities, plagioclaseActivityPages);
   EXPECT_EQ(screen.text(3, 26, 28), "PLAGIOCLASE ACTIVITIES (& 2)");
   EXPECT_EQ(screen.text(6, 5, 23), "Plagioclase Pt: PL-RIM2");
   EXPECT_EQ(screen.text(7, 7, 26), "Temperature (ºC) :  700.00");
@@ -148,7 +148,7 @@ TEST_F(PlagioclaseModel, ModelsWithoutAnorthiteActivityStayBlank) {
   setPlagioclase(1, 0, 0, 700);
   {
     testing::ScriptedScreen screen;
-    testing::showPagesUntilKeysRunOut(computePlagioclaseActivities);
+    testing::showPagesUntilKeysRunOut(e, computePlagioclaseActivities, plagioclaseActivityPages);
     EXPECT_EQ(screen.text(13, 7, 22), "Orville's model (1972)");
     EXPECT_EQ(screen.text(14, 5, 15), "a An =    0.000");
     EXPECT_EQ(screen.text(19, 5, 40), "a Ab =    0.250          τ Ab =    1.000");
@@ -157,7 +157,7 @@ TEST_F(PlagioclaseModel, ModelsWithoutAnorthiteActivityStayBlank) {
     }
   }
   testing::ScriptedScreen screen("ab");
-  testing::showPagesUntilKeysRunOut(computePlagioclaseActivities);
+  testing::showPagesUntilKeysRunOut(e, computePlagioclaseActivities, plagioclaseActivityPages);
   EXPECT_TRUE(screen.shows("PLAGIOCLASE ACTIVITIES (& 2)"));
   for (int r : {9, 10, 11, 12}) {
     EXPECT_EQ(screen.row(r), emptyFrameRow) << "page 2 row " << r;

@@ -1,10 +1,10 @@
-#include "models/pyroxene.hpp"
+#include "core/models/pyroxene.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "dispatch/working.hpp"
+#include "core/evaluation/working.hpp"
 #include "platform/backend.hpp"
 #include "support/expectations.hpp"
 #include "support/golden_screen.hpp"
@@ -31,106 +31,106 @@ struct Pyroxene {
 // The reference clinopyroxene.
 constexpr Pyroxene referenceCpx{1.90, 0.15, 0.01, 0.01, 0.15, 0.05, 0.85, 0.005, 0.85, 0.03};
 
-class PyroxeneModel : public testing::ModelTest<pyroxeneResults> {
+class PyroxeneModel : public testing::ModelTest<PyroxeneResults> {
  protected:
   // As a method leaves the working variables before the model runs.
-  static void load(const Pyroxene& px, double celsius, double kbar) {
-    pxSi = px.si;
-    pxAl = px.al;
-    pxCr = px.cr;
-    pxTi = px.ti;
-    pxNi = 0.02;
-    pxFe2 = px.fe2;
-    pxFe3 = px.fe3;
-    pxMg = px.mg;
-    pxMn = px.mn;
-    pxCa = px.ca;
-    pxNa = px.na;
-    testing::setConditions(celsius, kbar);
+  void load(const Pyroxene& px, double celsius, double kbar) {
+    e.pxSi = px.si;
+    e.pxAl = px.al;
+    e.pxCr = px.cr;
+    e.pxTi = px.ti;
+    e.pxNi = 0.02;
+    e.pxFe2 = px.fe2;
+    e.pxFe3 = px.fe3;
+    e.pxMg = px.mg;
+    e.pxMn = px.mn;
+    e.pxCa = px.ca;
+    e.pxNa = px.na;
+    testing::setConditions(e, celsius, kbar);
   }
 };
 
 TEST_F(PyroxeneModel, ReferenceClinopyroxeneGivesEveryOutput) {
   load(referenceCpx, 800, 10);
-  computePyroxeneActivities();
+  computePyroxeneActivities(e);
   expectValues({
-      {"pxAlT", pxAlT, 0.10000002384185791},
-      {"pxFe3T", pxFe3T, 0.0},
-      {"pctFe", pctFe, 15.0},
-      {"pctMg", pctMg, 85.0},
-      {"pxAl (M1)", pxAl, 0.04999998211860657},
-      {"pxFe3 (M1)", pxFe3, 0.05000000074505806},
-      {"pxFe2M1", pxFe2M1, 0.13199999928474426},
-      {"pxMgM1", pxMgM1, 0.7480000257492065},
-      {"pxFe2M2", pxFe2M2, 0.018000006675720215},
-      {"pxMgM2", pxMgM2, 0.10199999809265137},
-      {"pxSumM1", pxSumM1, 1.0},
-      {"pxSumM2", pxSumM2, 1.0049999952316284},
-      {"pxAlM1Pct", pxAlM1Pct, 4.999998092651367},
-      {"xMgM1", xMgM1, 0.7480000257492065},
-      {"xFeM1", xFeM1, 0.13199999928474426},
-      {"xAlM1", xAlM1, 0.04999998211860657},
-      {"xCrM1", xCrM1, 0.009999999776482582},
-      {"xNonMgM1", xNonMgM1, 0.25199997425079346},
-      {"xMgM2", xMgM2, 0.10149253904819489},
-      {"xFeM2", xFeM2, 0.01791045442223549},
-      {"xCaM2", xCaM2, 0.8457711935043335},
-      {"xNaM2", xNaM2, 0.02985074557363987},
-      {"pxTotal", pxTotal, 1.9550000429153442},
-      {"pctJd", pctJd, 4.603579521179199},
-      {"pctHy", pctHy, 51.40665054321289},
-      {"pctWo", pctWo, 43.4782600402832},
-      {"pctWoQ", pctWoQ, 45.945945739746094},
-      {"pctEnQ", pctEnQ, 45.945945739746094},
-      {"pctFsQ", pctFsQ, 8.108108520507812},
-      {"pctAeES", pctAeES, 2.5641026496887207},
-      {"pctJdES", pctJdES, 2.5641016960144043},
-      {"pctDiHdES", pctDiHdES, 94.87179565429688},
-      {"pctQMor", pctQMor, 96.858642578125},
-      {"pctAeMor", pctAeMor, 1.570680856704712},
-      {"pctJdMor", pctJdMor, 1.5706802606582642},
-      {"aEn", aEn, 0.07591642439365387},
-      {"aDi", aDi, 0.6326368451118469},
-      {"aFs", aFs, 0.00236418005079031},
-      {"aHd", aHd, 0.1116417944431305},
-      {"aCaTs", aCaTs, 0.04228854551911354},
-      {"aMgTs", aMgTs, 0.005074625369161367},
-      {"lnGamEnCT", lnGamEnCT, -0.0009505186462774873},
-      {"lnGamMgTsCT", lnGamMgTsCT, -0.2829379141330719},
-      {"aJdES", aJdES, 0.001492536743171513},
-      {"lnGamJdH", lnGamJdH, 2.4275734424591064},
-      {"aJdH", aJdH, 0.028328360989689827},
+      {"pxAlT", e.pxAlT, 0.10000002384185791},
+      {"pxFe3T", e.pxFe3T, 0.0},
+      {"pctFe", e.pctFe, 15.0},
+      {"pctMg", e.pctMg, 85.0},
+      {"pxAl (M1)", e.pxAl, 0.04999998211860657},
+      {"pxFe3 (M1)", e.pxFe3, 0.05000000074505806},
+      {"pxFe2M1", e.pxFe2M1, 0.13199999928474426},
+      {"pxMgM1", e.pxMgM1, 0.7480000257492065},
+      {"pxFe2M2", e.pxFe2M2, 0.018000006675720215},
+      {"pxMgM2", e.pxMgM2, 0.10199999809265137},
+      {"pxSumM1", e.pxSumM1, 1.0},
+      {"pxSumM2", e.pxSumM2, 1.0049999952316284},
+      {"pxAlM1Pct", e.pxAlM1Pct, 4.999998092651367},
+      {"xMgM1", e.xMgM1, 0.7480000257492065},
+      {"xFeM1", e.xFeM1, 0.13199999928474426},
+      {"xAlM1", e.xAlM1, 0.04999998211860657},
+      {"xCrM1", e.xCrM1, 0.009999999776482582},
+      {"xNonMgM1", e.xNonMgM1, 0.25199997425079346},
+      {"xMgM2", e.xMgM2, 0.10149253904819489},
+      {"xFeM2", e.xFeM2, 0.01791045442223549},
+      {"xCaM2", e.xCaM2, 0.8457711935043335},
+      {"xNaM2", e.xNaM2, 0.02985074557363987},
+      {"pxTotal", e.pxTotal, 1.9550000429153442},
+      {"pctJd", e.pctJd, 4.603579521179199},
+      {"pctHy", e.pctHy, 51.40665054321289},
+      {"pctWo", e.pctWo, 43.4782600402832},
+      {"pctWoQ", e.pctWoQ, 45.945945739746094},
+      {"pctEnQ", e.pctEnQ, 45.945945739746094},
+      {"pctFsQ", e.pctFsQ, 8.108108520507812},
+      {"pctAeES", e.pctAeES, 2.5641026496887207},
+      {"pctJdES", e.pctJdES, 2.5641016960144043},
+      {"pctDiHdES", e.pctDiHdES, 94.87179565429688},
+      {"pctQMor", e.pctQMor, 96.858642578125},
+      {"pctAeMor", e.pctAeMor, 1.570680856704712},
+      {"pctJdMor", e.pctJdMor, 1.5706802606582642},
+      {"aEn", e.aEn, 0.07591642439365387},
+      {"aDi", e.aDi, 0.6326368451118469},
+      {"aFs", e.aFs, 0.00236418005079031},
+      {"aHd", e.aHd, 0.1116417944431305},
+      {"aCaTs", e.aCaTs, 0.04228854551911354},
+      {"aMgTs", e.aMgTs, 0.005074625369161367},
+      {"lnGamEnCT", e.lnGamEnCT, -0.0009505186462774873},
+      {"lnGamMgTsCT", e.lnGamMgTsCT, -0.2829379141330719},
+      {"aJdES", e.aJdES, 0.001492536743171513},
+      {"lnGamJdH", e.lnGamJdH, 2.4275734424591064},
+      {"aJdH", e.aJdH, 0.028328360989689827},
       // The conditions as the model leaves them.
-      {"tempC", tempC, 800.0},
-      {"tempK", tempK, 1073.15},
-      {"pressKbar", pressKbar, 10.0},
-      {"gasR", gasR, 8.3143},
+      {"tempC", e.tempC, 800.0},
+      {"tempK", e.tempK, 1073.15},
+      {"pressKbar", e.pressKbar, 10.0},
+      {"gasR", e.gasR, 8.3143},
   });
 }
 
 TEST_F(PyroxeneModel, Orthopyroxene) {
   load({1.92, 0.12, 0.005, 0.003, 0.40, 0.03, 1.45, 0.01, 0.04, 0.01}, 750, 8);
-  computePyroxeneActivities();
+  computePyroxeneActivities(e);
   expectValues({
-      {"pxAlT", pxAlT, 0.08000004291534424},
-      {"pxFe3T", pxFe3T, 0.0},
-      {"pxFe2M1", pxFe2M1, 0.19935137033462524},
-      {"pxMgM1", pxMgM1, 0.7226486802101135},
-      {"pxFe2M2", pxFe2M2, 0.20064863562583923},
-      {"pxMgM2", pxMgM2, 0.7273513674736023},
-      {"pxAlM1Pct", pxAlM1Pct, 3.999995470046997},
-      {"xFeM2", xFeM2, 0.20308567583560944},
-      {"xCaM2", xCaM2, 0.04048582911491394},
-      {"pctEnQ", pctEnQ, 76.71957397460938},
-      {"pctAeMor", pctAeMor, 0.44876617193222046},
-      {"pctJdMor", pctJdMor, 0.5983542203903198},
-      {"aEn", aEn, 0.5320035815238953},
-      {"aFs", aFs, 0.040485408157110214},
-      {"aMgTs", aMgTs, 0.029447391629219055},
-      {"lnGamEnCT", lnGamEnCT, -0.0004785445344168693},
-      {"lnGamMgTsCT", lnGamMgTsCT, -0.24373923242092133},
-      {"lnGamJdH", lnGamJdH, 2.6000921726226807},
-      {"aJdH", aJdH, 0.021543918177485466},
+      {"pxAlT", e.pxAlT, 0.08000004291534424},
+      {"pxFe3T", e.pxFe3T, 0.0},
+      {"pxFe2M1", e.pxFe2M1, 0.19935137033462524},
+      {"pxMgM1", e.pxMgM1, 0.7226486802101135},
+      {"pxFe2M2", e.pxFe2M2, 0.20064863562583923},
+      {"pxMgM2", e.pxMgM2, 0.7273513674736023},
+      {"pxAlM1Pct", e.pxAlM1Pct, 3.999995470046997},
+      {"xFeM2", e.xFeM2, 0.20308567583560944},
+      {"xCaM2", e.xCaM2, 0.04048582911491394},
+      {"pctEnQ", e.pctEnQ, 76.71957397460938},
+      {"pctAeMor", e.pctAeMor, 0.44876617193222046},
+      {"pctJdMor", e.pctJdMor, 0.5983542203903198},
+      {"aEn", e.aEn, 0.5320035815238953},
+      {"aFs", e.aFs, 0.040485408157110214},
+      {"aMgTs", e.aMgTs, 0.029447391629219055},
+      {"lnGamEnCT", e.lnGamEnCT, -0.0004785445344168693},
+      {"lnGamMgTsCT", e.lnGamMgTsCT, -0.24373923242092133},
+      {"lnGamJdH", e.lnGamJdH, 2.6000921726226807},
+      {"aJdH", e.aJdH, 0.021543918177485466},
   });
 }
 
@@ -138,16 +138,16 @@ TEST_F(PyroxeneModel, Orthopyroxene) {
 // Chatterjee & Terhart term), and they stay for whatever runs next.
 TEST_F(PyroxeneModel, ZeroConditionsDefaultTo600CAnd5Kbar) {
   load(referenceCpx, 0, 0);
-  tempK = 1234;  // a kelvin value left by an earlier method is recomputed
-  computePyroxeneActivities();
+  e.tempK = 1234;  // a kelvin value left by an earlier method is recomputed
+  computePyroxeneActivities(e);
   expectValues({
-      {"tempC", tempC, 600.0},
-      {"tempK", tempK, 873.15},
-      {"pressKbar", pressKbar, 5.0},
-      {"lnGamEnCT", lnGamEnCT, -0.0005841201636940241},
-      {"lnGamMgTsCT", lnGamMgTsCT, -0.17387323081493378},
-      {"lnGamJdH", lnGamJdH, 2.9836227893829346},
-      {"aJdH", aJdH, 0.04939814284443855},
+      {"tempC", e.tempC, 600.0},
+      {"tempK", e.tempK, 873.15},
+      {"pressKbar", e.pressKbar, 5.0},
+      {"lnGamEnCT", e.lnGamEnCT, -0.0005841201636940241},
+      {"lnGamMgTsCT", e.lnGamMgTsCT, -0.17387323081493378},
+      {"lnGamJdH", e.lnGamJdH, 2.9836227893829346},
+      {"aJdH", e.aJdH, 0.04939814284443855},
   });
 }
 
@@ -163,11 +163,11 @@ TEST_F(PyroxeneModel, TetrahedralSiteTakesAlThenFe3UpToTwoCations) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.si);
     load({c.si, c.al, 0, 0, 0.2, c.fe3, 0.8, 0, 0.9, 0.05}, 800, 10);
-    computePyroxeneActivities();
-    expectValues({{"pxAlT", pxAlT, c.alT},
-                  {"pxFe3T", pxFe3T, c.fe3T},
-                  {"pxAl (M1)", pxAl, c.alM1},
-                  {"pxFe3 (M1)", pxFe3, c.fe3M1}});
+    computePyroxeneActivities(e);
+    expectValues({{"pxAlT", e.pxAlT, c.alT},
+                  {"pxFe3T", e.pxFe3T, c.fe3T},
+                  {"pxAl (M1)", e.pxAl, c.alM1},
+                  {"pxFe3 (M1)", e.pxFe3, c.fe3M1}});
   }
 }
 
@@ -175,82 +175,82 @@ TEST_F(PyroxeneModel, TetrahedralSiteTakesAlThenFe3UpToTwoCations) {
 // its total and M2 gets none.
 TEST_F(PyroxeneModel, Fe2AndMgOnM1AreCappedAtTheirTotals) {
   load({2.0, 0.02, 0, 0, 0.1, 0.0, 0.3, 0.0, 0.9, 0.0}, 800, 10);
-  computePyroxeneActivities();
-  expectValues({{"pxFe2M1", pxFe2M1, 0.1},
-                {"pxMgM1", pxMgM1, 0.3},
-                {"pxFe2M2", pxFe2M2, 0.0},
-                {"pxMgM2", pxMgM2, 0.0},
-                {"pxSumM1", pxSumM1, 0.42000001668930054},
-                {"aDi", aDi, 0.7142857313156128},
-                {"aHd", aHd, 0.2380952388048172}});
+  computePyroxeneActivities(e);
+  expectValues({{"pxFe2M1", e.pxFe2M1, 0.1},
+                {"pxMgM1", e.pxMgM1, 0.3},
+                {"pxFe2M2", e.pxFe2M2, 0.0},
+                {"pxMgM2", e.pxMgM2, 0.0},
+                {"pxSumM1", e.pxSumM1, 0.42000001668930054},
+                {"aDi", e.aDi, 0.7142857313156128},
+                {"aHd", e.aHd, 0.2380952388048172}});
 }
 
 // An M1 site already full of Al, Fe3+, Cr and Ti puts all Fe2+ and Mg on
 // M2, whatever an earlier analysis left in the M1 and M2 amounts.
 TEST_F(PyroxeneModel, FullM1PutsAllFe2AndMgOnM2) {
-  pxFe2M1 = Real(0.4);
-  pxMgM1 = Real(0.5);
-  pxFe2M2 = Real(0.3);
-  pxMgM2 = Real(0.2);
+  e.pxFe2M1 = Real(0.4);
+  e.pxMgM1 = Real(0.5);
+  e.pxFe2M2 = Real(0.3);
+  e.pxMgM2 = Real(0.2);
   load({2.0, 0.75, 0, 0, 0.05, 0.3, 0.05, 0, 0.1, 0.85}, 800, 10);
-  computePyroxeneActivities();
-  expectValues({{"pxFe2M1", pxFe2M1, 0.0},
-                {"pxMgM1", pxMgM1, 0.0},
-                {"pxFe2M2", pxFe2M2, 0.05},
-                {"pxMgM2", pxMgM2, 0.05},
-                {"pxSumM1", pxSumM1, 1.0499999523162842},
-                {"pxSumM2", pxSumM2, 1.0500000715255737},
-                {"xMgM2", xMgM2, 0.0476190447807312},
-                {"xAlM1", xAlM1, 0.7142857313156128},
-                {"aEn", aEn, 0.0},
-                {"pctJdMor", pctJdMor, 63.90977478027344},
-                {"pctAeMor", pctAeMor, 25.56391143798828},
-                {"aJdES", aJdES, 0.5782312750816345}});
+  computePyroxeneActivities(e);
+  expectValues({{"pxFe2M1", e.pxFe2M1, 0.0},
+                {"pxMgM1", e.pxMgM1, 0.0},
+                {"pxFe2M2", e.pxFe2M2, 0.05},
+                {"pxMgM2", e.pxMgM2, 0.05},
+                {"pxSumM1", e.pxSumM1, 1.0499999523162842},
+                {"pxSumM2", e.pxSumM2, 1.0500000715255737},
+                {"xMgM2", e.xMgM2, 0.0476190447807312},
+                {"xAlM1", e.xAlM1, 0.7142857313156128},
+                {"aEn", e.aEn, 0.0},
+                {"pctJdMor", e.pctJdMor, 63.90977478027344},
+                {"pctAeMor", e.pctAeMor, 25.56391143798828},
+                {"aJdES", e.aJdES, 0.5782312750816345}});
 }
 
 // All Al and Fe3+ in T: the Morimoto Jd/Ae split divides by zero. What was
 // computed before stays, everything after keeps the earlier values, and the
 // conditions are untouched.
 TEST_F(PyroxeneModel, NoAlOrFe3OnM1FailsInTheMorimotoStep) {
-  pctAeMor = Real(-1);
-  pctJdMor = Real(-2);
-  aEn = Real(-3);
-  lnGamEnCT = Real(-4);
-  aJdH = Real(-5);
+  e.pctAeMor = Real(-1);
+  e.pctJdMor = Real(-2);
+  e.aEn = Real(-3);
+  e.lnGamEnCT = Real(-4);
+  e.aJdH = Real(-5);
   load({1.8, 0.15, 0.01, 0.01, 0.15, 0.05, 0.85, 0.005, 0.85, 0.03}, 0, 0);
-  EXPECT_EQ(failureCode(computePyroxeneActivities), divisionByZero);
-  expectValues({{"pxAlT", pxAlT, 0.15000000596046448},
-                {"pxAl (M1)", pxAl, 0.0},
-                {"pxFe3 (M1)", pxFe3, 0.0},
-                {"pctQMor", pctQMor, 96.858642578125},
-                {"pctAeMor", pctAeMor, -1},
-                {"pctJdMor", pctJdMor, -2},
-                {"aEn", aEn, -3},
-                {"lnGamEnCT", lnGamEnCT, -4},
-                {"aJdH", aJdH, -5},
-                {"tempC", tempC, 0},
-                {"pressKbar", pressKbar, 0}});
+  EXPECT_EQ(failureCode([&] { computePyroxeneActivities(e); }), divisionByZero);
+  expectValues({{"pxAlT", e.pxAlT, 0.15000000596046448},
+                {"pxAl (M1)", e.pxAl, 0.0},
+                {"pxFe3 (M1)", e.pxFe3, 0.0},
+                {"pctQMor", e.pctQMor, 96.858642578125},
+                {"pctAeMor", e.pctAeMor, -1},
+                {"pctJdMor", e.pctJdMor, -2},
+                {"aEn", e.aEn, -3},
+                {"lnGamEnCT", e.lnGamEnCT, -4},
+                {"aJdH", e.aJdH, -5},
+                {"tempC", e.tempC, 0},
+                {"pressKbar", e.pressKbar, 0}});
 }
 
 // A run abandoned in the Chatterjee & Terhart step leaves the pressure in
 // kbar, never the bar value the step works with.
 TEST_F(PyroxeneModel, RunAbandonedInChatterjeeTerhartKeepsPressureInKbar) {
   load(referenceCpx, 800, 10);
-  gasR = 0;
-  aJdES = Real(-1);
-  EXPECT_EQ(failureCode(computePyroxeneActivities), divisionByZero);
-  expectValues({{"pressKbar", pressKbar, 10.0},
-                {"tempK", tempK, 1073.15},
-                {"aMgTs", aMgTs, 0.005074625369161367},
-                {"aJdES", aJdES, -1}});
+  e.gasR = 0;
+  e.aJdES = Real(-1);
+  EXPECT_EQ(failureCode([&] { computePyroxeneActivities(e); }), divisionByZero);
+  expectValues({{"pressKbar", e.pressKbar, 10.0},
+                {"tempK", e.tempK, 1073.15},
+                {"aMgTs", e.aMgTs, 0.005074625369161367},
+                {"aJdES", e.aJdES, -1}});
 }
 
 TEST_F(PyroxeneModel, FirstPageMatchesTheGoldenScreen) {
   testing::ScriptedScreen screen;
   load(referenceCpx, 800, 10);
-  cpxPointName = "CPX-12 rim";
-  opxPointName = "OPX-3";
-  testing::showPagesUntilKeysRunOut(computePyroxeneActivities);
+  e.cpxPointName = "CPX-12 rim";
+  e.opxPointName = "OPX-3";
+  testing::showPagesUntilKeysRunOut(e, computePyroxeneActivities, pyroxeneActivityPages);
   testing::expectGoldenScreen(screen, "models/pyroxene_page1.txt");
   EXPECT_EQ(screen.text(2, 28, 23), "PYROXENE ACTIVITIES (1)");
   EXPECT_EQ(screen.text(4, 5, 28), "Clinopyroxene Pt: CPX-12 rim");
@@ -261,8 +261,8 @@ TEST_F(PyroxeneModel, FirstPageMatchesTheGoldenScreen) {
 TEST_F(PyroxeneModel, SecondPageShowsActivitiesAndCoefficients) {
   testing::ScriptedScreen screen("ab");
   load(referenceCpx, 800, 10);
-  cpxPointName = "CPX-12 rim";
-  testing::showPagesUntilKeysRunOut(computePyroxeneActivities);
+  e.cpxPointName = "CPX-12 rim";
+  testing::showPagesUntilKeysRunOut(e, computePyroxeneActivities, pyroxeneActivityPages);
   EXPECT_EQ(screen.text(2, 1, 1), "┌");
   EXPECT_EQ(screen.text(22, 1, 1), "└");
   EXPECT_EQ(screen.text(3, 28, 25), "PYROXENE ACTIVITIES (& 2)");
@@ -288,10 +288,10 @@ TEST_F(PyroxeneModel, SecondPageShowsActivitiesAndCoefficients) {
 TEST_F(PyroxeneModel, SecondPageBlanksZeroActivitiesAndNamesTheOrthopyroxene) {
   testing::ScriptedScreen screen("ab");
   load({2.0, 0.02, 0, 0, 0.1, 0.0, 0.3, 0.0, 0.9, 0.0}, 800, 10);
-  cpxPointName = "CPX-1";
-  opxPointName = "OPX-7";
-  pyroxeneIsOrtho = true;
-  testing::showPagesUntilKeysRunOut(computePyroxeneActivities);
+  e.cpxPointName = "CPX-1";
+  e.opxPointName = "OPX-7";
+  e.pyroxeneIsOrtho = true;
+  testing::showPagesUntilKeysRunOut(e, computePyroxeneActivities, pyroxeneActivityPages);
   EXPECT_EQ(screen.text(5, 5, 30), "Orthopyroxene Pt: OPX-7       ");
   EXPECT_EQ(screen.text(12, 5, 16), "a En  =    0.000");
   EXPECT_EQ(screen.text(12, 30, 16), std::string(16, ' '));
@@ -300,15 +300,9 @@ TEST_F(PyroxeneModel, SecondPageBlanksZeroActivitiesAndNamesTheOrthopyroxene) {
   EXPECT_EQ(screen.text(13, 55, 16), std::string(16, ' '));
 }
 
-// The model and its pages as a method runs them, outside the Activities flow.
-void computeAndShowPyroxene() {
-  computePyroxeneActivities();
-  showPyroxeneActivities();
-}
-
-TEST_F(PyroxeneModel, NoScreensOutsideTheActivitiesFlow) {
+TEST_F(PyroxeneModel, ModelDrawsNoScreen) {
   load(referenceCpx, 800, 10);
-  EXPECT_EQ(failureCodeLeavingNoPage(computeAndShowPyroxene, "PYROXENE"), 0);
+  EXPECT_EQ(failureCodeLeavingNoPage([&] { computePyroxeneActivities(e); }, "PYROXENE"), 0);
 }
 
 }  // namespace

@@ -8,51 +8,55 @@
 #include <initializer_list>
 #include <type_traits>
 
-#include "dispatch/working.hpp"
-#include "platform/backend.hpp"
+#include "core/evaluation/evaluation.hpp"
 #include "core/numbers/real.hpp"
+#include "platform/backend.hpp"
+#include "toolkit/page_drawing.hpp"
 
 namespace korvane::testing {
 
 // The temperature as a method leaves it: no kelvin value without a Celsius
 // one, and the gas constant in J/(mol K).
-inline void setTemperature(double celsius) {
-  tempC = celsius;
-  tempK = celsius == 0 ? Real(0) : 273.15 + tempC;
-  gasR = 8.3143;
+inline void setTemperature(Evaluation& e, double celsius) {
+  e.tempC = celsius;
+  e.tempK = celsius == 0 ? Real(0) : 273.15 + e.tempC;
+  e.gasR = 8.3143;
 }
 
-inline void setConditions(double celsius, double kbar) {
-  setTemperature(celsius);
-  pressKbar = kbar;
+inline void setConditions(Evaluation& e, double celsius, double kbar) {
+  setTemperature(e, celsius);
+  e.pressKbar = kbar;
 }
 
-// Each test starts with fresh working variables, point names and `results`
-// (the output globals of the model under test).
-template <auto& results>
+// Each test starts from a fresh evaluation; `Results` are the results of
+// the model under test.
+template <class Results>
 class ModelTest : public ::testing::Test {
  protected:
-  using Results = std::remove_reference_t<decltype(results)>;
+  Evaluation e;
 
-  void SetUp() override {
-    working = WorkingState{};
-    pointNames = PointNames{};
-    results = Results{};
-  }
+  // The model's results as they stand.
+  const Results& results() const { return e; }
 
   // The given results still hold what they held `before`.
-  static void expectKept(const Results& before, std::initializer_list<Single Results::*> members) {
+  void expectKept(const Results& before, std::initializer_list<Single Results::*> members) const {
     for (Single Results::*member : members) {
-      EXPECT_EQ((results.*member).value(), (before.*member).value());
+      EXPECT_EQ((results().*member).value(), (before.*member).value());
     }
   }
 };
 
-// Runs `model` from the Activities flow until the keys run out on the page
-// then showing.
-inline void showPagesUntilKeysRunOut(void (*model)()) {
-  showActivities = 1;
-  EXPECT_THROW(model(), ProgramExit);
+// Runs `model`, then shows its pages as the Activities flow does, until the
+// keys run out on the page then showing.
+inline void showPagesUntilKeysRunOut(Evaluation& e,
+                                     void (*model)(Evaluation&),
+                                     const ResultPages& (*pages)()) {
+  EXPECT_THROW(
+      {
+        model(e);
+        showResultPages(pages(), e);
+      },
+      ProgramExit);
 }
 
 }  // namespace korvane::testing

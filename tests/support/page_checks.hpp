@@ -8,9 +8,11 @@
 #include <string_view>
 #include <utility>
 
+#include "core/evaluation/evaluation.hpp"
+#include "core/pages/result_page.hpp"
 #include "support/expectations.hpp"
 #include "support/scripted_screen.hpp"
-#include "toolkit/result_page.hpp"
+#include "toolkit/page_drawing.hpp"
 #include "toolkit/screen.hpp"
 
 namespace korvane::testing {
@@ -34,7 +36,8 @@ inline void expectDistinctQuantitiesPerHeading(const ResultPages& pages) {
 
 // The code of the Failure a result routine raises, run on a blank scripted
 // screen; a routine that fails leaves nothing showing `title` behind.
-inline int failureCodeLeavingNoPage(void (*routine)(), std::string_view title) {
+template <class Routine>
+int failureCodeLeavingNoPage(Routine&& routine, std::string_view title) {
   ScriptedScreen screen("abcd");
   // The console outlives each test: start from a blank one.
   clearScreen();
@@ -48,6 +51,15 @@ inline void expectBlankRows(const ScriptedScreen& screen, int first, int last) {
   for (int row = first; row <= last; ++row) {
     EXPECT_EQ(screen.text(row, 2, 78), std::string(78, ' ')) << row;
   }
+}
+
+// A calculation routine as the method runs it on the screens: its formulas,
+// then its pages.
+inline void showCalculation(Evaluation& e,
+                            void (*evaluate)(Evaluation&),
+                            const ResultPages& (*pages)()) {
+  evaluate(e);
+  showResultPages(pages(), e);
 }
 
 }  // namespace korvane::testing

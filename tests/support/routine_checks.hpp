@@ -8,17 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "support/expectations.hpp"
+#include "core/evaluation/evaluation.hpp"
 #include "core/numbers/real.hpp"
-#include "toolkit/trap.hpp"
+#include "support/expectations.hpp"
 
 namespace korvane::testing {
 
 // The headings of the calibrations started since the trail was last reset,
 // in the order they were started.
-inline std::vector<std::string> calibrationsStarted() {
-  return {calibrationTrail.labels.begin(),
-          calibrationTrail.labels.begin() + calibrationTrail.count};
+inline std::vector<std::string> calibrationsStarted(const Evaluation& e) {
+  return {e.trail.labels.begin(), e.trail.labels.begin() + e.trail.count};
 }
 
 // One input that makes a routine fail: `input` set to `value` gives `code`.
@@ -31,9 +30,10 @@ struct FailingInput {
 
 // For each case the inputs are set afresh with `setInputs`, then the one
 // input is changed and `routine` must fail with the case's code.
-inline void expectFailingInputs(void (*setInputs)(),
-                                void (*routine)(),
-                                std::initializer_list<FailingInput> cases) {
+template <class SetInputs, class Routine>
+void expectFailingInputs(SetInputs&& setInputs,
+                         Routine&& routine,
+                         std::initializer_list<FailingInput> cases) {
   for (const FailingInput& c : cases) {
     SCOPED_TRACE(c.what);
     setInputs();

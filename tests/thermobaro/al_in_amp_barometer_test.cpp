@@ -1,12 +1,15 @@
-#include "thermobaro/al_in_amp_barometer.hpp"
+#include "core/thermobaro/al_in_amp_barometer.hpp"
 
 #include <gtest/gtest.h>
+
+#include "core/evaluation/evaluation.hpp"
+#include "support/page_checks.hpp"
 
 #include <string>
 #include <vector>
 
-#include "dispatch/working.hpp"
-#include "models/amphibole.hpp"
+#include "core/evaluation/working.hpp"
+#include "core/models/amphibole.hpp"
 #include "support/routine_checks.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/trap.hpp"
@@ -18,7 +21,7 @@ using testing::calibrationsStarted;
 
 class AlInAmpBarometer : public ::testing::Test {
  protected:
-  void SetUp() override { alInAmpBarometerResults = AlInAmpBarometerResults{}; }
+  Evaluation e;
 };
 
 // The five pressures of the three linear calibrations, worked out by hand:
@@ -36,31 +39,31 @@ TEST_F(AlInAmpBarometer, LinearCalibrationsOnTotalAl) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.alIV + c.alVI);
-    ampAlIV = Real(c.alIV);
-    ampAlVI = Real(c.alVI);
-    evaluateAlInAmpBarometer();
-    EXPECT_NEAR(pHZ86.value(), c.hz86, 1e-5);
-    EXPECT_NEAR(pH87.value(), c.h87, 1e-5);
-    EXPECT_NEAR(pJR89.value(), c.jr89, 1e-5);
-    EXPECT_NEAR(pJR89Max.value(), c.jr89Max, 1e-5);
-    EXPECT_NEAR(pJR89Min.value(), c.jr89Min, 1e-5);
+    e.ampAlIV = Real(c.alIV);
+    e.ampAlVI = Real(c.alVI);
+    evaluateAlInAmpBarometer(e);
+    EXPECT_NEAR(e.pHZ86.value(), c.hz86, 1e-5);
+    EXPECT_NEAR(e.pH87.value(), c.h87, 1e-5);
+    EXPECT_NEAR(e.pJR89.value(), c.jr89, 1e-5);
+    EXPECT_NEAR(e.pJR89Max.value(), c.jr89Max, 1e-5);
+    EXPECT_NEAR(e.pJR89Min.value(), c.jr89Min, 1e-5);
   }
 }
 
 TEST_F(AlInAmpBarometer, CalibrationsAreRecordedUnderTheirHeadings) {
-  calibrationTrail.reset();
-  evaluateAlInAmpBarometer();
-  EXPECT_EQ(calibrationsStarted(),
+  e.trail.reset();
+  evaluateAlInAmpBarometer(e);
+  EXPECT_EQ(calibrationsStarted(e),
             (std::vector<std::string>{"Hammarstrom & Zen (1986)", "Hollister et al. (1987)",
                                       "Johnson & Rutherford (1989)"}));
 }
 
 TEST_F(AlInAmpBarometer, PageShowsTheCalibrationsInOrder) {
-  ampAlIV = Real(0.80);
-  ampAlVI = Real(0.20);
-  ampPointName = "HBL-5";
+  e.ampAlIV = Real(0.80);
+  e.ampAlVI = Real(0.20);
+  e.ampPointName = "HBL-5";
   testing::ScriptedScreen screen("ab");
-  alInAmpBarometer();
+  testing::showCalculation(e, evaluateAlInAmpBarometer, alInAmpBarometerPages);
   EXPECT_EQ(screen.text(5, 26, 27), "Al-content AMP GEOBAROMETER");
   EXPECT_EQ(screen.text(8, 5, 19), "Amphibole Pt: HBL-5");
   EXPECT_EQ(screen.text(10, 7, 24), "Hammarstrom & Zen (1986)");

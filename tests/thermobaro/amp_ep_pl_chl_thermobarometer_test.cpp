@@ -1,9 +1,11 @@
-#include "thermobaro/amp_ep_pl_chl_thermobarometer.hpp"
+#include "core/thermobaro/amp_ep_pl_chl_thermobarometer.hpp"
 
 #include <gtest/gtest.h>
 
-#include "dispatch/working.hpp"
-#include "models/amphibole.hpp"
+#include "core/evaluation/evaluation.hpp"
+
+#include "core/evaluation/working.hpp"
+#include "core/models/amphibole.hpp"
 #include "support/assemblages.hpp"
 #include "support/expectations.hpp"
 #include "support/page_checks.hpp"
@@ -20,45 +22,46 @@ using testing::failureCodeLeavingNoPage;
 // Fe3+ 0.7.
 class AmpEpPlChlThermobarometer : public ::testing::Test {
  protected:
+  Evaluation e;
+
   void SetUp() override {
-    ampEpPlChlThermobarometerResults = AmpEpPlChlThermobarometerResults{};
-    testing::setAmphiboliteHornblende();
-    epAl = Real(2.3);
-    epFe3 = Real(0.7);
-    ampPointName = "HBL-E1";
-    epPointName = "EP-4";
+    testing::setAmphiboliteHornblende(e);
+    e.epAl = Real(2.3);
+    e.epFe3 = Real(0.7);
+    e.ampPointName = "HBL-E1";
+    e.epPointName = "EP-4";
   }
 };
 
 TEST_F(AmpEpPlChlThermobarometer, HornblendeEpidote) {
-  computeEpidotePistacite();
-  evaluateAmpEpPlChlThermobarometer();
-  EXPECT_NEAR(xPistEp.value(), 0.7 / 2.3, 1e-7);
-  EXPECT_NEAR(xGlnAmp.value(), 0.6000001, 1e-7);
+  computeEpidotePistacite(e);
+  evaluateAmpEpPlChlThermobarometer(e);
+  EXPECT_NEAR(e.xPistEp.value(), 0.7 / 2.3, 1e-7);
+  EXPECT_NEAR(e.xGlnAmp.value(), 0.6000001, 1e-7);
 }
 
 TEST_F(AmpEpPlChlThermobarometer, PistaciteIsFe3OverAlNotOverTheSum) {
-  epAl = Real(2.4);
-  epFe3 = Real(0.6);
-  computeEpidotePistacite();
-  EXPECT_EQ(xPistEp.value(), 0.25f);
+  e.epAl = Real(2.4);
+  e.epFe3 = Real(0.6);
+  computeEpidotePistacite(e);
+  EXPECT_EQ(e.xPistEp.value(), 0.25f);
 }
 
 TEST_F(AmpEpPlChlThermobarometer, ZeroAlFails) {
-  xPistEp = Real(0.2);
-  epAl = Real(0);
-  EXPECT_EQ(failureCode(computeEpidotePistacite), 11);
-  EXPECT_EQ(xPistEp.value(), 0.2f);
-  ampAlVI = Real(0);
-  calibrationTrail.reset();
-  EXPECT_EQ(failureCode(evaluateAmpEpPlChlThermobarometer), 11);
-  EXPECT_STREQ(calibrationTrail.current(), "Maruyama et al. (1986)");
+  e.xPistEp = Real(0.2);
+  e.epAl = Real(0);
+  EXPECT_EQ(failureCode([&] { computeEpidotePistacite(e); }), 11);
+  EXPECT_EQ(e.xPistEp.value(), 0.2f);
+  e.ampAlVI = Real(0);
+  e.trail.reset();
+  EXPECT_EQ(failureCode([&] { evaluateAmpEpPlChlThermobarometer(e); }), 11);
+  EXPECT_STREQ(e.trail.current(), "Maruyama et al. (1986)");
 }
 
 TEST_F(AmpEpPlChlThermobarometer, PageShowsBothRatios) {
   testing::ScriptedScreen screen("ab");
-  computeEpidotePistacite();
-  ampEpPlChlThermobarometer();
+  computeEpidotePistacite(e);
+  testing::showCalculation(e, evaluateAmpEpPlChlThermobarometer, ampEpPlChlThermobarometerPages);
   EXPECT_EQ(screen.text(9, 24, 32), "AMP-EP-PL-CHL GEOTHERMOBAROMETER");
   EXPECT_EQ(screen.text(12, 5, 38), "Amphibole Pt: HBL-E1  Epidote Pt: EP-4");
   EXPECT_EQ(screen.text(14, 7, 22), "Maruyama et al. (1986)");
@@ -67,8 +70,14 @@ TEST_F(AmpEpPlChlThermobarometer, PageShowsBothRatios) {
 }
 
 TEST_F(AmpEpPlChlThermobarometer, AlFreeM2DrawsNoPage) {
-  ampAlVI = Real(0);
-  EXPECT_EQ(failureCodeLeavingNoPage(ampEpPlChlThermobarometer, "GEOTHERMOBAROMETER"), 11);
+  e.ampAlVI = Real(0);
+  EXPECT_EQ(failureCodeLeavingNoPage(
+                [&] {
+                  testing::showCalculation(e, evaluateAmpEpPlChlThermobarometer,
+                                           ampEpPlChlThermobarometerPages);
+                },
+                "GEOTHERMOBAROMETER"),
+            11);
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
-#include "thermobaro/grt_amp_pl_qtz_barometer.hpp"
+#include "core/thermobaro/grt_amp_pl_qtz_barometer.hpp"
 
 #include <gtest/gtest.h>
+
+#include "core/evaluation/evaluation.hpp"
 
 #include <string>
 #include <vector>
 
-#include "dispatch/working.hpp"
-#include "models/amphibole.hpp"
-#include "models/garnet.hpp"
-#include "models/plagioclase.hpp"
+#include "core/evaluation/working.hpp"
+#include "core/models/amphibole.hpp"
+#include "core/models/garnet.hpp"
+#include "core/models/plagioclase.hpp"
 #include "support/assemblages.hpp"
 #include "support/expectations.hpp"
 #include "support/page_checks.hpp"
@@ -26,74 +28,72 @@ using testing::failureCodeLeavingNoPage;
 
 // Amphibolite at 650 °C: the amphibolite garnet, hornblende and
 // plagioclase.
-void setAmphiboliteAt650() {
-  testing::setAmphiboliteGarnet();
-  testing::setAmphiboliteHornblende();
-  testing::setAmphibolitePlagioclase();
-  tempC = Real(650);
-  tempK = Real(923.15);
-  grtPointName = "G7";
-  ampPointName = "A3";
-  plPointName = "P11";
+void setAmphiboliteAt650(Evaluation& e) {
+  testing::setAmphiboliteGarnet(e);
+  testing::setAmphiboliteHornblende(e);
+  testing::setAmphibolitePlagioclase(e);
+  e.tempC = Real(650);
+  e.tempK = Real(923.15);
+  e.grtPointName = "G7";
+  e.ampPointName = "A3";
+  e.plPointName = "P11";
 }
 
 class GrtAmpPlQtzBarometer : public ::testing::Test {
  protected:
-  void SetUp() override {
-    testing::resetWorkingAndModels();
-    grtAmpPlQtzBarometerResults = GrtAmpPlQtzBarometerResults{};
-    setAmphiboliteAt650();
-  }
+  Evaluation e;
+
+  void SetUp() override { setAmphiboliteAt650(e); }
 };
 
 // Expected values worked out from the published formulas with python; all
 // six constants are below 1 and all six pressures between 5 and 17 kbar.
 TEST_F(GrtAmpPlQtzBarometer, AmphiboliteAt650) {
-  evaluateGrtAmpPlQtzBarometer();
-  EXPECT_NEAR(lnKMgKS1.value(), -7.748594, 2e-5);
-  EXPECT_NEAR(lnKFeKS1.value(), -4.449467, 2e-5);
-  EXPECT_NEAR(lnKMgKS2.value(), -8.182771, 2e-5);
-  EXPECT_NEAR(lnKFeKS2.value(), -3.233505, 2e-5);
-  EXPECT_NEAR(lnKMgKS90.value(), -5.919272, 2e-5);
-  EXPECT_NEAR(lnKFeKS90.value(), -0.970007, 2e-5);
-  EXPECT_NEAR(pMgKS1.value(), 12800.30, 0.05);
-  EXPECT_NEAR(pFeKS1.value(), 9567.44, 0.05);
-  EXPECT_NEAR(pMgKS2.value(), 16913.91, 0.05);
-  EXPECT_NEAR(pFeKS2.value(), 10019.23, 0.05);
-  EXPECT_NEAR(pMgKS90.value(), 5549.20, 0.05);
-  EXPECT_NEAR(pFeKS90.value(), 6690.85, 0.05);
-  EXPECT_NEAR(kMgKS1.value(), 4.3134880e-4, 1e-10);
-  EXPECT_NEAR(kFeKS90.value(), 0.37908047, 1e-7);
+  evaluateGrtAmpPlQtzBarometer(e);
+  EXPECT_NEAR(e.lnKMgKS1.value(), -7.748594, 2e-5);
+  EXPECT_NEAR(e.lnKFeKS1.value(), -4.449467, 2e-5);
+  EXPECT_NEAR(e.lnKMgKS2.value(), -8.182771, 2e-5);
+  EXPECT_NEAR(e.lnKFeKS2.value(), -3.233505, 2e-5);
+  EXPECT_NEAR(e.lnKMgKS90.value(), -5.919272, 2e-5);
+  EXPECT_NEAR(e.lnKFeKS90.value(), -0.970007, 2e-5);
+  EXPECT_NEAR(e.pMgKS1.value(), 12800.30, 0.05);
+  EXPECT_NEAR(e.pFeKS1.value(), 9567.44, 0.05);
+  EXPECT_NEAR(e.pMgKS2.value(), 16913.91, 0.05);
+  EXPECT_NEAR(e.pFeKS2.value(), 10019.23, 0.05);
+  EXPECT_NEAR(e.pMgKS90.value(), 5549.20, 0.05);
+  EXPECT_NEAR(e.pFeKS90.value(), 6690.85, 0.05);
+  EXPECT_NEAR(e.kMgKS1.value(), 4.3134880e-4, 1e-10);
+  EXPECT_NEAR(e.kFeKS90.value(), 0.37908047, 1e-7);
 }
 
 // The barometer recomputes the Kohn & Spear site terms from the site
 // fractions, whatever an earlier amphibole left in them.
 TEST_F(GrtAmpPlQtzBarometer, RecomputesTheKohnSpearSiteTerms) {
-  ksM1Num = Real(9);
-  ks90FeDen = Real(9);
-  evaluateGrtAmpPlQtzBarometer();
-  EXPECT_NEAR(ksM1Num.value(), 0.27327275, 1e-7);
-  EXPECT_NEAR(ksM1Den.value(), 0.092823297, 1e-8);
-  EXPECT_NEAR(ksM2MgNum.value(), 0.16113646, 1e-7);
-  EXPECT_NEAR(ksM2FeDen.value(), 0.021054449, 1e-8);
-  EXPECT_NEAR(ks90MgNum.value(), 0.59824586, 1e-7);
-  EXPECT_NEAR(ks90FeDen.value(), 0.023892863, 1e-8);
+  e.ksM1Num = Real(9);
+  e.ks90FeDen = Real(9);
+  evaluateGrtAmpPlQtzBarometer(e);
+  EXPECT_NEAR(e.ksM1Num.value(), 0.27327275, 1e-7);
+  EXPECT_NEAR(e.ksM1Den.value(), 0.092823297, 1e-8);
+  EXPECT_NEAR(e.ksM2MgNum.value(), 0.16113646, 1e-7);
+  EXPECT_NEAR(e.ksM2FeDen.value(), 0.021054449, 1e-8);
+  EXPECT_NEAR(e.ks90MgNum.value(), 0.59824586, 1e-7);
+  EXPECT_NEAR(e.ks90FeDen.value(), 0.023892863, 1e-8);
 }
 
 TEST_F(GrtAmpPlQtzBarometer, FailuresAbandonTheRoutine) {
-  testing::expectFailingInputs(setAmphiboliteAt650, evaluateGrtAmpPlQtzBarometer,
+  testing::expectFailingInputs([&] { setAmphiboliteAt650(e); }, [&] { evaluateGrtAmpPlQtzBarometer(e); },
                                {
-                                   {"no Na on A zeroes K", &xNaA, 5},
-                                   {"no A-site vacancy", &xVacA, 11},
-                                   {"no albite", &aAbHR84, 11},
-                                   {"no anorthite", &aAnHR84, 11},
-                                   {"no Mg on M2", &xMgM2Amp, 11},
+                                   {"no Na on A zeroes K", &e.xNaA, 5},
+                                   {"no A-site vacancy", &e.xVacA, 11},
+                                   {"no albite", &e.aAbHR84, 11},
+                                   {"no anorthite", &e.aAnHR84, 11},
+                                   {"no Mg on M2", &e.xMgM2Amp, 11},
                                });
 }
 
 TEST_F(GrtAmpPlQtzBarometer, PageShowsSixPressuresInKbar) {
   testing::ScriptedScreen screen("ab");
-  grtAmpPlQtzBarometer();
+  testing::showCalculation(e, evaluateGrtAmpPlQtzBarometer, grtAmpPlQtzBarometerPages);
   EXPECT_EQ(screen.text(3, 26, 27), "GRT-AMP-PL-QTZ GEOBAROMETER");
   EXPECT_EQ(screen.text(5, 5, 34), "Grt Pt: G7  Amp Pt: A3  Pl Pt: P11");
   EXPECT_EQ(screen.text(6, 7, 20), "T (ºC)   =   650.000");
@@ -110,14 +110,14 @@ TEST_F(GrtAmpPlQtzBarometer, PageShowsSixPressuresInKbar) {
 // An amphibole without Mg on M2 fails in model 2: model 1 stands, the trail
 // names model 2 and the 1990 calibration is not reached.
 TEST_F(GrtAmpPlQtzBarometer, FailureInModel2KeepsModel1AndNamesModel2) {
-  xMgM2Amp = Real(0);
-  calibrationTrail.reset();
-  EXPECT_EQ(failureCode(evaluateGrtAmpPlQtzBarometer), 11);
-  EXPECT_EQ(calibrationsStarted(),
+  e.xMgM2Amp = Real(0);
+  e.trail.reset();
+  EXPECT_EQ(failureCode([&] { evaluateGrtAmpPlQtzBarometer(e); }), 11);
+  EXPECT_EQ(calibrationsStarted(e),
             (std::vector<std::string>{"Kohn & Spear (1989)  * Amp Model 1 *",
                                       "Kohn & Spear (1989)  * Amp Model 2 *"}));
-  EXPECT_NE(pFeKS1.value(), 0.0f);
-  EXPECT_EQ(kMgKS90.value(), 0.0f);
+  EXPECT_NE(e.pFeKS1.value(), 0.0f);
+  EXPECT_EQ(e.kMgKS90.value(), 0.0f);
 }
 
 TEST_F(GrtAmpPlQtzBarometer, MgAndFePressuresAreSeparateQuantities) {
@@ -125,8 +125,14 @@ TEST_F(GrtAmpPlQtzBarometer, MgAndFePressuresAreSeparateQuantities) {
 }
 
 TEST_F(GrtAmpPlQtzBarometer, FailureDrawsNoPage) {
-  xVacA = Real(0);
-  EXPECT_EQ(failureCodeLeavingNoPage(grtAmpPlQtzBarometer, "GEOBAROMETER"), 11);
+  e.xVacA = Real(0);
+  EXPECT_EQ(failureCodeLeavingNoPage(
+                [&] {
+                  testing::showCalculation(e, evaluateGrtAmpPlQtzBarometer,
+                                           grtAmpPlQtzBarometerPages);
+                },
+                "GEOBAROMETER"),
+            11);
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
-#include "thermobaro/grt_amp_thermometer.hpp"
+#include "core/thermobaro/grt_amp_thermometer.hpp"
 
 #include <gtest/gtest.h>
+
+#include "core/evaluation/evaluation.hpp"
 
 #include <string>
 #include <vector>
 
-#include "dispatch/working.hpp"
-#include "models/amphibole.hpp"
-#include "models/garnet.hpp"
+#include "core/evaluation/working.hpp"
+#include "core/models/amphibole.hpp"
+#include "core/models/garnet.hpp"
 #include "support/assemblages.hpp"
 #include "support/expectations.hpp"
 #include "support/page_checks.hpp"
@@ -23,68 +25,68 @@ using testing::failureCode;
 using testing::failureCodeLeavingNoPage;
 
 // The amphibolite garnet and hornblende.
-void setAmphiboliteGarnetHornblende() {
-  testing::setAmphiboliteGarnet();
-  testing::setAmphiboliteHornblende();
-  grtPointName = "GRT-C4";
-  ampPointName = "HBL-12";
+void setAmphiboliteGarnetHornblende(Evaluation& e) {
+  testing::setAmphiboliteGarnet(e);
+  testing::setAmphiboliteHornblende(e);
+  e.grtPointName = "GRT-C4";
+  e.ampPointName = "HBL-12";
 }
 
 class GrtAmpThermometer : public ::testing::Test {
  protected:
-  void SetUp() override {
-    grtAmpThermometerResults = GrtAmpThermometerResults{};
-    setAmphiboliteGarnetHornblende();
-  }
+  Evaluation e;
+
+  void SetUp() override { setAmphiboliteGarnetHornblende(e); }
 };
 
 // Expected values worked out from the published formulas with python.
 TEST_F(GrtAmpThermometer, AmphiboliteGarnetHornblende) {
-  evaluateGrtAmpThermometer();
-  EXPECT_NEAR(kdGrtAmp.value(), 5.7777777, 1e-6);
-  EXPECT_NEAR(lnKdGrtAmp.value(), 1.7540191, 1e-6);
-  EXPECT_NEAR(tGP84.value(), 494.3106, 1e-3);
-  EXPECT_NEAR(tP85.value(), 541.6248, 1e-3);
+  evaluateGrtAmpThermometer(e);
+  EXPECT_NEAR(e.kdGrtAmp.value(), 5.7777777, 1e-6);
+  EXPECT_NEAR(e.lnKdGrtAmp.value(), 1.7540191, 1e-6);
+  EXPECT_NEAR(e.tGP84.value(), 494.3106, 1e-3);
+  EXPECT_NEAR(e.tP85.value(), 541.6248, 1e-3);
 }
 
 TEST_F(GrtAmpThermometer, MarksEachCalibrationAfterTheSharedKd) {
-  calibrationTrail.reset();
-  evaluateGrtAmpThermometer();
-  EXPECT_EQ(calibrationsStarted(),
+  e.trail.reset();
+  evaluateGrtAmpThermometer(e);
+  EXPECT_EQ(calibrationsStarted(e),
             (std::vector<std::string>{"Graham & Powell (1984)", "Perchuk et al. (1985)"}));
   // A failing KD is reached before either calibration.
-  calibrationTrail.reset();
-  ampXFe = Real(0);
-  EXPECT_EQ(failureCode(evaluateGrtAmpThermometer), 5);
-  EXPECT_EQ(calibrationTrail.count, 0);
+  e.trail.reset();
+  e.ampXFe = Real(0);
+  EXPECT_EQ(failureCode([&] { evaluateGrtAmpThermometer(e); }), 5);
+  EXPECT_EQ(e.trail.count, 0);
 }
 
 TEST_F(GrtAmpThermometer, EqualFeMgInBothMineralsGivesKdOne) {
-  xAlm = Real(0.5);
-  xPrp = Real(0.25);
-  xGrs = Real(0.2);
-  ampXFe = Real(0.2);
-  ampXMg = Real(0.1);
-  evaluateGrtAmpThermometer();
-  EXPECT_EQ(kdGrtAmp.value(), 1.0f);
-  EXPECT_EQ(lnKdGrtAmp.value(), 0.0f);
-  EXPECT_NEAR(tGP84.value(), (2880 + 3280 * 0.2) / 2.426 - 273.15, 1e-3);
-  EXPECT_NEAR(tP85.value(), 3330 / 2.333 - 273.15, 1e-3);
+  e.xAlm = Real(0.5);
+  e.xPrp = Real(0.25);
+  e.xGrs = Real(0.2);
+  e.ampXFe = Real(0.2);
+  e.ampXMg = Real(0.1);
+  evaluateGrtAmpThermometer(e);
+  EXPECT_EQ(e.kdGrtAmp.value(), 1.0f);
+  EXPECT_EQ(e.lnKdGrtAmp.value(), 0.0f);
+  EXPECT_NEAR(e.tGP84.value(), (2880 + 3280 * 0.2) / 2.426 - 273.15, 1e-3);
+  EXPECT_NEAR(e.tP85.value(), 3330 / 2.333 - 273.15, 1e-3);
 }
 
 TEST_F(GrtAmpThermometer, FailuresAbandonTheRoutine) {
   // An amphibole without Fe2+ or Mg gives KD = 0, whose logarithm fails.
-  testing::expectFailingInputs(setAmphiboliteGarnetHornblende, evaluateGrtAmpThermometer,
+  testing::expectFailingInputs([&] { setAmphiboliteGarnetHornblende(e); },
+                               [&] { evaluateGrtAmpThermometer(e); },
                                {
-                                   {"Fe-free amphibole", &ampXFe, 5},
-                                   {"Mg-free amphibole", &ampXMg, 5},
-                                   {"Mg-free garnet", &xPrp, 11},
+                                   {"Fe-free amphibole", &e.ampXFe, 5},
+                                   {"Mg-free amphibole", &e.ampXMg, 5},
+                                   {"Mg-free garnet", &e.xPrp, 11},
                                });
 }
 
 TEST_F(GrtAmpThermometer, PageShowsBothCalibrationsWithTheSameLnKd) {
   testing::ScriptedScreen screen("ab");
-  grtAmpThermometer();
+  testing::showCalculation(e, evaluateGrtAmpThermometer, grtAmpThermometerPages);
   EXPECT_EQ(screen.text(8, 29, 22), "GRT-AMP GEOTHERMOMETER");
   EXPECT_EQ(screen.text(11, 5, 39), "Garnet Pt: GRT-C4  Amphibole Pt: HBL-12");
   EXPECT_EQ(screen.text(13, 7, 22), "Graham & Powell (1984)");
@@ -96,8 +98,12 @@ TEST_F(GrtAmpThermometer, PageShowsBothCalibrationsWithTheSameLnKd) {
 }
 
 TEST_F(GrtAmpThermometer, FailureDrawsNoPage) {
-  ampXFe = Real(0);
-  EXPECT_EQ(failureCodeLeavingNoPage(grtAmpThermometer, "GRT-AMP GEOTHERMOMETER"), 5);
+  e.ampXFe = Real(0);
+  EXPECT_EQ(
+      failureCodeLeavingNoPage(
+          [&] { testing::showCalculation(e, evaluateGrtAmpThermometer, grtAmpThermometerPages); },
+          "GRT-AMP GEOTHERMOMETER"),
+      5);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
-#include "thermobaro/grt_cpx_opx_pl_qtz_barometer.hpp"
+#include "core/thermobaro/grt_cpx_opx_pl_qtz_barometer.hpp"
 
 #include <gtest/gtest.h>
 
-#include "dispatch/working.hpp"
-#include "models/garnet.hpp"
-#include "models/plagioclase.hpp"
+#include "core/evaluation/evaluation.hpp"
+#include "support/page_checks.hpp"
+
+#include "core/evaluation/working.hpp"
+#include "core/models/garnet.hpp"
+#include "core/models/plagioclase.hpp"
 #include "support/assemblages.hpp"
 #include "support/routine_checks.hpp"
 #include "support/scripted_screen.hpp"
@@ -16,66 +19,65 @@ namespace {
 // plagioclase with clinopyroxene Si 1.92, Al 0.10, Cr 0.005, Ti 0.01,
 // Fe2+ 0.25, Fe3+ 0.04, Mg 0.72, Mn 0.01, Ca 0.88, Na 0.04, whose copies are
 // worked out from the pyroxene model formulas (six digits).
-void setGranuliteAssemblage() {
-  testing::setGranuliteGarnet();
-  testing::setGranuliteOrthopyroxene();
-  testing::setGranulitePlagioclase();
-  cpxAHd = 0.215173;
-  cpxADi = 0.619699;
-  tempC = 800;
-  tempK = 1073.15;
-  cpxPointName = "CPX-4";
+void setGranuliteAssemblage(Evaluation& e) {
+  testing::setGranuliteGarnet(e);
+  testing::setGranuliteOrthopyroxene(e);
+  testing::setGranulitePlagioclase(e);
+  e.cpxAHd = 0.215173;
+  e.cpxADi = 0.619699;
+  e.tempC = 800;
+  e.tempK = 1073.15;
+  e.cpxPointName = "CPX-4";
 }
 
 class GrtCpxOpxPlQtzBarometer : public ::testing::Test {
  protected:
-  void SetUp() override {
-    testing::resetWorkingAndModels();
-    grtCpxOpxPlQtzBarometerResults = GrtCpxOpxPlQtzBarometerResults{};
-    setGranuliteAssemblage();
-  }
+  Evaluation e;
+
+  void SetUp() override { setGranuliteAssemblage(e); }
 };
 
 // Expected values worked out from the published formulas with a python
 // calculator.
 TEST_F(GrtCpxOpxPlQtzBarometer, GranuliteGivesBothEquilibria) {
-  evaluateGrtCpxOpxPlQtzBarometer();
-  EXPECT_NEAR(lnKFeP88GrtCpxOpxPl.value(), -1.257568, 1e-5);
-  EXPECT_NEAR(pFeP88GrtCpxOpxPl.value(), 12.030171, 1e-4);
-  EXPECT_NEAR(lnKMgP88GrtCpxOpxPl.value(), 1.193334, 1e-5);
-  EXPECT_NEAR(pMgP88GrtCpxOpxPl.value(), 9.759923, 1e-4);
+  evaluateGrtCpxOpxPlQtzBarometer(e);
+  EXPECT_NEAR(e.lnKFeP88GrtCpxOpxPl.value(), -1.257568, 1e-5);
+  EXPECT_NEAR(e.pFeP88GrtCpxOpxPl.value(), 12.030171, 1e-4);
+  EXPECT_NEAR(e.lnKMgP88GrtCpxOpxPl.value(), 1.193334, 1e-5);
+  EXPECT_NEAR(e.pMgP88GrtCpxOpxPl.value(), 9.759923, 1e-4);
 }
 
 // At the reference temperature of 848 K both heat-capacity terms vanish.
 TEST_F(GrtCpxOpxPlQtzBarometer, ReferenceTemperatureLeavesTheLinearTerms) {
-  tempK = 848;
-  tempC = 848 - 273.15;
-  evaluateGrtCpxOpxPlQtzBarometer();
-  EXPECT_NEAR(pFeP88GrtCpxOpxPl.value(), (32.097 * 848 - 26385 + 3.123 * 1.257568 * 848) / 1000,
+  e.tempK = 848;
+  e.tempC = 848 - 273.15;
+  evaluateGrtCpxOpxPlQtzBarometer(e);
+  EXPECT_NEAR(e.pFeP88GrtCpxOpxPl.value(), (32.097 * 848 - 26385 + 3.123 * 1.257568 * 848) / 1000,
               1e-4);
-  EXPECT_NEAR(pMgP88GrtCpxOpxPl.value(), (4006 + 9.27 * 848 - 3.489 * 1.193334 * 848) / 1000, 1e-4);
+  EXPECT_NEAR(e.pMgP88GrtCpxOpxPl.value(), (4006 + 9.27 * 848 - 3.489 * 1.193334 * 848) / 1000,
+              1e-4);
 }
 
 TEST_F(GrtCpxOpxPlQtzBarometer, OrthopyroxeneWithoutFeGuardsTheFerrousEquilibrium) {
-  opxAFs = 0;
-  cpxAHd = 0;
-  evaluateGrtCpxOpxPlQtzBarometer();
-  EXPECT_EQ(lnKFeP88GrtCpxOpxPl.value(), 0.0f);
-  EXPECT_NEAR(pFeP88GrtCpxOpxPl.value(), 7.815500, 1e-4);
-  EXPECT_NEAR(pMgP88GrtCpxOpxPl.value(), 9.759923, 1e-4);
+  e.opxAFs = 0;
+  e.cpxAHd = 0;
+  evaluateGrtCpxOpxPlQtzBarometer(e);
+  EXPECT_EQ(e.lnKFeP88GrtCpxOpxPl.value(), 0.0f);
+  EXPECT_NEAR(e.pFeP88GrtCpxOpxPl.value(), 7.815500, 1e-4);
+  EXPECT_NEAR(e.pMgP88GrtCpxOpxPl.value(), 9.759923, 1e-4);
 }
 
 TEST_F(GrtCpxOpxPlQtzBarometer, ZeroClinopyroxeneOrPlagioclaseActivityFails) {
-  testing::expectFailingInputs(setGranuliteAssemblage, evaluateGrtCpxOpxPlQtzBarometer,
+  testing::expectFailingInputs([&] { setGranuliteAssemblage(e); }, [&] { evaluateGrtCpxOpxPlQtzBarometer(e); },
                                {
-                                   {"no hedenbergite", &cpxAHd, invalidArgument},
-                                   {"no anorthite", &aAnP88, invalidArgument},
+                                   {"no hedenbergite", &e.cpxAHd, invalidArgument},
+                                   {"no anorthite", &e.aAnP88, invalidArgument},
                                });
 }
 
 TEST_F(GrtCpxOpxPlQtzBarometer, PageLayout) {
   testing::ScriptedScreen screen("ab");
-  grtCpxOpxPlQtzBarometer();
+  testing::showCalculation(e, evaluateGrtCpxOpxPlQtzBarometer, grtCpxOpxPlQtzBarometerPages);
   EXPECT_EQ(screen.text(8, 23, 32), " GRT-CPX-OPX-PL-QTZ GEOBAROMETER");
   EXPECT_EQ(screen.text(11, 5, 42), "Garnet Pt: GRT-12  Clinopyroxene Pt: CPX-4");
   EXPECT_EQ(screen.text(12, 5, 45), "Orthopyroxene Pt: OPX-3  Plagioclase Pt: PL-5");

@@ -1,13 +1,16 @@
-#include "thermobaro/grt_cpx_thermometer.hpp"
+#include "core/thermobaro/grt_cpx_thermometer.hpp"
 
 #include <gtest/gtest.h>
+
+#include "core/evaluation/evaluation.hpp"
 
 #include <ostream>
 #include <string>
 
-#include "dispatch/working.hpp"
-#include "models/garnet.hpp"
-#include "models/pyroxene.hpp"
+#include "core/evaluation/working.hpp"
+#include "core/models/garnet.hpp"
+#include "core/models/pyroxene.hpp"
+#include "core/pages/result_page.hpp"
 #include "platform/backend.hpp"
 #include "support/assemblages.hpp"
 #include "support/cell_colors.hpp"
@@ -15,7 +18,6 @@
 #include "support/page_checks.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/colors.hpp"
-#include "toolkit/result_page.hpp"
 #include "toolkit/trap.hpp"
 
 namespace korvane {
@@ -25,38 +27,36 @@ using testing::failureCode;
 using testing::failureCodeLeavingNoPage;
 
 // Eclogite at 20 kbar: the eclogite garnet and omphacite.
-void setEclogitePair() {
-  testing::setEclogiteGarnet();
-  testing::setEclogiteOmphacite();
-  pressKbar = 20;
+void setEclogitePair(Evaluation& e) {
+  testing::setEclogiteGarnet(e);
+  testing::setEclogiteOmphacite(e);
+  e.pressKbar = 20;
 }
 
 class GrtCpxThermometer : public ::testing::Test {
  protected:
-  void SetUp() override {
-    testing::resetWorkingAndModels();
-    grtCpxThermometerResults = GrtCpxThermometerResults{};
-    setEclogitePair();
-  }
+  Evaluation e;
+
+  void SetUp() override { setEclogitePair(e); }
 };
 
 // Expected values worked out from the published formulas with a python
 // calculator.
 TEST_F(GrtCpxThermometer, EclogitePairGivesEveryCalibration) {
-  evaluateGrtCpxThermometer();
-  EXPECT_NEAR(lnKdGrtCpx.value(), 1.791759, 1e-5);
-  EXPECT_NEAR(tMH72GrtCpx.value(), 688.852, 0.005);
-  EXPECT_NEAR(tRG74GrtCpx.value(), 758.691, 0.005);
-  EXPECT_NEAR(tMG78GrtCpx.value(), 665.893, 0.005);
-  EXPECT_NEAR(tEG79GrtCpx.value(), 821.226, 0.005);
-  EXPECT_NEAR(tG79GrtCpx.value(), 879.504, 0.005);
-  EXPECT_NEAR(tD80GrtCpx.value(), 742.062, 0.005);
-  EXPECT_NEAR(tP85GrtCpx.value(), 803.174, 0.005);
-  EXPECT_NEAR(tK88GrtCpx.value(), 794.423, 0.005);
-  EXPECT_NEAR(tPN89GrtCpx.value(), 642.066, 0.005);
-  EXPECT_NEAR(tS89GrtCpx.value(), 677.259, 0.005);
-  EXPECT_NEAR(tauFeGrtCpx.value(), 1.092352, 1e-5);
-  EXPECT_NEAR(tauMgGrtCpx.value(), 1.443190, 1e-5);
+  evaluateGrtCpxThermometer(e);
+  EXPECT_NEAR(e.lnKdGrtCpx.value(), 1.791759, 1e-5);
+  EXPECT_NEAR(e.tMH72GrtCpx.value(), 688.852, 0.005);
+  EXPECT_NEAR(e.tRG74GrtCpx.value(), 758.691, 0.005);
+  EXPECT_NEAR(e.tMG78GrtCpx.value(), 665.893, 0.005);
+  EXPECT_NEAR(e.tEG79GrtCpx.value(), 821.226, 0.005);
+  EXPECT_NEAR(e.tG79GrtCpx.value(), 879.504, 0.005);
+  EXPECT_NEAR(e.tD80GrtCpx.value(), 742.062, 0.005);
+  EXPECT_NEAR(e.tP85GrtCpx.value(), 803.174, 0.005);
+  EXPECT_NEAR(e.tK88GrtCpx.value(), 794.423, 0.005);
+  EXPECT_NEAR(e.tPN89GrtCpx.value(), 642.066, 0.005);
+  EXPECT_NEAR(e.tS89GrtCpx.value(), 677.259, 0.005);
+  EXPECT_NEAR(e.tauFeGrtCpx.value(), 1.092352, 1e-5);
+  EXPECT_NEAR(e.tauMgGrtCpx.value(), 1.443190, 1e-5);
 }
 
 struct BandCase {
@@ -73,9 +73,9 @@ class PattisonNewtonBands : public GrtCpxThermometer,
 
 // Each band is closed at the top: 0.25, 0.35 and 0.45 take the lower band.
 TEST_P(PattisonNewtonBands, GrossularFractionSelectsTheBand) {
-  xGrs = GetParam().xCa;
-  evaluateGrtCpxThermometer();
-  EXPECT_NEAR(tPN89GrtCpx.value(), GetParam().tPN89, 0.005);
+  e.xGrs = GetParam().xCa;
+  evaluateGrtCpxThermometer(e);
+  EXPECT_NEAR(e.tPN89GrtCpx.value(), GetParam().tPN89, 0.005);
 }
 
 INSTANTIATE_TEST_SUITE_P(GrtCpxThermometer,
@@ -88,72 +88,76 @@ INSTANTIATE_TEST_SUITE_P(GrtCpxThermometer,
                                            BandCase{0.50, 737.961}));
 
 TEST_F(GrtCpxThermometer, PattisonNewtonPressureTermVanishesAt15Kbar) {
-  pressKbar = 15;
-  evaluateGrtCpxThermometer();
-  EXPECT_NEAR(tPN89GrtCpx.value(), 614.566, 0.005);
-  pressKbar = 16;
-  evaluateGrtCpxThermometer();
-  EXPECT_NEAR(tPN89GrtCpx.value(), 614.566 + 5.5, 0.005);
+  e.pressKbar = 15;
+  evaluateGrtCpxThermometer(e);
+  EXPECT_NEAR(e.tPN89GrtCpx.value(), 614.566, 0.005);
+  e.pressKbar = 16;
+  evaluateGrtCpxThermometer(e);
+  EXPECT_NEAR(e.tPN89GrtCpx.value(), 614.566 + 5.5, 0.005);
 }
 
 // Dahl (1980) takes the pressure in bar: each kbar adds 22 to the numerator,
 // 22/(1.987·lnKd') = 6.179 K here.
 TEST_F(GrtCpxThermometer, DahlAdds22PerKbarToItsNumerator) {
-  evaluateGrtCpxThermometer();
-  const double at20 = tD80GrtCpx.value();
-  pressKbar = 21;
-  evaluateGrtCpxThermometer();
-  EXPECT_NEAR(tD80GrtCpx.value() - at20, 6.179, 0.002);
+  evaluateGrtCpxThermometer(e);
+  const double at20 = e.tD80GrtCpx.value();
+  e.pressKbar = 21;
+  evaluateGrtCpxThermometer(e);
+  EXPECT_NEAR(e.tD80GrtCpx.value() - at20, 6.179, 0.002);
 }
 
 TEST_F(GrtCpxThermometer, MissingGarnetOrPyroxeneCationDividesByZero) {
-  grtMg = 0;
-  EXPECT_EQ(failureCode(evaluateGrtCpxThermometer), divisionByZero);
-  setEclogitePair();
-  pxMgM1 = 0;
-  pxMgM2 = 0;
-  EXPECT_EQ(failureCode(evaluateGrtCpxThermometer), divisionByZero);
-  setEclogitePair();
-  pxFe2M1 = 0;
-  pxFe2M2 = 0;
-  EXPECT_EQ(failureCode(evaluateGrtCpxThermometer), divisionByZero);
+  e.grtMg = 0;
+  EXPECT_EQ(failureCode([&] { evaluateGrtCpxThermometer(e); }), divisionByZero);
+  setEclogitePair(e);
+  e.pxMgM1 = 0;
+  e.pxMgM2 = 0;
+  EXPECT_EQ(failureCode([&] { evaluateGrtCpxThermometer(e); }), divisionByZero);
+  setEclogitePair(e);
+  e.pxFe2M1 = 0;
+  e.pxFe2M2 = 0;
+  EXPECT_EQ(failureCode([&] { evaluateGrtCpxThermometer(e); }), divisionByZero);
 }
 
 // Mole fractions whose Fe/Mg equals the clinopyroxene's make lnKd' exactly
 // 0: Dahl (1980) divides by zero, the calibrations before it stand, the
 // later ones are not reached, and the trail names Dahl.
 TEST_F(GrtCpxThermometer, FailureKeepsTheCalibrationsReachedAndNamesTheFailingOne) {
-  pxFe2M1 = 0.125;
-  pxFe2M2 = 0;
-  pxMgM1 = 0.5;
-  pxMgM2 = 0;
-  xAlm = 0.25;
-  xPrp = 1;
-  calibrationTrail.reset();
-  EXPECT_EQ(failureCode(evaluateGrtCpxThermometer), divisionByZero);
-  EXPECT_STREQ(calibrationTrail.current(), "Dahl (1980)");
-  EXPECT_NE(tG79GrtCpx.value(), 0.0f);
-  EXPECT_EQ(tP85GrtCpx.value(), 0.0f);
+  e.pxFe2M1 = 0.125;
+  e.pxFe2M2 = 0;
+  e.pxMgM1 = 0.5;
+  e.pxMgM2 = 0;
+  e.xAlm = 0.25;
+  e.xPrp = 1;
+  e.trail.reset();
+  EXPECT_EQ(failureCode([&] { evaluateGrtCpxThermometer(e); }), divisionByZero);
+  EXPECT_STREQ(e.trail.current(), "Dahl (1980)");
+  EXPECT_NE(e.tG79GrtCpx.value(), 0.0f);
+  EXPECT_EQ(e.tP85GrtCpx.value(), 0.0f);
 }
 
 // A garnet whose Mg mole fraction is missing passes the cation KD and fails
 // in the mole-fraction KD: the cation ln Kd is already stored.
 TEST_F(GrtCpxThermometer, FailureInTheSecondKdKeepsTheFirst) {
-  xPrp = 0;
-  EXPECT_EQ(failureCode(evaluateGrtCpxThermometer), divisionByZero);
-  EXPECT_NEAR(lnKdGrtCpx.value(), 1.791759, 1e-5);
-  EXPECT_EQ(tMH72GrtCpx.value(), 0.0f);
+  e.xPrp = 0;
+  EXPECT_EQ(failureCode([&] { evaluateGrtCpxThermometer(e); }), divisionByZero);
+  EXPECT_NEAR(e.lnKdGrtCpx.value(), 1.791759, 1e-5);
+  EXPECT_EQ(e.tMH72GrtCpx.value(), 0.0f);
 }
 
 TEST_F(GrtCpxThermometer, FailureDrawsNoPage) {
-  grtMg = 0;
-  EXPECT_EQ(failureCodeLeavingNoPage(grtCpxThermometer, "GRT-CPX"), divisionByZero);
+  e.grtMg = 0;
+  EXPECT_EQ(
+      failureCodeLeavingNoPage(
+          [&] { testing::showCalculation(e, evaluateGrtCpxThermometer, grtCpxThermometerPages); },
+          "GRT-CPX"),
+      divisionByZero);
 }
 
 TEST_F(GrtCpxThermometer, FirstPageLayout) {
-  evaluateGrtCpxThermometer();
+  evaluateGrtCpxThermometer(e);
   testing::ScriptedScreen screen("a");
-  showResultPage(grtCpxThermometerPages()[0]);
+  showResultPage(grtCpxThermometerPages()[0], e);
   EXPECT_EQ(screen.text(3, 25, 28), " GRT-CPX GEOTHERMOMETER  (1)");
   testing::expectColors(screen, 3, 26, colors.highlightColors);
   EXPECT_EQ(screen.text(5, 4, 42), " Garnet Pt: GRT-7  Clinopyroxene Pt: OMP-2");
@@ -169,7 +173,7 @@ TEST_F(GrtCpxThermometer, FirstPageLayout) {
 
 TEST_F(GrtCpxThermometer, SecondPageLayout) {
   testing::ScriptedScreen screen("abc");
-  grtCpxThermometer();
+  testing::showCalculation(e, evaluateGrtCpxThermometer, grtCpxThermometerPages);
   EXPECT_EQ(screen.text(3, 25, 30), " GRT-CPX GEOTHERMOMETER  (& 2)");
   EXPECT_EQ(screen.text(5, 5, 41), "Garnet Pt: GRT-7  Clinopyroxene Pt: OMP-2");
   EXPECT_EQ(screen.text(7, 10, 20), "Ln Kd    =     1.792");
@@ -187,16 +191,17 @@ TEST_F(GrtCpxThermometer, SecondPageLayout) {
 TEST_F(GrtCpxThermometer, PagesWaitOneThenTwoCharacters) {
   {
     testing::ScriptedScreen screen("a{Snap}bc");
-    EXPECT_NO_THROW(grtCpxThermometer());
+    EXPECT_NO_THROW(testing::showCalculation(e, evaluateGrtCpxThermometer, grtCpxThermometerPages));
     EXPECT_NE(screen.output().find("GRT-CPX GEOTHERMOMETER  (& 2)"), std::string::npos);
   }
   {
     testing::ScriptedScreen screen("ab");
-    EXPECT_THROW(grtCpxThermometer(), ProgramExit);
+    EXPECT_THROW(testing::showCalculation(e, evaluateGrtCpxThermometer, grtCpxThermometerPages),
+                 ProgramExit);
   }
   {
     testing::ScriptedScreen screen("{Down}x");
-    EXPECT_NO_THROW(grtCpxThermometer());
+    EXPECT_NO_THROW(testing::showCalculation(e, evaluateGrtCpxThermometer, grtCpxThermometerPages));
   }
 }
 

@@ -1,11 +1,14 @@
-#include "thermobaro/grt_ol_pl_qtz_barometer.hpp"
+#include "core/thermobaro/grt_ol_pl_qtz_barometer.hpp"
 
 #include <gtest/gtest.h>
 
-#include "dispatch/working.hpp"
-#include "models/garnet.hpp"
-#include "models/olivine.hpp"
-#include "models/plagioclase.hpp"
+#include "core/evaluation/evaluation.hpp"
+#include "support/page_checks.hpp"
+
+#include "core/evaluation/working.hpp"
+#include "core/models/garnet.hpp"
+#include "core/models/olivine.hpp"
+#include "core/models/plagioclase.hpp"
 #include "support/assemblages.hpp"
 #include "support/expectations.hpp"
 #include "support/scripted_screen.hpp"
@@ -18,42 +21,40 @@ using testing::failureCode;
 
 // Fayalitic granulite at 800 °C: the granulite garnet and plagioclase with
 // olivine Fe2+ 1.3, Mg 0.7 (aFa = 0.65²).
-void setGranuliteAssemblage() {
-  testing::setGranuliteGarnet();
-  testing::setGranulitePlagioclase();
-  aFaE80 = 0.4225;
-  tempC = 800;
-  olPointName = "OL-1";
+void setGranuliteAssemblage(Evaluation& e) {
+  testing::setGranuliteGarnet(e);
+  testing::setGranulitePlagioclase(e);
+  e.aFaE80 = 0.4225;
+  e.tempC = 800;
+  e.olPointName = "OL-1";
 }
 
 class GrtOlPlQtzBarometer : public ::testing::Test {
  protected:
-  void SetUp() override {
-    testing::resetWorkingAndModels();
-    grtOlPlQtzBarometerResults = GrtOlPlQtzBarometerResults{};
-    setGranuliteAssemblage();
-  }
+  Evaluation e;
+
+  void SetUp() override { setGranuliteAssemblage(e); }
 };
 
 // Worked out from the published formula with a python calculator.
 TEST_F(GrtOlPlQtzBarometer, GranuliteGivesTheEquilibriumConstant) {
-  evaluateGrtOlPlQtzBarometer();
-  EXPECT_NEAR(lnKB83GrtOlPl.value(), 5.693040, 1e-5);
+  evaluateGrtOlPlQtzBarometer(e);
+  EXPECT_NEAR(e.lnKB83GrtOlPl.value(), 5.693040, 1e-5);
 }
 
 TEST_F(GrtOlPlQtzBarometer, OlivineWithoutFeOrPlagioclaseWithoutCaFails) {
-  aFaE80 = 0;
-  calibrationTrail.reset();
-  EXPECT_EQ(failureCode(evaluateGrtOlPlQtzBarometer), invalidArgument);
-  EXPECT_STREQ(calibrationTrail.current(), "Bohlen et al. (1983)");
-  setGranuliteAssemblage();
-  aAnO72 = 0;
-  EXPECT_EQ(failureCode(evaluateGrtOlPlQtzBarometer), invalidArgument);
+  e.aFaE80 = 0;
+  e.trail.reset();
+  EXPECT_EQ(failureCode([&] { evaluateGrtOlPlQtzBarometer(e); }), invalidArgument);
+  EXPECT_STREQ(e.trail.current(), "Bohlen et al. (1983)");
+  setGranuliteAssemblage(e);
+  e.aAnO72 = 0;
+  EXPECT_EQ(failureCode([&] { evaluateGrtOlPlQtzBarometer(e); }), invalidArgument);
 }
 
 TEST_F(GrtOlPlQtzBarometer, PageLayout) {
   testing::ScriptedScreen screen("ab");
-  grtOlPlQtzBarometer();
+  testing::showCalculation(e, evaluateGrtOlPlQtzBarometer, grtOlPlQtzBarometerPages);
   EXPECT_EQ(screen.text(8, 26, 27), " GRT-OL-PL-QTZ GEOBAROMETER");
   EXPECT_EQ(screen.text(11, 5, 40), "Grt Pt: GRT-12  Ol Pt: OL-1  Pl Pt: PL-5");
   EXPECT_EQ(screen.text(12, 10, 17), "T (ºC) =   800.00");

@@ -1,12 +1,14 @@
-#include "thermobaro/grt_opx_thermometer.hpp"
+#include "core/thermobaro/grt_opx_thermometer.hpp"
 
 #include <gtest/gtest.h>
 
+#include "core/evaluation/evaluation.hpp"
+
 #include <ostream>
 
-#include "dispatch/working.hpp"
-#include "models/garnet.hpp"
-#include "models/pyroxene.hpp"
+#include "core/evaluation/working.hpp"
+#include "core/models/garnet.hpp"
+#include "core/models/pyroxene.hpp"
 #include "support/assemblages.hpp"
 #include "support/expectations.hpp"
 #include "support/page_checks.hpp"
@@ -19,67 +21,65 @@ using testing::failureCode;
 using testing::failureCodeLeavingNoPage;
 
 // Two-pyroxene granulite at 8 kbar: the granulite garnet and orthopyroxene.
-void setGranulitePair() {
-  testing::setGranuliteGarnet();
-  testing::setGranuliteOrthopyroxene();
-  gasR = 8.3143;
-  pressKbar = 8;
+void setGranulitePair(Evaluation& e) {
+  testing::setGranuliteGarnet(e);
+  testing::setGranuliteOrthopyroxene(e);
+  e.gasR = 8.3143;
+  e.pressKbar = 8;
 }
 
 // Garnet lherzolite at 40 kbar: garnet Fe2+ 0.42, Mg 2.0, Mn 0.02, Ca 0.42
 // and orthopyroxene Si 1.965, Al 0.046, Cr 0.005, Ti 0.001, Fe2+ 0.16,
 // Mg 1.80, Mn 0.003, Ca 0.03, Na 0.01.
-void setLherzolitePair() {
-  grtFe2 = 0.42;
-  grtMg = 2.0;
-  grtCa = 0.42;
-  xAlm = 0.146853;
-  xPrp = 0.699301;
-  xSps = 0.00699301;
-  xGrs = 0.146853;
-  pxFe2M1 = 0.0802449;
-  pxFe2M2 = 0.0797551;
-  pxMgM1 = 0.902755;
-  pxMgM2 = 0.897245;
-  pxAl = 0.011;
-  pxAlM1Pct = 1.1;
-  xAlM1 = 0.011;
-  xMgM1 = 0.902755;
-  xMgM2 = 0.879652;
-  gasR = 8.3143;
-  pressKbar = 40;
+void setLherzolitePair(Evaluation& e) {
+  e.grtFe2 = 0.42;
+  e.grtMg = 2.0;
+  e.grtCa = 0.42;
+  e.xAlm = 0.146853;
+  e.xPrp = 0.699301;
+  e.xSps = 0.00699301;
+  e.xGrs = 0.146853;
+  e.pxFe2M1 = 0.0802449;
+  e.pxFe2M2 = 0.0797551;
+  e.pxMgM1 = 0.902755;
+  e.pxMgM2 = 0.897245;
+  e.pxAl = 0.011;
+  e.pxAlM1Pct = 1.1;
+  e.xAlM1 = 0.011;
+  e.xMgM1 = 0.902755;
+  e.xMgM2 = 0.879652;
+  e.gasR = 8.3143;
+  e.pressKbar = 40;
 }
 
 class GrtOpxThermometer : public ::testing::Test {
  protected:
-  void SetUp() override {
-    testing::resetWorkingAndModels();
-    grtOpxThermometerResults = GrtOpxThermometerResults{};
-    setGranulitePair();
-  }
+  Evaluation e;
+
+  void SetUp() override { setGranulitePair(e); }
 };
 
 // Expected values worked out from the published formulas with a python
 // calculator. Wood & Banno with the pressure in bar and the volume term in
 // calories gives about 820 °C here; Sen & Bhattacharya about 720 °C.
 TEST_F(GrtOpxThermometer, GranulitePairGivesEveryCalibration) {
-  evaluateGrtOpxThermometer();
-  EXPECT_NEAR(lnKdGrtOpx.value(), 1.187165, 1e-5);
-  EXPECT_NEAR(tWB73GrtOpx.value(), 818.809, 0.005);
-  EXPECT_NEAR(tD80GrtOpx.value(), 639.096, 0.005);
-  EXPECT_NEAR(tH84GrtOpx.value(), 668.078, 0.005);
-  EXPECT_NEAR(tSB84GrtOpx.value(), 719.500, 0.005);
+  evaluateGrtOpxThermometer(e);
+  EXPECT_NEAR(e.lnKdGrtOpx.value(), 1.187165, 1e-5);
+  EXPECT_NEAR(e.tWB73GrtOpx.value(), 818.809, 0.005);
+  EXPECT_NEAR(e.tD80GrtOpx.value(), 639.096, 0.005);
+  EXPECT_NEAR(e.tH84GrtOpx.value(), 668.078, 0.005);
+  EXPECT_NEAR(e.tSB84GrtOpx.value(), 719.500, 0.005);
 }
 
 // A mantle pair: Sen & Bhattacharya near 1190 °C, Wood & Banno near 880 °C.
 TEST_F(GrtOpxThermometer, LherzolitePairGivesMantleTemperatures) {
-  setLherzolitePair();
-  evaluateGrtOpxThermometer();
-  EXPECT_NEAR(lnKdGrtOpx.value(), 0.859719, 1e-5);
-  EXPECT_NEAR(tWB73GrtOpx.value(), 876.072, 0.005);
-  EXPECT_NEAR(tD80GrtOpx.value(), 303.869, 0.005);
-  EXPECT_NEAR(tH84GrtOpx.value(), 1052.069, 0.005);
-  EXPECT_NEAR(tSB84GrtOpx.value(), 1188.670, 0.005);
+  setLherzolitePair(e);
+  evaluateGrtOpxThermometer(e);
+  EXPECT_NEAR(e.lnKdGrtOpx.value(), 0.859719, 1e-5);
+  EXPECT_NEAR(e.tWB73GrtOpx.value(), 876.072, 0.005);
+  EXPECT_NEAR(e.tD80GrtOpx.value(), 303.869, 0.005);
+  EXPECT_NEAR(e.tH84GrtOpx.value(), 1052.069, 0.005);
+  EXPECT_NEAR(e.tSB84GrtOpx.value(), 1188.670, 0.005);
 }
 
 struct VolumeCase {
@@ -96,9 +96,9 @@ class WoodBannoVolumeBands : public GrtOpxThermometer,
 
 // The bands of the volume term are closed at the top.
 TEST_P(WoodBannoVolumeBands, AlShareOfM1SelectsTheVolume) {
-  pxAlM1Pct = GetParam().alM1Pct;
-  evaluateGrtOpxThermometer();
-  EXPECT_NEAR(tWB73GrtOpx.value(), GetParam().tWB73, 0.005);
+  e.pxAlM1Pct = GetParam().alM1Pct;
+  evaluateGrtOpxThermometer(e);
+  EXPECT_NEAR(e.tWB73GrtOpx.value(), GetParam().tWB73, 0.005);
 }
 
 INSTANTIATE_TEST_SUITE_P(GrtOpxThermometer,
@@ -110,40 +110,43 @@ INSTANTIATE_TEST_SUITE_P(GrtOpxThermometer,
 
 TEST_F(GrtOpxThermometer, WithoutOctahedralAlWoodBannoIsZeroAndTheOthersStand) {
   for (const double alM1 : {0.0, -0.01}) {
-    grtOpxThermometerResults = GrtOpxThermometerResults{};
-    pxAl = alM1;
-    evaluateGrtOpxThermometer();
-    EXPECT_EQ(tWB73GrtOpx.value(), 0.0f);
-    EXPECT_NEAR(tD80GrtOpx.value(), 639.096, 0.005);
-    EXPECT_NEAR(tH84GrtOpx.value(), 668.078, 0.005);
-    EXPECT_NEAR(tSB84GrtOpx.value(), 719.500, 0.005);
+    e.pxAl = alM1;
+    evaluateGrtOpxThermometer(e);
+    EXPECT_EQ(e.tWB73GrtOpx.value(), 0.0f);
+    EXPECT_NEAR(e.tD80GrtOpx.value(), 639.096, 0.005);
+    EXPECT_NEAR(e.tH84GrtOpx.value(), 668.078, 0.005);
+    EXPECT_NEAR(e.tSB84GrtOpx.value(), 719.500, 0.005);
   }
 }
 
 TEST_F(GrtOpxThermometer, GarnetWithoutMgDividesByZeroAndDrawsNoPage) {
-  grtMg = 0;
-  xPrp = 0;
-  EXPECT_EQ(failureCodeLeavingNoPage(grtOpxThermometer, "GRT-OPX"), divisionByZero);
+  e.grtMg = 0;
+  e.xPrp = 0;
+  EXPECT_EQ(
+      failureCodeLeavingNoPage(
+          [&] { testing::showCalculation(e, evaluateGrtOpxThermometer, grtOpxThermometerPages); },
+          "GRT-OPX"),
+      divisionByZero);
 }
 
 // Without the raw garnet Mg the mole-fraction KD passes and the cation KD
 // divides by zero: the shown ln Kd is already stored.
 TEST_F(GrtOpxThermometer, FailureInTheSecondKdKeepsTheFirst) {
-  grtMg = 0;
-  EXPECT_EQ(failureCode(evaluateGrtOpxThermometer), divisionByZero);
-  EXPECT_NEAR(lnKdGrtOpx.value(), 1.187165, 1e-5);
-  EXPECT_EQ(tWB73GrtOpx.value(), 0.0f);
+  e.grtMg = 0;
+  EXPECT_EQ(failureCode([&] { evaluateGrtOpxThermometer(e); }), divisionByZero);
+  EXPECT_NEAR(e.lnKdGrtOpx.value(), 1.187165, 1e-5);
+  EXPECT_EQ(e.tWB73GrtOpx.value(), 0.0f);
 }
 
 TEST_F(GrtOpxThermometer, OrthopyroxeneWithAlButNoMgOnM2FailsInTheLogarithm) {
-  xMgM2 = 0;
-  EXPECT_EQ(failureCode(evaluateGrtOpxThermometer), invalidArgument);
+  e.xMgM2 = 0;
+  EXPECT_EQ(failureCode([&] { evaluateGrtOpxThermometer(e); }), invalidArgument);
 }
 
 TEST_F(GrtOpxThermometer, PageLayout) {
-  pxAl = 0;
+  e.pxAl = 0;
   testing::ScriptedScreen screen("ab");
-  grtOpxThermometer();
+  testing::showCalculation(e, evaluateGrtOpxThermometer, grtOpxThermometerPages);
   EXPECT_EQ(screen.text(4, 28, 23), " GRT-OPX GEOTHERMOMETER");
   EXPECT_EQ(screen.text(7, 4, 43), " Garnet Pt: GRT-12  Orthopyroxene Pt: OPX-3");
   EXPECT_EQ(screen.text(9, 10, 19), "P (kbar) =     8.00");

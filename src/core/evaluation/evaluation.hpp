@@ -1,0 +1,107 @@
+// An evaluation: everything one calculation reads and writes. The working
+// variables and conditions, the pyroxene copies, the point names, the
+// results of every model and calibration under their published names, and
+// the trail of how far each step got. The interactive program keeps one for
+// the whole run (the screens show what earlier calculations left); the
+// command line makes a fresh one for every calculation, on any thread.
+#pragma once
+
+#include <source_location>
+
+#include "core/evaluation/trail.hpp"
+#include "core/evaluation/working.hpp"
+#include "core/models/amphibole.hpp"
+#include "core/models/garnet.hpp"
+#include "core/models/ilmenite.hpp"
+#include "core/models/olivine.hpp"
+#include "core/models/plagioclase.hpp"
+#include "core/models/pyroxene.hpp"
+#include "core/models/spinel.hpp"
+#include "core/numbers/real.hpp"
+#include "core/pages/result_page.hpp"
+#include "core/thermobaro/al_in_amp_barometer.hpp"
+#include "core/thermobaro/amp_ep_pl_chl_thermobarometer.hpp"
+#include "core/thermobaro/amp_pl_thermometer.hpp"
+#include "core/thermobaro/cpx_ol_spl_thermometer.hpp"
+#include "core/thermobaro/cpx_opx_thermometer.hpp"
+#include "core/thermobaro/cpx_pl_qtz_barometer.hpp"
+#include "core/thermobaro/grt_amp_pl_qtz_barometer.hpp"
+#include "core/thermobaro/grt_amp_thermometer.hpp"
+#include "core/thermobaro/grt_cpx_opx_pl_qtz_barometer.hpp"
+#include "core/thermobaro/grt_cpx_pl_qtz_barometer.hpp"
+#include "core/thermobaro/grt_cpx_thermometer.hpp"
+#include "core/thermobaro/grt_ilm_thermometer.hpp"
+#include "core/thermobaro/grt_ms_thermometer.hpp"
+#include "core/thermobaro/grt_ol_pl_qtz_barometer.hpp"
+#include "core/thermobaro/grt_opx_barometer.hpp"
+#include "core/thermobaro/grt_opx_pl_qtz_barometer.hpp"
+#include "core/thermobaro/grt_opx_thermometer.hpp"
+#include "core/thermobaro/grt_rt_ilm_pl_qtz_barometer.hpp"
+#include "core/thermobaro/jd_in_cpx_barometer.hpp"
+#include "core/thermobaro/ol_spl_thermometer.hpp"
+#include "core/thermobaro/opx_ol_spl_thermometer.hpp"
+#include "core/thermobaro/opx_thermometer.hpp"
+#include "core/thermobaro/phengite_barometer.hpp"
+
+namespace korvane {
+
+// Called as each failure happens (the interactive program shows its error
+// box); `line` tells where the failing step was run.
+using FailureReporter = void (*)(const Failure& failure, int line);
+
+struct Evaluation : Conditions,
+                    WorkingState,
+                    PyroxeneCopies,
+                    PointNames,
+                    AmphiboleResults,
+                    GarnetResults,
+                    IlmeniteResults,
+                    OlivineResults,
+                    PlagioclaseResults,
+                    PyroxeneResults,
+                    SpinelResults,
+                    AlInAmpBarometerResults,
+                    AmpEpPlChlThermobarometerResults,
+                    AmpPlThermometerResults,
+                    CpxOlSplThermometerResults,
+                    CpxOpxThermometerResults,
+                    CpxPlQtzBarometerResults,
+                    GrtAmpPlQtzBarometerResults,
+                    GrtAmpThermometerResults,
+                    GrtCpxOpxPlQtzBarometerResults,
+                    GrtCpxPlQtzBarometerResults,
+                    GrtCpxThermometerResults,
+                    GrtIlmThermometerResults,
+                    MuscoviteSites,
+                    GrtMsThermometerResults,
+                    GrtOlPlQtzBarometerResults,
+                    GrtOpxBarometerResults,
+                    GrtOpxPlQtzBarometerResults,
+                    GrtOpxThermometerResults,
+                    GrtRtIlmPlQtzBarometerResults,
+                    JdInCpxBarometerResults,
+                    OlSplThermometerResults,
+                    OpxOlSplThermometerResults,
+                    OpxThermometerResults,
+                    PhengiteBarometerResults {
+  // The calibrations the running (or last) step started.
+  CalibrationTrail trail;
+  // Every step that failed, in order, and the calibrations the last of
+  // them had started.
+  FailureRecord failed;
+  CalibrationTrail failedTrail;
+  FailureReporter onFailure = nullptr;
+};
+
+// Runs one step of a method: a failure abandons the step at the failing
+// formula, is recorded (and reported), and the caller carries on. Returns
+// whether the step completed.
+bool guarded(Evaluation& e,
+             const Step& step,
+             std::source_location where = std::source_location::current());
+
+inline double LineValue::operator()(const Evaluation& e) const {
+  return stored_ ? (e.*stored_).value() : compute_(e);
+}
+
+}  // namespace korvane

@@ -1,0 +1,79 @@
+// The typed entry point of the core: a calculation evaluated from its input,
+// and its results as numbers with stable identities.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/evaluation/evaluation.hpp"
+#include "core/methods/method.hpp"
+#include "core/methods/method_input.hpp"
+
+namespace korvane {
+
+// Puts the names of the input's analyses into the evaluation, then runs the
+// calculation's steps. Returns whether its last model completed.
+bool runSteps(const Calculation& c, Evaluation& e, const MethodInput& in);
+
+// How far a whole calculation got.
+struct Outcome {
+  // What stopped it: the calculation routine (for an activity model, its
+  // last failing model), or a step that could not even start (an input out
+  // of range). Models that failed before the calculation routine ran are in
+  // the evaluation's `failed` record.
+  std::optional<StepFailure> failure;
+  // The calibrations the failed part started; the last is the one that
+  // failed.
+  CalibrationTrail reached{};
+  // The steps could not start: no value was computed.
+  bool nothingComputed = false;
+};
+
+// Evaluates `c` on `in` in `e`, which must be freshly constructed: the steps
+// with their models, then the calculation routine, each under `guarded`, as
+// a freshly started program would.
+Outcome evaluate(const Calculation& c, const MethodInput& in, Evaluation& e);
+
+// What one value line of a calculation's pages is: the heading it stands
+// under (a heading over two rows read as one), its quantity, unit, the
+// condition the page names for it, and its display template.
+struct ResultIdentity {
+  const ResultLine* line;
+  std::string calibration;
+  std::string_view quantity, unit, condition, format;
+};
+
+// Every value line of the pages, in page order.
+std::vector<ResultIdentity> resultIdentities(const ResultPages& pages);
+
+// Whether the calculation reached the value standing under `calibration`:
+// every value when it completed, else the values of the calibrations it
+// completed before it failed (and those above its first calibration once
+// that was reached).
+class ReachedValues {
+ public:
+  explicit ReachedValues(const Outcome& outcome);
+  bool operator()(std::string_view calibration) const;
+
+ private:
+  const Outcome& outcome_;
+};
+
+// The number a line holds as the screen would show it (single precision
+// unless the line is wide), or nothing when the line is not shown, the
+// calculation did not reach it, or working it out fails.
+std::optional<double> lineNumber(const ResultLine& line, const Evaluation& e);
+
+struct ResultValue {
+  const ResultIdentity* identity;
+  std::optional<double> value;
+};
+
+// The values of `identities` after `evaluate`.
+std::vector<ResultValue> resultValues(const std::vector<ResultIdentity>& identities,
+                                      const Outcome& outcome,
+                                      const Evaluation& e);
+
+}  // namespace korvane
