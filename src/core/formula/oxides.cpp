@@ -40,6 +40,16 @@ constexpr std::array<OxideInfo, oxideCount> oxides = {{
     {"Cl", "Cl", Cl, 1, 0},
 }};
 
+// Formulas of each oxide per gram, so that a row multiplies instead of
+// dividing.
+constexpr std::array<double, oxideCount> formulasPerGram = [] {
+  std::array<double, oxideCount> perGram{};
+  for (std::size_t i = 0; i < oxideCount; ++i) {
+    perGram[i] = 1 / oxides[i].formulaWeight;
+  }
+  return perGram;
+}();
+
 }  // namespace
 
 const OxideInfo& oxideInfo(Oxide oxide) {
@@ -58,7 +68,7 @@ std::optional<Oxide> oxideNamed(std::string_view name) {
 CationMoles cationMoles(const OxideAnalysis& wt) {
   CationMoles moles;
   for (std::size_t i = 0; i < oxideCount; ++i) {
-    const double formulas = wt[i] / oxides[i].formulaWeight;
+    const double formulas = wt[i] * formulasPerGram[i];
     moles.cations[i] = formulas * oxides[i].cations;
     moles.oxygen += formulas * oxides[i].oxygens;
   }
