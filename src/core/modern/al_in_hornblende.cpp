@@ -15,18 +15,18 @@ AlInHornblendeResult alInHornblende(const AmphiboleCations& amp, const Condition
     return r;
   }
   const double al = amp.al;
-  r.schmidt1992 = Value::of(-3.01 + 4.76 * al);
+  r.schmidt1992 = finiteValue(-3.01 + 4.76 * al);
 
   if (conditions.tempC) {
     const double t = *conditions.tempC;
     r.andersonSmith1995 =
-        Value::of(4.76 * al - 3.01 - ((t - 675) / 85) * (0.530 * al + 0.005294 * (t - 675)));
+        finiteValue(4.76 * al - 3.01 - ((t - 675) / 85) * (0.530 * al + 0.005294 * (t - 675)));
   } else {
     r.andersonSmith1995 = Value::failed(reason::needsT);
   }
 
   // 19.209·exp(1.438·Al*) MPa
-  r.ridolfi2010 = Formula().result(19.209 * std::exp(1.438 * ridolfiAl(amp)) / 100);
+  r.ridolfi2010 = finiteValue(19.209 * std::exp(1.438 * ridolfiAl(amp)) / 100);
 
   r.flags.range(schmidt1992Label, "P", r.schmidt1992, 2.5, 13, 2, "kbar");
   r.flags.remark(schmidt1992Label, granitoidAssemblageRemark);

@@ -29,6 +29,10 @@ std::string withUnit(std::string number, const char* unit) {
 
 }  // namespace
 
+Value finiteValue(double number) {
+  return std::isfinite(number) ? Value::of(number) : Value::failed(reason::notFinite);
+}
+
 std::string failureText(const char* calibration, const Value& value) {
   std::string text = calibration;
   text += ": ";
@@ -53,13 +57,7 @@ double Formula::divide(double numerator, double denominator, const char* why) {
 }
 
 Value Formula::result(double x) const {
-  if (failure_ != nullptr) {
-    return Value::failed(failure_);
-  }
-  if (!std::isfinite(x)) {
-    return Value::failed(reason::notFinite);
-  }
-  return Value::of(x);
+  return failure_ != nullptr ? Value::failed(failure_) : finiteValue(x);
 }
 
 std::string Flag::text() const {

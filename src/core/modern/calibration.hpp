@@ -55,7 +55,11 @@ class Value {
   const char* reason_ = reason::notComputed;
 };
 
-// "Anderson & Smith (1995): needs T"
+// A formula's number as a value: not computed when it is not finite (an
+// overflow, or an input that was not a number).
+Value finiteValue(double number);
+
+// "Anderson & Smith (1995): needs T", for a value not computed.
 std::string failureText(const char* calibration, const Value& value);
 
 // Evaluating one formula: the operations that can fail record the first
@@ -160,7 +164,7 @@ class Flags {
   const Flag* end() const { return items_.data() + count_; }
 
  private:
-  std::array<Flag, capacity> items_;
+  std::array<Flag, capacity> items_{};
   std::size_t count_ = 0;
 };
 

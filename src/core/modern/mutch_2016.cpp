@@ -81,7 +81,7 @@ Mutch2016Result mutch2016(const AmphiboleCations& amp) {
   }
   r.f = normalisationFactor(mutch2016Sites(amp, 0, amp.fe));
   r.al = r.f * amp.al;
-  r.p = Formula().result(0.5 + 0.331 * r.al + 0.995 * r.al * r.al);
+  r.p = finiteValue(0.5 + 0.331 * r.al + 0.995 * r.al * r.al);
   r.flags.range(mutch2016Label, "P", r.p, 0.8, 10, 2, "kbar");
   r.flags.remark(mutch2016Label, "holds only for the near-solidus granitic assemblage");
   return r;

@@ -123,7 +123,7 @@ RidolfiResult ridolfi(const AmphiboleInput& input, const Conditions& conditions)
   bool allFinite = true;
   for (std::size_t i = 0; i < barometers.size(); ++i) {
     mpa[i] = pressureMPa(barometers[i], c);
-    *kbar[i] = Formula().result(mpa[i] / 100);
+    *kbar[i] = finiteValue(mpa[i] / 100);
     allFinite = allFinite && kbar[i]->computed();
   }
 
@@ -142,7 +142,7 @@ RidolfiResult ridolfi(const AmphiboleInput& input, const Conditions& conditions)
     const Choice choice = choose(mpa[0], mpa[1], mpa[2], mpa[3], mpa[4]);
     r.rule2021 = choice.rule;
     r.equation2021 = choice.equation;
-    r.p2021 = Value::of(choice.pMPa / 100);
+    r.p2021 = finiteValue(choice.pMPa / 100);
     Formula formula;
     r.ape2021 =
         formula.result(formula.divide(200 * std::abs(mpa[0] - choice.pMPa), mpa[0] + choice.pMPa));

@@ -14,9 +14,8 @@ Value equation1(const PyroxeneCations& x, const ClinopyroxeneComponents& c) {
 }
 
 Value equation2(const PyroxeneCations& x, const ClinopyroxeneComponents& c, double h2o) {
-  return Formula().result(312.4395 * c.nct + 230.5194 * x.ti - 568.698 * x.al - 3212 * x.mn -
-                          476.386 * x.mg - 710.883 * x.ca - 651.019 * c.feII - 23.384 * h2o +
-                          2321.929);
+  return finiteValue(312.4395 * c.nct + 230.5194 * x.ti - 568.698 * x.al - 3212 * x.mn -
+                     476.386 * x.mg - 710.883 * x.ca - 651.019 * c.feII - 23.384 * h2o + 2321.929);
 }
 
 }  // namespace

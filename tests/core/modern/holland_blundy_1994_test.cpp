@@ -1,5 +1,7 @@
 #include "core/modern/holland_blundy_1994.hpp"
 
+#include "core/modern/al_in_hornblende.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,6 +79,21 @@ TEST(HollandBlundy1994, PureAnorthiteAndEmptyAnalysesFailWithAReason) {
   EXPECT_STREQ(anorthite.tB.reason(), "division by zero");
   const HollandBlundy1994Result empty = hollandBlundy1994({}, {1, 0, 0}, at6kbar);
   EXPECT_STREQ(empty.tA.reason(), "the analysis is empty");
+}
+
+// The classic granitoid pair, thermometer A with Anderson & Smith (1995),
+// solved by substitution on the note's pair: 694.61 °C, 6.280 kbar (hand
+// calculation).
+TEST(HollandBlundy1994, ThermometerAWithAndersonSmithConverges) {
+  const AmphiboleCations amp = amphiboleFromOxides(testing::granodioriteAmphibole()).cations;
+  const PlagioclaseCations pl = plagioclaseFromOxides(testing::granodioritePlagioclase());
+  Conditions c{.tempC = 700.0};
+  for (int i = 0; i < 30; ++i) {
+    c.pressKbar = alInHornblende(amp, c).andersonSmith1995.number();
+    c.tempC = hollandBlundy1994(amp, pl, c).tA.number();
+  }
+  EXPECT_NEAR(*c.tempC, 694.613, 0.005);
+  EXPECT_NEAR(*c.pressKbar, 6.2802, 5e-4);
 }
 
 }  // namespace

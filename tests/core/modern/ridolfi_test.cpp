@@ -124,6 +124,25 @@ TEST(Ridolfi, FilterReportsEveryFailingCriterion) {
   EXPECT_EQ(r.flags[4].text(), "Ridolfi quality filter: B 1.917 below 1.99");
 }
 
+// A low-Al hornblende that passes every criterion but the 2021 barometer's
+// APE (hand calculation: rule 1, P1b 0.899 kbar, APE 90.90).
+TEST(Ridolfi, LargeApeFailsTheFilter) {
+  const RidolfiResult r = ridolfi(amphiboleFromOxides(analysis({{Oxide::SiO2, 45.88},
+                                                                {Oxide::TiO2, 0.81},
+                                                                {Oxide::Al2O3, 6.45},
+                                                                {Oxide::FeO, 14.84},
+                                                                {Oxide::MnO, 0.42},
+                                                                {Oxide::MgO, 13.83},
+                                                                {Oxide::CaO, 12.13},
+                                                                {Oxide::Na2O, 2.27},
+                                                                {Oxide::K2O, 1.3}})),
+                                  {});
+  EXPECT_NEAR(r.p2021.number(), 0.8988, 5e-4);
+  EXPECT_FALSE(r.passesFilter);
+  ASSERT_EQ(r.flags.size(), 1u);
+  EXPECT_EQ(r.flags[0].text(), "Ridolfi quality filter: APE 90.9 % above 60 %");
+}
+
 // From ions the pressures are the same; the totals cannot be checked, and
 // the filter says so rather than passing them silently.
 TEST(Ridolfi, FromIonsTheTotalsAreNotChecked) {
