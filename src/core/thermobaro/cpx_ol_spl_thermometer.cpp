@@ -73,10 +73,12 @@ const ResultPages& cpxOlSplThermometerPages() {
                  temperatureLine(12, 10, "T (ºC)            = ", "#######.##", &Evaluation::tPP74),
                  spinelPart(headingLine(14, herzbergChapmanLabel)),
                  spinelPart(lnKLine(15, 10, "Ln Kd             = ", &Evaluation::lnKHC76)),
-                 spinelPart(temperatureLine(16, 10, "T (ºC) at 12 kbar = ", "#######.##",
-                                            &Evaluation::tHC76At12)),
-                 spinelPart(temperatureLine(17, 10, "T (ºC) at 16 kbar = ", "#######.##",
-                                            &Evaluation::tHC76At16))},
+                 spinelPart(atCondition(
+                     "12 kbar", temperatureLine(16, 10, "T (ºC) at 12 kbar = ", "#######.##",
+                                                &Evaluation::tHC76At12))),
+                 spinelPart(atCondition(
+                     "16 kbar", temperatureLine(17, 10, "T (ºC) at 16 kbar = ", "#######.##",
+                                                &Evaluation::tHC76At16)))},
        .waitChars = 2}};
   return pages;
 }

@@ -88,33 +88,34 @@ void evaluateBreyKohler(Evaluation& e, const FeFractions& xFe) {
 }
 
 ResultPage enstatitePage() {
-  return {.frameTop = 2,
-          .frameBodyRows = 15,
-          .title = "CPX-OPX GEOTHERMOMETER (1)",
-          .lines =
-              {
-                  pointLine(5, "Clinopyroxene Pt: ",
-                            {{"", MineralCode::CPX}, {"  Orthopyroxene Pt: ", MineralCode::OPX}}),
-                  pressureLine(6, 10, "P (kbar)          = ", &Evaluation::pressKbar),
-                  headingLine(8, woodBannoLabel),
-                  lnKLine(9, 10, "Ln Kd             = ", &Evaluation::lnKdEnCpxOpx),
-                  temperatureLine(10, 10, "T (ºC)            = ", "#######.##",
-                                  &Evaluation::tWB73CpxOpx),
-                  headingLine(11, nehruWyllieLabel),
-                  lnKLine(12, 10, "Ln Kd             = ", &Evaluation::lnKdEnCpxOpx),
-                  temperatureLine(13, 10, "T (ºC) at 30 kbar = ", "#######.##",
-                                  &Evaluation::tNW74CpxOpx30kbar),
-                  headingLine(14, herzbergChapmanLabel),
-                  lnKLine(15, 10, "Ln Kd             = ", &Evaluation::lnKdEnCpxOpx),
-                  temperatureLine(16, 10, "T (ºC) at 12 kbar = ", "#######.##",
-                                  &Evaluation::tHC76CpxOpx12kbar),
-                  temperatureLine(17, 10, "T (ºC) at 16 kbar = ", "#######.##",
-                                  &Evaluation::tHC76CpxOpx16kbar),
-                  headingLine(18, wellsLabel),
-                  temperatureLine(19, 10, "T (ºC) for Opx    = ", "#######.##",
-                                  &Evaluation::tWells77CpxOpx),
-              },
-          .waitChars = 2};
+  return {
+      .frameTop = 2,
+      .frameBodyRows = 15,
+      .title = "CPX-OPX GEOTHERMOMETER (1)",
+      .lines =
+          {
+              pointLine(5, "Clinopyroxene Pt: ",
+                        {{"", MineralCode::CPX}, {"  Orthopyroxene Pt: ", MineralCode::OPX}}),
+              pressureLine(6, 10, "P (kbar)          = ", &Evaluation::pressKbar),
+              headingLine(8, woodBannoLabel),
+              lnKLine(9, 10, "Ln Kd             = ", &Evaluation::lnKdEnCpxOpx),
+              temperatureLine(10, 10, "T (ºC)            = ", "#######.##",
+                              &Evaluation::tWB73CpxOpx),
+              headingLine(11, nehruWyllieLabel),
+              lnKLine(12, 10, "Ln Kd             = ", &Evaluation::lnKdEnCpxOpx),
+              atCondition("30 kbar", temperatureLine(13, 10, "T (ºC) at 30 kbar = ", "#######.##",
+                                                     &Evaluation::tNW74CpxOpx30kbar)),
+              headingLine(14, herzbergChapmanLabel),
+              lnKLine(15, 10, "Ln Kd             = ", &Evaluation::lnKdEnCpxOpx),
+              atCondition("12 kbar", temperatureLine(16, 10, "T (ºC) at 12 kbar = ", "#######.##",
+                                                     &Evaluation::tHC76CpxOpx12kbar)),
+              atCondition("16 kbar", temperatureLine(17, 10, "T (ºC) at 16 kbar = ", "#######.##",
+                                                     &Evaluation::tHC76CpxOpx16kbar)),
+              headingLine(18, wellsLabel),
+              temperatureLine(19, 10, "T (ºC) for Opx    = ", "#######.##",
+                              &Evaluation::tWells77CpxOpx),
+          },
+      .waitChars = 2};
 }
 
 ResultPage calciumSodiumPage() {
