@@ -8,7 +8,7 @@
 #include <string>
 
 #include "cli/batch.hpp"
-#include "cli/computations.hpp"
+#include "core/methods/method.hpp"
 
 namespace korvane {
 namespace {
@@ -72,7 +72,7 @@ std::FILE* twoPyroxeneTable() {
 void runTable(benchmark::State& state, const char* method, std::FILE* (*make)()) {
   std::FILE* table = make();
   std::FILE* sink = std::fopen("/dev/null", "w");
-  const Computation& computation = *findComputation(method);
+  const Calculation& computation = *findCalculation(method);
   for (auto _ : state) {
     std::rewind(table);
     benchmark::DoNotOptimize(runBatch(computation, table, sink, "generated table"));

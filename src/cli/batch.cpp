@@ -408,16 +408,17 @@ std::string notANumber(const BatchColumn& col, std::string_view cell, long lineN
 void storeValue(const BatchColumn& col, float value, MethodInput& input) {
   switch (col.kind) {
     case BatchColumn::elementValue:
-      input.analyses[col.mineral].values[static_cast<std::size_t>(col.element)] = Real(value);
+      input.analyses[col.mineral].values[static_cast<std::size_t>(col.element)] =
+          Single::stored(value);
       break;
     case BatchColumn::temperature:
-      input.temperature = Real(value);
+      input.temperature = Single::stored(value);
       break;
     case BatchColumn::pressure:
-      input.pressure = Real(value);
+      input.pressure = Single::stored(value);
       break;
     default:
-      input.chl = Real(value);
+      input.chl = Single::stored(value);
       break;
   }
 }

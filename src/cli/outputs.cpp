@@ -28,15 +28,15 @@ std::vector<OutputColumn> outputColumns(const ResultPages& pages) {
 }
 
 std::size_t writeShownValue(const OutputColumn& column, const Evaluation& e, char* out) {
-  const std::optional<double> value = lineNumber(*column.line, e);
-  if (!value) {
+  double value = 0;
+  if (!readLineNumber(*column.line, e, value)) {
     return 0;
   }
-  const std::size_t length = formatUnpadded(*value, column.decimals, out);
+  const std::size_t length = formatUnpadded(value, column.decimals, out);
   if (static_cast<int>(length) <= column.width) {
     return length;
   }
-  const std::string general = numberText(*value);  // the screen shows "%" and this form
+  const std::string general = numberText(value);  // the screen shows "%" and this form
   std::copy(general.begin(), general.end(), out);
   return general.size();
 }

@@ -82,6 +82,10 @@ ComputationResult runComputationRow(const Calculation& c,
   ComputationResult result = outcomeOf(c, outcome, e);
   // The row's values are written in place, with room for the widest value
   // always ahead of the next one.
+  if (result.failure) {
+    csv.append(columns.size(), ',');
+    return result;
+  }
   const std::size_t start = csv.size();
   csv.resize(start + columns.size() * 32 + shownValueRoom + 1);
   char* p = csv.data() + start;
@@ -91,9 +95,7 @@ ComputationResult runComputationRow(const Calculation& c,
       csv.resize(used + 2 * shownValueRoom);
       p = csv.data() + used;
     }
-    if (!result.failure) {
-      p += writeShownValue(column, e, p);
-    }
+    p += writeShownValue(column, e, p);
     *p++ = ',';
   }
   csv.resize(static_cast<std::size_t>(p - csv.data()));

@@ -110,19 +110,30 @@ bool ReachedValues::operator()(std::string_view calibration) const {
   return false;
 }
 
-std::optional<double> lineNumber(const ResultLine& line, const Evaluation& e) {
+namespace detail {
+
+// A value worked out when it is read may fail (an exponential beyond range).
+bool readWorkedOutNumber(const ResultLine& line, const Evaluation& e, double& number) {
   try {
     if (!lineShown(line, e)) {
-      return std::nullopt;
+      return false;
     }
     const double value = line.value(e);
     if (!std::isfinite(value)) {
-      return std::nullopt;
+      return false;
     }
-    return displayedValue(value, line.wide);
+    number = displayedValue(value, line.wide);
+    return true;
   } catch (const Failure&) {
-    return std::nullopt;
+    return false;
   }
+}
+
+}  // namespace detail
+
+std::optional<double> lineNumber(const ResultLine& line, const Evaluation& e) {
+  double number = 0;
+  return readLineNumber(line, e, number) ? std::optional<double>(number) : std::nullopt;
 }
 
 std::vector<ResultValue> resultValues(const std::vector<ResultIdentity>& identities,
@@ -132,8 +143,8 @@ std::vector<ResultValue> resultValues(const std::vector<ResultIdentity>& identit
   std::vector<ResultValue> values;
   values.reserve(identities.size());
   for (const ResultIdentity& identity : identities) {
-    values.push_back({&identity, reached(identity.calibration) ? lineNumber(*identity.line, e)
-                                                                : std::nullopt});
+    values.push_back(
+        {&identity, reached(identity.calibration) ? lineNumber(*identity.line, e) : std::nullopt});
   }
   return values;
 }

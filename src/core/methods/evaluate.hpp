@@ -2,6 +2,7 @@
 // and its results as numbers with stable identities.
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +27,7 @@ struct Outcome {
   std::optional<StepFailure> failure;
   // The calibrations the failed part started; the last is the one that
   // failed.
-  CalibrationTrail reached{};
+  CalibrationTrail reached;
   // The steps could not start: no value was computed.
   bool nothingComputed = false;
 };
@@ -62,8 +63,11 @@ class ReachedValues {
 };
 
 // The number a line holds as the screen would show it (single precision
-// unless the line is wide), or nothing when the line is not shown, the
-// calculation did not reach it, or working it out fails.
+// unless the line is wide): false when the line is not shown or working it
+// out fails. (A flag and an out value, not an optional: the batch reads
+// every value of every row through it.)
+inline bool readLineNumber(const ResultLine& line, const Evaluation& e, double& number);
+// The same as an optional.
 std::optional<double> lineNumber(const ResultLine& line, const Evaluation& e);
 
 struct ResultValue {
@@ -75,5 +79,24 @@ struct ResultValue {
 std::vector<ResultValue> resultValues(const std::vector<ResultIdentity>& identities,
                                       const Outcome& outcome,
                                       const Evaluation& e);
+
+namespace detail {
+bool readWorkedOutNumber(const ResultLine& line, const Evaluation& e, double& number);
+}
+
+inline bool readLineNumber(const ResultLine& line, const Evaluation& e, double& number) {
+  if (!line.value.isStored()) {
+    return detail::readWorkedOutNumber(line, e, number);
+  }
+  if (!lineShown(line, e)) {
+    return false;
+  }
+  const double value = line.value(e);
+  if (!std::isfinite(value)) {
+    return false;
+  }
+  number = displayedValue(value, line.wide);
+  return true;
+}
 
 }  // namespace korvane

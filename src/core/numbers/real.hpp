@@ -138,6 +138,13 @@ class Single {
   }
   operator Real() const { return Real(v_); }
   constexpr float value() const { return v_; }
+  // A value read in single precision (a number of a table or a form,
+  // finite by the reader's checks): stored as it is.
+  static constexpr Single stored(float value) {
+    Single s;
+    s.v_ = value;
+    return s;
+  }
 
  private:
   float v_ = 0.0f;

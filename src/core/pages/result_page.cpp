@@ -91,8 +91,4 @@ ResultLine atCondition(const char* condition, ResultLine line) {
   return line;
 }
 
-bool lineShown(const ResultLine& line, const Evaluation& e) {
-  return !line.shown || line.shown(e);
-}
-
 }  // namespace korvane

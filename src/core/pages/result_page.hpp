@@ -39,6 +39,8 @@ class LineValue {
   explicit operator bool() const { return stored_ || compute_; }
   // Defined with the evaluation (core/evaluation/evaluation.hpp).
   double operator()(const Evaluation& e) const;
+  // A stored value can be read without working anything out.
+  bool isStored() const { return stored_ != nullptr; }
 
  private:
   Single Evaluation::*stored_ = nullptr;
@@ -98,7 +100,9 @@ inline double displayedValue(double value, bool wide) {
 }
 
 // Whether the line is shown for this evaluation.
-bool lineShown(const ResultLine& line, const Evaluation& e);
+inline bool lineShown(const ResultLine& line, const Evaluation& e) {
+  return !line.shown || line.shown(e);
+}
 
 // Builders of the lines of a page table, so that each table reads as one
 // line per screen row. The value comes last, where a lambda reads best.
