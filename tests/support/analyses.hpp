@@ -6,7 +6,6 @@
 #include <cstddef>
 
 #include "core/numbers/real.hpp"
-#include "toolkit/form.hpp"
 
 namespace korvane::testing {
 

@@ -1,6 +1,6 @@
 // Test support shared by the activity-model tests: the conditions as a
-// method leaves them, a fixture that starts every test from fresh state, and
-// a run that shows a model's pages.
+// method leaves them, and a fixture that starts every test from a fresh
+// evaluation.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,8 +10,6 @@
 
 #include "core/evaluation/evaluation.hpp"
 #include "core/numbers/real.hpp"
-#include "platform/backend.hpp"
-#include "toolkit/page_drawing.hpp"
 
 namespace korvane::testing {
 
@@ -45,18 +43,5 @@ class ModelTest : public ::testing::Test {
     }
   }
 };
-
-// Runs `model`, then shows its pages as the Activities flow does, until the
-// keys run out on the page then showing.
-inline void showPagesUntilKeysRunOut(Evaluation& e,
-                                     void (*model)(Evaluation&),
-                                     const ResultPages& (*pages)()) {
-  EXPECT_THROW(
-      {
-        model(e);
-        showResultPages(pages(), e);
-      },
-      ProgramExit);
-}
 
 }  // namespace korvane::testing

@@ -10,6 +10,7 @@
 
 #include "core/evaluation/evaluation.hpp"
 #include "core/pages/result_page.hpp"
+#include "platform/backend.hpp"
 #include "support/expectations.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/page_drawing.hpp"
@@ -51,6 +52,19 @@ inline void expectBlankRows(const ScriptedScreen& screen, int first, int last) {
   for (int row = first; row <= last; ++row) {
     EXPECT_EQ(screen.text(row, 2, 78), std::string(78, ' ')) << row;
   }
+}
+
+// Runs `model`, then shows its pages as the Activities flow does, until the
+// keys run out on the page then showing.
+inline void showPagesUntilKeysRunOut(Evaluation& e,
+                                     void (*model)(Evaluation&),
+                                     const ResultPages& (*pages)()) {
+  EXPECT_THROW(
+      {
+        model(e);
+        showResultPages(pages(), e);
+      },
+      ProgramExit);
 }
 
 // A calculation routine as the method runs it on the screens: its formulas,
