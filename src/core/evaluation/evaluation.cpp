@@ -10,6 +10,9 @@ bool guarded(Evaluation& e, const Step& step, std::source_location where) {
   } catch (const Failure& failure) {
     e.failed.add({step.name, e.trail.current(), failure});
     e.failedTrail = e.trail;
+    if (e.markUnsetResults && step.markUnsetResults) {
+      step.markUnsetResults(e);
+    }
     if (e.onFailure) {
       e.onFailure(failure, static_cast<int>(where.line()));
     }

@@ -6,7 +6,11 @@
 // command line makes a fresh one for every calculation, on any thread.
 #pragma once
 
+#include <array>
+#include <cstring>
+#include <limits>
 #include <source_location>
+#include <type_traits>
 
 #include "core/evaluation/trail.hpp"
 #include "core/evaluation/working.hpp"
@@ -54,6 +58,7 @@ struct Evaluation : Conditions,
                     PyroxeneCopies,
                     PointNames,
                     AmphiboleResults,
+                    AmphiboleActivities,
                     GarnetResults,
                     IlmeniteResults,
                     OlivineResults,
@@ -91,6 +96,10 @@ struct Evaluation : Conditions,
   FailureRecord failed;
   CalibrationTrail failedTrail;
   FailureReporter onFailure = nullptr;
+  // Whether a failing model's results that it never set are marked as not
+  // computed, so that whatever reads them fails instead of computing with
+  // zeros (the command line; the screens compute with what they find).
+  bool markUnsetResults = false;
 };
 
 // Runs one step of a method: a failure abandons the step at the failing
@@ -99,6 +108,25 @@ struct Evaluation : Conditions,
 bool guarded(Evaluation& e,
              const Step& step,
              std::source_location where = std::source_location::current());
+
+// Marks the results of `Results` still at 0 as not computed (a quiet NaN,
+// which fails the checked arithmetic that reads it with `notComputed`).
+template <class Results>
+void markUnset(Evaluation& e) {
+  Results& results = e;
+  using Element = std::conditional_t<std::is_same_v<Results, AmphiboleActivities>, double, float>;
+  static_assert(std::is_trivially_copyable_v<Results>);
+  constexpr std::size_t count = sizeof(Results) / sizeof(Element);
+  static_assert(sizeof(Results) == count * sizeof(Element), "only values of one precision");
+  std::array<Element, count> values;
+  std::memcpy(values.data(), &results, sizeof results);
+  for (Element& v : values) {
+    if (v == 0) {
+      v = std::numeric_limits<Element>::quiet_NaN();
+    }
+  }
+  std::memcpy(static_cast<void*>(&results), values.data(), sizeof results);
+}
 
 inline double LineValue::operator()(const Evaluation& e) const {
   return stored_ ? (e.*stored_).value() : compute_(e);

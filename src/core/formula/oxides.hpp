@@ -11,16 +11,32 @@
 namespace korvane {
 
 // F and Cl are analysed as elements; they take no oxygen.
-enum class Oxide { SiO2, TiO2, Al2O3, Cr2O3, Fe2O3, FeO, MnO, MgO, CaO, Na2O, K2O, NiO, ZnO, F, Cl };
+enum class Oxide {
+  SiO2,
+  TiO2,
+  Al2O3,
+  Cr2O3,
+  Fe2O3,
+  FeO,
+  MnO,
+  MgO,
+  CaO,
+  Na2O,
+  K2O,
+  NiO,
+  ZnO,
+  F,
+  Cl
+};
 
 inline constexpr std::size_t oxideCount = 15;
 
 struct OxideInfo {
-  const char* name;     // "Al2O3"
-  const char* cation;   // "Al"
-  double formulaWeight; // g/mol
-  int cations;          // cations per formula of the oxide
-  int oxygens;          // oxygens per formula of the oxide
+  const char* name;      // "Al2O3"
+  const char* cation;    // "Al"
+  double formulaWeight;  // g/mol
+  int cations;           // cations per formula of the oxide
+  int oxygens;           // oxygens per formula of the oxide
 };
 
 const OxideInfo& oxideInfo(Oxide oxide);

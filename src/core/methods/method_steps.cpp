@@ -1,6 +1,7 @@
 #include "core/methods/method_steps.hpp"
 
 #include "core/methods/loading.hpp"
+#include "core/methods/model_steps.hpp"
 
 namespace korvane {
 namespace {

@@ -2,7 +2,6 @@
 // (1983), and end-member activities and equilibrium constants.
 #pragma once
 
-#include "core/evaluation/trail.hpp"
 #include "core/numbers/real.hpp"
 #include "core/pages/result_page.hpp"
 
@@ -17,18 +16,20 @@ struct AmphiboleResults {
   Single ampCaM4, ampMnM4, ampFeM4, ampMgM4, ampNaM4, ampNaA, ampVacA;
   // Ratios and site fractions
   Single ampPctFe, ampPctMg, ampXMg, ampXFe, xSiT1, xAlT1, xFeM2Amp, xMgM2Amp, xNaA, xVacA;
-  // End-member activities (held in double precision) and equilibrium constants
+  // Glaucophane activity and the equilibrium constants
   Single aGln, lnKGlnTr, lnKEdTr, lnKMgHblEd;
-  Real aTr, aEd, aMgHbl, aPrg;
   // Kohn & Spear site terms
   Single ksM1Num, ksM1Den, ksM2MgNum, ksM2MgDen, ksM2FeNum, ksM2FeDen, ks90MgNum, ks90FeNum,
       ks90MgDen, ks90FeDen;
 };
 
+// End-member activities held in double precision.
+struct AmphiboleActivities {
+  Real aTr, aEd, aMgHbl, aPrg;
+};
+
 void allocateAmphiboleSites(Evaluation& e);
-inline constexpr Step amphiboleSiteAllocation{allocateAmphiboleSites, "amphibole site allocation"};
 void computeAmphiboleActivities(Evaluation& e);
-inline constexpr Step amphiboleModel{computeAmphiboleActivities, "amphibole activity model"};
 // The ten Kohn & Spear site terms, shared with the garnet-amphibole-
 // plagioclase-quartz barometer.
 void computeKohnSpearSiteTerms(Evaluation& e);

@@ -2,7 +2,6 @@
 // lnA values are three-site values 3·(ln X + ln γ).
 #pragma once
 
-#include "core/evaluation/trail.hpp"
 #include "core/numbers/real.hpp"
 #include "core/pages/result_page.hpp"
 
@@ -29,7 +28,6 @@ struct GarnetResults {
 
 // Computes every result from grtFe2..grtCa and the conditions.
 void computeGarnetActivities(Evaluation& e);
-inline constexpr Step garnetModel{computeGarnetActivities, "garnet activity model"};
 const ResultPages& garnetActivityPages();
 
 }  // namespace korvane

@@ -1,7 +1,6 @@
 // Ilmenite divalent-cation fractions and the ilmenite activity.
 #pragma once
 
-#include "core/evaluation/trail.hpp"
 #include "core/numbers/real.hpp"
 #include "core/pages/result_page.hpp"
 
@@ -13,7 +12,6 @@ struct IlmeniteResults {
 };
 
 void computeIlmeniteActivities(Evaluation& e);
-inline constexpr Step ilmeniteModel{computeIlmeniteActivities, "ilmenite activity model"};
 const ResultPages& ilmeniteActivityPages();
 
 }  // namespace korvane

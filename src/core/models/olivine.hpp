@@ -1,7 +1,6 @@
 // Olivine fayalite and forsterite fractions and activities of three models.
 #pragma once
 
-#include "core/evaluation/trail.hpp"
 #include "core/numbers/real.hpp"
 #include "core/pages/result_page.hpp"
 
@@ -19,7 +18,6 @@ struct OlivineResults {
 };
 
 void computeOlivineActivities(Evaluation& e);
-inline constexpr Step olivineModel{computeOlivineActivities, "olivine activity model"};
 const ResultPages& olivineActivityPages();
 
 }  // namespace korvane

@@ -1,7 +1,6 @@
 // Plagioclase albite and anorthite fractions and activities of six models.
 #pragma once
 
-#include "core/evaluation/trail.hpp"
 #include "core/numbers/real.hpp"
 #include "core/pages/result_page.hpp"
 
@@ -25,7 +24,6 @@ struct PlagioclaseResults {
 };
 
 void computePlagioclaseActivities(Evaluation& e);
-inline constexpr Step plagioclaseModel{computePlagioclaseActivities, "plagioclase activity model"};
 const ResultPages& plagioclaseActivityPages();
 
 }  // namespace korvane

@@ -3,7 +3,6 @@
 // orthopyroxene; it overwrites pxAl and pxFe3 with their M1 amounts.
 #pragma once
 
-#include "core/evaluation/trail.hpp"
 #include "core/numbers/real.hpp"
 #include "core/pages/result_page.hpp"
 
@@ -40,7 +39,6 @@ inline PyroxeneFeMg pyroxeneFeMg(const PyroxeneResults& px) {
 }
 
 void computePyroxeneActivities(Evaluation& e);
-inline constexpr Step pyroxeneModel{computePyroxeneActivities, "pyroxene activity model"};
 const ResultPages& pyroxeneActivityPages();
 
 }  // namespace korvane

@@ -2,7 +2,6 @@
 // activities.
 #pragma once
 
-#include "core/evaluation/trail.hpp"
 #include "core/numbers/real.hpp"
 #include "core/pages/result_page.hpp"
 
@@ -22,7 +21,6 @@ struct SpinelResults {
 };
 
 void computeSpinelActivities(Evaluation& e);
-inline constexpr Step spinelModel{computeSpinelActivities, "spinel activity model"};
 const ResultPages& spinelActivityPages();
 
 }  // namespace korvane

@@ -26,6 +26,9 @@ enum ErrorCode : int {
   inputPastEnd = 62,  // data file ended while an item was expected
   pathAccessError = 75,
   deviceIOError = 57,
+  // A value a failed model never computed was read (the command line marks
+  // such values; the screens never meet it).
+  notComputed = 1001,
 };
 
 // A run-time failure: the code and the source line where it happened.
@@ -46,12 +49,21 @@ class Real {
   double v_;
 };
 
-// A result must be finite; anything else overflowed.
+// A result must be finite; anything else overflowed, or read a value that
+// was never computed (a NaN: finite values never make one, as every divisor,
+// logarithm and root is checked).
 inline Real checked(double value, std::source_location where = std::source_location::current()) {
-  if (!(std::fabs(value) <= std::numeric_limits<double>::max())) {  // also true for NaN
-    fail(overflowError, where);
+  if (!(std::fabs(value) <= std::numeric_limits<double>::max())) {
+    fail(std::isnan(value) ? notComputed : overflowError, where);
   }
   return Real(value);
+}
+
+// Fails when `x` is a value never computed.
+inline void requireComputed(Real x) {
+  if (std::isnan(x.value())) {
+    fail(notComputed);
+  }
 }
 
 inline Real operator+(Real a, Real b) {
@@ -94,19 +106,21 @@ inline Real exp(Real x) {
 // Natural logarithm; fails for arguments that are not positive.
 inline Real ln(Real x) {
   if (!(x.value() > 0.0)) {
-    fail(invalidArgument);
+    fail(std::isnan(x.value()) ? notComputed : invalidArgument);
   }
   return Real(std::log(x.value()));
 }
 inline Real sqrt(Real x) {
-  if (x.value() < 0.0) {
-    fail(invalidArgument);
+  if (!(x.value() >= 0.0)) {
+    fail(std::isnan(x.value()) ? notComputed : invalidArgument);
   }
   return Real(std::sqrt(x.value()));
 }
 // x to the power y: a negative base needs a whole exponent, and zero to a
 // negative power is a division by zero.
 inline Real pow(Real x, Real y) {
+  requireComputed(x);
+  requireComputed(y);
   if (x.value() < 0.0 && std::trunc(y.value()) != y.value()) {
     fail(invalidArgument);
   }
@@ -131,7 +145,7 @@ class Single {
     const double wide = value.value();
     const float narrow = static_cast<float>(wide);
     if (!(std::fabs(narrow) <= std::numeric_limits<float>::max())) {  // infinite or NaN
-      fail(overflowError);
+      fail(std::isnan(narrow) ? notComputed : overflowError);
     }
     v_ = narrow;
     return *this;

@@ -86,6 +86,11 @@ ResultLine doublePrecision(ResultLine line) {
   return line;
 }
 
+ResultLine named(const char* quantity, ResultLine line) {
+  line.quantity = quantity;
+  return line;
+}
+
 ResultLine atCondition(const char* condition, ResultLine line) {
   line.condition = condition;
   return line;

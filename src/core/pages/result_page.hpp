@@ -37,6 +37,8 @@ class LineValue {
   constexpr LineValue(Compute compute) : compute_(compute) {}
 
   explicit operator bool() const { return stored_ || compute_; }
+  // Whether two lines show the same value.
+  bool operator==(const LineValue&) const = default;
   // Defined with the evaluation (core/evaluation/evaluation.hpp).
   double operator()(const Evaluation& e) const;
   // A stored value can be read without working anything out.
@@ -152,5 +154,9 @@ ResultLine doublePrecision(ResultLine line);
 
 // `line`, computed at the condition the page names ("30 kbar").
 ResultLine atCondition(const char* condition, ResultLine line);
+
+// `line` with the quantity `quantity`: one of two values of one quantity
+// under one heading ("T single Cpx" beside the two-pyroxene "T").
+ResultLine named(const char* quantity, ResultLine line);
 
 }  // namespace korvane

@@ -38,9 +38,9 @@ const ResultPages& alInAmpBarometerPages() {
                  headingLine(13, hollisterLabel),
                  pressureLine(14, 10, "P  ±1 kbar   = ", &Evaluation::pH87),
                  headingLine(16, johnsonRutherfordLabel),
-                 pressureLine(17, 10, "P  av.  kbar = ", &Evaluation::pJR89),
-                 pressureLine(18, 10, "P  max  kbar = ", &Evaluation::pJR89Max),
-                 pressureLine(19, 10, "P  min  kbar = ", &Evaluation::pJR89Min)},
+                 pressureLine(17, 10, "P  av.  kbar = ", "P av", &Evaluation::pJR89),
+                 pressureLine(18, 10, "P  max  kbar = ", "P max", &Evaluation::pJR89Max),
+                 pressureLine(19, 10, "P  min  kbar = ", "P min", &Evaluation::pJR89Min)},
        .waitChars = 2}};
   return pages;
 }

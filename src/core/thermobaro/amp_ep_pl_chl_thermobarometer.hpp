@@ -2,7 +2,6 @@
 // al. (1986): Fe³⁺/Al on M2 of the amphibole and Fe³⁺/Al of the epidote.
 #pragma once
 
-#include "core/evaluation/trail.hpp"
 #include "core/numbers/real.hpp"
 #include "core/pages/result_page.hpp"
 
@@ -17,8 +16,6 @@ struct AmpEpPlChlThermobarometerResults {
 
 // The epidote ratio; run by the dispatcher before the thermobarometer.
 void computeEpidotePistacite(Evaluation& e);
-inline constexpr Step epidotePistaciteCalculation{computeEpidotePistacite,
-                                                  "epidote pistacite calculation"};
 
 // The amphibole ratio.
 void evaluateAmpEpPlChlThermobarometer(Evaluation& e);

@@ -5,7 +5,6 @@
 // fractions of the white mica, shared with the phengite barometer.
 #pragma once
 
-#include "core/evaluation/trail.hpp"
 #include "core/numbers/real.hpp"
 #include "core/pages/result_page.hpp"
 
@@ -39,7 +38,6 @@ struct GrtMsThermometerResults {
 // Removes the tetrahedral Al from msAl (11- or 22-oxygen basis, told apart by
 // Si) and computes the octahedral fractions.
 void computeMuscoviteSites(Evaluation& e);
-inline constexpr Step muscoviteSiteCalculation{computeMuscoviteSites, "muscovite site calculation"};
 
 // Every temperature from the garnet model, the muscovite sites and pressKbar.
 void evaluateGrtMsThermometer(Evaluation& e);
