@@ -6,6 +6,8 @@
 
 #include <array>
 #include <source_location>
+#include <string>
+#include <vector>
 
 #include "core/numbers/real.hpp"
 
@@ -32,6 +34,12 @@ void soundAlarm();
 
 inline int errorCode = 0;
 inline int errorLine = 0;
+
+// Lines the next report shows below the code, for a failure that needs
+// more words than its code (where a save put the tables instead): UTF-8,
+// cut to the box's width. Set just before the failure is raised; every
+// report clears them.
+inline std::vector<std::string> failureDetail;
 
 // The routine most recently started by `trapped`, so that a failure handler
 // can name the model or calculation that failed.

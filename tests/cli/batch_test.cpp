@@ -174,14 +174,22 @@ TEST(BatchTable, EveryRecordKeepsItsPlace) {
   EXPECT_EQ(batch.rows[4][0], "last");
 }
 
-TEST(BatchTable, ALineLongerThanTheReadBuffer) {
+// A cell may hold 64 KB and a line 1 MB: a longer cell fails its row, a
+// longer line ends the table with an error after the rows before it.
+TEST(BatchTable, LinesAndCellsUpToTheirLimits) {
   ScratchDirectory dir;
-  const std::string id(3 << 20, 'x');
-  const auto batch = runBatch(dir, "grt-amp-t", grtAmpHeader + "\n" + id + "," + equalFeMg + "\n");
-  ASSERT_EQ(batch.status, 0) << batch.err;
-  ASSERT_EQ(batch.rows.size(), 2u);
-  EXPECT_EQ(batch.rows[1][0], id);
+  const std::string longest(maxCsvCellBytes, 'x');
+  const std::string row = "," + equalFeMg + "\n";
+  const auto batch = runBatch(dir, "grt-amp-t",
+                              grtAmpHeader + "\n" + longest + row + longest + "y" + row +
+                                  "\"" + std::string(maxCsvLineBytes, 'z') + "\"" + row + "last" +
+                                  row);
+  EXPECT_EQ(batch.status, 2);
+  ASSERT_EQ(batch.rows.size(), 3u) << batch.err;
+  EXPECT_EQ(batch.rows[1][0], longest);
   EXPECT_EQ(valuesOf(batch.rows[1]), equalFeMgResult);
+  EXPECT_EQ(batch.rows[2].back(), "line 3: field 1 is longer than 65536 bytes");
+  EXPECT_NE(batch.err.find("line 4 is longer than 1048576 bytes"), std::string::npos) << batch.err;
 }
 
 // A row with a spinel, one without, one that fails, then the first two

@@ -192,8 +192,10 @@ TEST_F(CleanStore, BlanksAroundItemsAndUnquotedNames) {
   EXPECT_EQ(slotOf(MineralCode::AMP, 1).values[7], 6.0f);
   EXPECT_EQ(dataItemNumber, 10);
 
-  loadFailureCode("unquoted, name,1");
-  EXPECT_EQ(slotOf(MineralCode::AMP, 1).name, "unquoted");
+  // A name without quotes runs to the next comma; the first record's name
+  // must be quoted, or the file is no data file.
+  loadFailureCode("\"first\",1,2,3,4,5,6,7,8,9,10,11\r\nunquoted, name,1");
+  EXPECT_EQ(slotOf(MineralCode::AMP, 2).name, "unquoted");
 }
 
 TEST_F(CleanStore, ShortFileFailsOnTheFirstMissingItem) {
