@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 #include "support/run_korvane.hpp"
@@ -355,6 +356,45 @@ TEST(CommandLine, OptionErrorsExitWithTwoAndOneLine) {
   }
   EXPECT_NE(runKorvane(dir, {"calc", "grt-amp-t", "--help"}).out.find("usage: korvane calc"),
             std::string::npos);
+}
+
+// Every command checks that its output reached standard output: on a full
+// disk it fails with a message instead of reporting success.
+TEST(CommandLine, OutputThatCannotBeWrittenIsAFailure) {
+  ScratchDirectory dir;
+  const std::vector<std::vector<std::string>> cases = {
+      {"methods"},
+      {"--help"},
+      {"calc", "--help"},
+      {"--version"},
+      withArgs({"calc", "grt-amp-t"}, equalFeMg),
+      {"--keys", "{Enter}x{Snap}"},
+  };
+  for (const auto& args : cases) {
+    const auto result = runKorvane(dir, args, {"", "/dev/full"});
+    EXPECT_EQ(result.status, 1) << args[0] << " " << result.err;
+    EXPECT_NE(result.err.find("korvane: writing to standard output failed"), std::string::npos)
+        << args[0] << " " << result.err;
+  }
+}
+
+TEST(CommandLine, KeyScriptOptionsSayWhatIsWrong) {
+  ScratchDirectory dir;
+  std::filesystem::create_directory(dir / "folder");
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"--keys"}, "korvane: option --keys needs a value (see 'korvane --help')\n"},
+      {{"--keys-file"}, "korvane: option --keys-file needs a value (see 'korvane --help')\n"},
+      {{"--seed"}, "korvane: option --seed needs a value (see 'korvane --help')\n"},
+      {{"--keys-file", "folder"}, "korvane: cannot read the key script folder: Is a directory\n"},
+      {{"--keys-file", "missing"},
+       "korvane: cannot read the key script missing: No such file or directory\n"},
+  };
+  for (const auto& [args, message] : cases) {
+    const auto result = runKorvane(dir, args);
+    EXPECT_EQ(result.status, 2) << message;
+    EXPECT_EQ(result.err, message);
+    EXPECT_EQ(result.out, "");
+  }
 }
 
 TEST(CommandLine, CalcPointWithoutALibrary) {

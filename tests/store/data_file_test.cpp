@@ -258,6 +258,56 @@ TEST_F(CleanStore, NumericItemsThatAreNotNumbers) {
   }
 }
 
+// A file that is plainly no data file is refused once, as a failed load,
+// before anything of it reaches the tables; a real data file, however it
+// is laid out, is read by the rules above.
+TEST_F(CleanStore, AFilePlainlyNoDataFileIsRefused) {
+  fillEverySlot();
+  const std::string normal = dataFileText();
+  const TableSet full = tableSet;
+  const std::string utf16 = std::string("\xFF\xFE\"\0A\0\"\0,\0", 10);
+  const std::pair<std::string, const char*> cases[] = {
+      {utf16 + normal, "it is UTF-16 text, not a KORVANE data file"},
+      {std::string("\xFE\xFF\0\"\0A", 6), "it is UTF-16 text, not a KORVANE data file"},
+      {std::string("\"\0A\0\"\0,\0", 8), "it is UTF-16 text, not a KORVANE data file"},
+      {std::string("\xFF\xFE\0\0\"\0\0\0", 8), "it is UTF-32 text, not a KORVANE data file"},
+      {std::string(1000000, ','), "it does not start with a quoted name"},
+      {"\r\n" + normal, "it does not start with a quoted name"},
+      {"\xEF\xBB\xBF" + normal, "it does not start with a quoted name"},
+      {"Hbl-1,6.5,2" + normal, "it does not start with a quoted name"},
+      {normal.substr(0, 500) + std::string(1, '\0') + normal.substr(500),
+       "it holds NUL bytes: it is no text file"},
+      {normal.substr(0, 500) + "\x1b[2J" + normal.substr(500),
+       "it holds control characters: it is no text file"},
+  };
+  for (const auto& [text, why] : cases) {
+    tableSet = full;
+    EXPECT_EQ(loadFailureCode(text), notADataFile) << why;
+    EXPECT_NE(dataFileRefusal.find(why), std::string::npos) << dataFileRefusal;
+    EXPECT_EQ(dataFileText(), normal) << why;
+  }
+  // Control characters after the 1560th item, or after a Ctrl-Z, are never
+  // read.
+  for (const std::string& tail : {std::string("\x01\0garbage"), std::string("\x1a\0\x01")}) {
+    tableSet = TableSet{};
+    EXPECT_EQ(loadFailureCode(normal + tail), 0);
+    EXPECT_EQ(dataFileText(), normal);
+  }
+}
+
+// "nan", "inf" and "-Infinity" name no value the library can hold: read as
+// 0 like a value beyond the range, and reported once after the load.
+TEST_F(CleanStore, ValuesThatAreNoFiniteNumbersAreReported) {
+  std::vector<std::string> lines = recordLines(dataFileText());
+  for (const char* text : {"nan", "NaN", "inf", "-Infinity", "+INF"}) {
+    lines[0] = std::string("\"x\",1,") + text + ",3,0,0,0,0,0,0,0,0";
+    tableSet = TableSet{};
+    EXPECT_EQ(loadFailureCode(joined(lines, "\r\n", lines.size())), overflowError) << text;
+    EXPECT_EQ(slotOf(MineralCode::AMP, 1).values[1], 0.0f) << text;
+    EXPECT_EQ(slotOf(MineralCode::AMP, 1).values[2], 3.0f) << text;
+  }
+}
+
 TEST_F(CleanStore, ValueBeyondTheFloatRangeIsReportedAfterTheWholeLoad) {
   fillEverySlot();
   std::vector<std::string> lines = recordLines(dataFileText());
