@@ -118,7 +118,7 @@ std::string libraryFault(const Failure& failure) {
     case overflowError:
       return "korvane.cfg holds a value that is no finite single-precision number";
     case notADataFile:
-      return "korvane.cfg is no KORVANE data file: " + dataFileRefusal + "; nothing was read";
+      return "korvane.cfg is no KORVANE data file (" + dataFileRefusal + "); nothing was read";
     default:
       return "cannot read korvane.cfg (error " + std::to_string(failure.code) + ")";
   }

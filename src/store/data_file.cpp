@@ -282,11 +282,11 @@ int fileErrorCode(int error, bool missingFileIsNotFound) {
 // must start. The reader itself has no such rule: it takes whatever comes.
 std::string refusalOfStart(std::string_view text) {
   if (const char* form = wideUnicodeForm(text)) {
-    return std::string("it is ") + form + " text, not a KORVANE data file";
+    return std::string("it is ") + form + " text";
   }
   const std::size_t first = text.find_first_not_of(' ');
   if (first != std::string_view::npos && text[first] != '"' && text[first] != endOfFileMark) {
-    return "it does not start with a quoted name, as every KORVANE data file does";
+    return "it does not start with a quoted name";
   }
   return "";
 }
@@ -297,10 +297,10 @@ std::string refusalOfContent(std::string_view consumed) {
   for (const char c : consumed) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte == 0) {
-      return "it holds NUL bytes: it is no text file";
+      return "it holds NUL bytes";
     }
     if (byte < 32 && c != '\t' && c != '\r' && c != '\n') {
-      return "it holds control characters: it is no text file";
+      return "it holds control characters";
     }
   }
   return "";

@@ -1,5 +1,6 @@
 // The command line end to end: the built program run on small inputs.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cmath>
@@ -376,6 +377,23 @@ TEST(CommandLine, OutputThatCannotBeWrittenIsAFailure) {
     EXPECT_NE(result.err.find("korvane: writing to standard output failed"), std::string::npos)
         << args[0] << " " << result.err;
   }
+}
+
+// An allocation that fails (a 60 MB import under a 40 MB memory limit) is
+// reported and ends the run with status 1, not with an uncaught exception.
+// The sanitizers need more address space than any such limit.
+TEST(CommandLine, RunningOutOfMemoryIsReported) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "a memory limit stops the sanitizers' own start";
+#else
+  ScratchDirectory dir;
+  dir.write("big.csv", "mineral,slot,name\n");
+  ASSERT_EQ(::truncate((dir / "big.csv").c_str(), off_t{60} << 20), 0);
+  const auto result = runKorvane(dir, {"import", "big.csv"}, {"ulimit -v 40000", ""});
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "korvane: out of memory; the run was stopped\n");
+#endif
 }
 
 TEST(CommandLine, KeyScriptOptionsSayWhatIsWrong) {

@@ -147,6 +147,17 @@ TEST_F(LibraryImport, HeaderAndFileFaults) {
   EXPECT_NE(dir.read("korvane.cfg").find("\"x\",1.25,0,0,0,.5,0\r\n"), std::string::npos);
 }
 
+// A korvane.cfg that is plainly no data file is named as such.
+TEST(LibraryExport, ALibraryThatIsNoDataFile) {
+  ScratchDirectory dir;
+  dir.write("korvane.cfg", std::string("\xFF\xFE\"\0A\0", 6));
+  const auto result = runKorvane(dir, {"export"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err,
+            "korvane export: korvane.cfg is no KORVANE data file (it is UTF-16 text); nothing "
+            "was read\n");
+}
+
 TEST(LibraryExport, WithoutALibraryOrAPlaceToWrite) {
   ScratchDirectory dir;
   auto result = runKorvane(dir, {"export"});

@@ -267,18 +267,18 @@ TEST_F(CleanStore, AFilePlainlyNoDataFileIsRefused) {
   const TableSet full = tableSet;
   const std::string utf16 = std::string("\xFF\xFE\"\0A\0\"\0,\0", 10);
   const std::pair<std::string, const char*> cases[] = {
-      {utf16 + normal, "it is UTF-16 text, not a KORVANE data file"},
-      {std::string("\xFE\xFF\0\"\0A", 6), "it is UTF-16 text, not a KORVANE data file"},
-      {std::string("\"\0A\0\"\0,\0", 8), "it is UTF-16 text, not a KORVANE data file"},
-      {std::string("\xFF\xFE\0\0\"\0\0\0", 8), "it is UTF-32 text, not a KORVANE data file"},
+      {utf16 + normal, "it is UTF-16 text"},
+      {std::string("\xFE\xFF\0\"\0A", 6), "it is UTF-16 text"},
+      {std::string("\"\0A\0\"\0,\0", 8), "it is UTF-16 text"},
+      {std::string("\xFF\xFE\0\0\"\0\0\0", 8), "it is UTF-32 text"},
       {std::string(1000000, ','), "it does not start with a quoted name"},
       {"\r\n" + normal, "it does not start with a quoted name"},
       {"\xEF\xBB\xBF" + normal, "it does not start with a quoted name"},
       {"Hbl-1,6.5,2" + normal, "it does not start with a quoted name"},
       {normal.substr(0, 500) + std::string(1, '\0') + normal.substr(500),
-       "it holds NUL bytes: it is no text file"},
+       "it holds NUL bytes"},
       {normal.substr(0, 500) + "\x1b[2J" + normal.substr(500),
-       "it holds control characters: it is no text file"},
+       "it holds control characters"},
   };
   for (const auto& [text, why] : cases) {
     tableSet = full;
