@@ -562,9 +562,11 @@ std::unique_ptr<Backend> makeTerminalBackend() {
     cannotStart(std::string("the terminal type ") + (term != nullptr ? term : "(none)") +
                 " cannot place the cursor");
   }
-  auto backend = std::make_unique<TerminalBackend>(screen);
+  // The way back is ready before the terminal leaves its modes, so that
+  // no signal can end the program in between.
   prepareRestore(STDOUT_FILENO, modes);
   installSignalHandlers();
+  auto backend = std::make_unique<TerminalBackend>(screen);
   static const bool restoreAtExit = std::atexit(restoreTerminalNow) == 0;
   (void)restoreAtExit;
   return backend;
