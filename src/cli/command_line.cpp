@@ -485,6 +485,7 @@ int runBatchCommand(int argc, char** argv) {
   ReplacementFile results;
   FILE* out = stdout;
   if (args.output) {
+    results.removeOnInterrupt();
     out = results.open(args.output) ? results.stream() : nullptr;
     if (!out) {
       std::fprintf(stderr, "korvane batch: cannot write %s: %s\n", args.output,

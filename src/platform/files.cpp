@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,24 @@ int renameNoReplace(const char* from, const char* to) {
   }
   ::unlink(from);
   return 0;
+}
+
+// The temporary file an interrupt removes, and the actions the
+// interrupts had before.
+char interruptedTemporary[PATH_MAX + 1] = {};
+constexpr int interrupts[] = {SIGINT, SIGTERM, SIGHUP};
+struct sigaction interruptActions[std::size(interrupts)] = {};
+
+// Async-signal-safe: unlink(2), sigaction(2) and raise(3).
+void removeTemporaryAndEnd(int signal) {
+  if (interruptedTemporary[0] != '\0') {
+    ::unlink(interruptedTemporary);
+  }
+  struct sigaction fallback {};
+  sigemptyset(&fallback.sa_mask);
+  fallback.sa_handler = SIG_DFL;
+  ::sigaction(signal, &fallback, nullptr);
+  ::raise(signal);  // delivered as the handler returns
 }
 
 }  // namespace
@@ -170,12 +191,9 @@ bool ReplacementFile::open(const std::string& path, Mode mode) {
       return fail(EACCES);
     }
   }
-  std::string pattern = target_ + ".tmp-XXXXXX";
-  fd_ = ::mkostemp(pattern.data(), O_CLOEXEC | O_NOFOLLOW);
-  if (fd_ < 0) {
-    return fail(errno);
+  if (!createTemporary()) {
+    return false;
   }
-  temporary_ = pattern;
   if (exists) {
     ::fchmod(fd_, old.st_mode & 07777);
     if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
@@ -185,6 +203,33 @@ bool ReplacementFile::open(const std::string& path, Mode mode) {
     ::fchmod(fd_, 0666 & ~currentUmask());
   }
   return true;
+}
+
+// The interrupts wait while the file is made and the handler armed, so
+// that none can come between the two.
+bool ReplacementFile::createTemporary() {
+  sigset_t blocked{};
+  sigset_t before{};
+  sigemptyset(&blocked);
+  for (const int signal : interrupts) {
+    sigaddset(&blocked, signal);
+  }
+  if (removeOnInterrupt_) {
+    ::sigprocmask(SIG_BLOCK, &blocked, &before);
+  }
+  std::string pattern = target_ + ".tmp-XXXXXX";
+  fd_ = ::mkostemp(pattern.data(), O_CLOEXEC | O_NOFOLLOW);
+  const int error = errno;
+  if (fd_ >= 0) {
+    temporary_ = pattern;
+    if (removeOnInterrupt_) {
+      armInterrupts();
+    }
+  }
+  if (removeOnInterrupt_) {
+    ::sigprocmask(SIG_SETMASK, &before, nullptr);
+  }
+  return fd_ >= 0 || fail(error);
 }
 
 bool ReplacementFile::write(std::string_view bytes) {
@@ -265,15 +310,48 @@ bool ReplacementFile::commit() {
     return fail(errno);
   }
   committed_ = true;
+  stopRemovingOnInterrupt();
   syncDirectory(directoryOf(target_));
   return true;
 }
 
 std::string ReplacementFile::keepTemporary() {
+  stopRemovingOnInterrupt();
   committed_ = true;
   return temporary_;
 }
 
+void ReplacementFile::armInterrupts() {
+  if (temporary_.size() > PATH_MAX) {
+    return;
+  }
+  std::copy(temporary_.begin(), temporary_.end(), interruptedTemporary);
+  interruptedTemporary[temporary_.size()] = '\0';
+  struct sigaction action {};
+  sigemptyset(&action.sa_mask);
+  action.sa_handler = removeTemporaryAndEnd;
+  for (std::size_t i = 0; i < std::size(interrupts); ++i) {
+    ::sigaction(interrupts[i], nullptr, &interruptActions[i]);
+    if (interruptActions[i].sa_handler != SIG_IGN) {  // nohup stays in force
+      ::sigaction(interrupts[i], &action, nullptr);
+    }
+  }
+  armed_ = true;
+}
+
+void ReplacementFile::stopRemovingOnInterrupt() {
+  if (!armed_) {
+    return;
+  }
+  for (std::size_t i = 0; i < std::size(interrupts); ++i) {
+    ::sigaction(interrupts[i], &interruptActions[i], nullptr);
+  }
+  interruptedTemporary[0] = '\0';
+  armed_ = false;
+}
+
+// The file goes before the interrupts' handler: an interrupt in between
+// finds nothing left to remove.
 void ReplacementFile::discard() {
   if (stream_) {
     std::fclose(stream_);
@@ -287,6 +365,7 @@ void ReplacementFile::discard() {
   if (!committed_ && !temporary_.empty()) {
     ::unlink(temporary_.c_str());
   }
+  stopRemovingOnInterrupt();
   temporary_.clear();
 }
 

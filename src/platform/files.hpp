@@ -81,6 +81,12 @@ class ReplacementFile {
   // (for text that must not be lost when its rename failed).
   std::string keepTemporary();
 
+  // For a long write (a batch's results), called before `open`: from the
+  // moment the temporary file exists until the commit or the end of this
+  // object, an interrupt (Ctrl-C, TERM, HUP) removes it before the program
+  // ends of the interrupt. One file at a time.
+  void removeOnInterrupt() { removeOnInterrupt_ = true; }
+
   // The errno value of the first failure.
   int error() const { return error_; }
   // The file the text goes to (the target after following links).
@@ -89,6 +95,9 @@ class ReplacementFile {
  private:
   bool fail(int error);
   void discard();
+  bool createTemporary();
+  void armInterrupts();
+  void stopRemovingOnInterrupt();
 
   std::string target_;
   std::string temporary_;
@@ -98,6 +107,8 @@ class ReplacementFile {
   bool direct_ = false;
   bool flushed_ = false;
   bool committed_ = false;
+  bool removeOnInterrupt_ = false;
+  bool armed_ = false;
   int error_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -124,7 +125,10 @@ TEST_F(StartUp, ShortDataFileKeepsWhatWasRead) {
 // Start-up reports the library that cannot be read (code `code`); QUIT
 // and save twice then put the tables in one recovered file beside it and
 // leave korvane.cfg as it was.
-void expectRecoveredSaves(const ScratchDirectory& dir, const std::string& library, int code) {
+void expectRecoveredSaves(const ScratchDirectory& dir,
+                          const std::string& library,
+                          int code,
+                          const std::function<void()>& afterTheRun = [] {}) {
   // The opening screen, its key, the data-file box; QUIT (from item 1, Up
   // wraps to it) with save, the box; QUIT with save again, the box.
   ScriptedScreen screen("{Enter}x{Snap}k{Up}{Enter}yY{Snap}k{Enter}yY{Snap}k");
@@ -133,6 +137,7 @@ void expectRecoveredSaves(const ScratchDirectory& dir, const std::string& librar
   } catch (const ProgramExit& exit) {
     EXPECT_EQ(exit.status, 3);
   }
+  afterTheRun();
   EXPECT_EQ(screen.backend().alarms(), 3);
   EXPECT_NE(screen.output().find(codeLine(code)), std::string::npos) << screen.output();
   EXPECT_EQ(testing::readFile(dir / "korvane.cfg"), library);
@@ -171,9 +176,9 @@ TEST_F(StartUp, ALibraryWithoutReadPermissionIsNeverOverwritten) {
     GTEST_SKIP() << "the superuser reads any file; the read-error case covers an unread library";
   }
   writeFile(dir / "korvane.cfg", libraryText);
-  ::chmod((dir / "korvane.cfg").c_str(), 0200);
-  expectRecoveredSaves(dir, libraryText, 75);
-  ::chmod((dir / "korvane.cfg").c_str(), 0600);
+  const std::string library = (dir / "korvane.cfg").string();
+  ::chmod(library.c_str(), 0200);
+  expectRecoveredSaves(dir, libraryText, 75, [&] { ::chmod(library.c_str(), 0600); });
 }
 
 // A library that was read, or none at all, is saved as korvane.cfg.

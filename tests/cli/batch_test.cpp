@@ -1,6 +1,9 @@
 // `korvane batch` end to end: the built program on small tables.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -308,6 +311,45 @@ TEST(BatchTable, ARunThatDoesNotCompleteLeavesThePreviousResults) {
   EXPECT_NE(
       runKorvane(dir, {"batch", "--help"}).out.find("leaves the previous\nFILE.csv as it was"),
       std::string::npos);
+}
+
+// Ctrl-C while the table still comes in (from a pipe): the program ends of
+// the interrupt, its temporary file is gone and the previous results stay.
+TEST(BatchTable, AnInterruptedRunLeavesThePreviousResults) {
+  ScratchDirectory dir;
+  dir.write("out.csv", "the previous results\n");
+  const std::string fifo = (dir / "in.csv").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string binary = KORVANE_BINARY;
+  const std::string where = dir.path().string();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int null = ::open("/dev/null", O_RDWR);
+    ::dup2(null, 1);
+    ::dup2(null, 2);
+    if (::chdir(where.c_str()) == 0) {
+      ::execl(binary.c_str(), binary.c_str(), "batch", "grt-amp-t", "in.csv", "--output", "out.csv",
+              static_cast<char*>(nullptr));
+    }
+    ::_exit(127);
+  }
+  const int table = ::open(fifo.c_str(), O_WRONLY);
+  ASSERT_GE(table, 0);
+  const std::string firstRows = equalFeMgTable(3);
+  ASSERT_EQ(::write(table, firstRows.data(), firstRows.size()),
+            static_cast<ssize_t>(firstRows.size()));
+  // The results have their temporary file once the header is read.
+  for (int wait = 0; wait < 1000 && directoryNames(dir.path()).size() < 3; ++wait) {
+    ::usleep(10000);
+  }
+  EXPECT_EQ(directoryNames(dir.path()).size(), 3u);
+  ::kill(child, SIGINT);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::close(table);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+  EXPECT_EQ(dir.read("out.csv"), "the previous results\n");
+  EXPECT_EQ(directoryNames(dir.path()), (std::vector<std::string>{"in.csv", "out.csv"}));
 }
 
 // A 1 GB cell (a sparse file of NUL bytes) under a 200 MB memory limit: the
