@@ -430,7 +430,7 @@ bool checkCellLengths(const std::vector<std::string_view>& cells,
 
 std::string notANumber(const BatchColumn& col, std::string_view cell, long lineNumber) {
   std::string error =
-      lineText(lineNumber) + col.name + ": " + quotedText(cell) + " is not a number";
+      lineText(lineNumber) + shownText(col.name) + ": " + quotedText(cell) + " is not a number";
   if (cell.find(',') != std::string_view::npos) {
     error += " (decimals take a point, not a comma)";
   }

@@ -81,7 +81,8 @@ std::string nameFault(std::string_view utf8, std::string& name) {
              ", which the data file cannot hold";
     }
     if (byte == "\"" || utf8FromCp437(byte) != character) {
-      return "the name holds '" + std::string(character) + "', which the data file cannot hold";
+      return std::string("the name holds ") + quotedText(character) +
+             ", which the data file cannot hold";
     }
     name += byte;
     i += length;
