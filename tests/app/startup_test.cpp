@@ -125,10 +125,11 @@ TEST_F(StartUp, ShortDataFileKeepsWhatWasRead) {
 // Start-up reports the library that cannot be read (code `code`); QUIT
 // and save twice then put the tables in one recovered file beside it and
 // leave korvane.cfg as it was.
-void expectRecoveredSaves(const ScratchDirectory& dir,
-                          const std::string& library,
-                          int code,
-                          const std::function<void()>& afterTheRun = [] {}) {
+void expectRecoveredSaves(
+    const ScratchDirectory& dir,
+    const std::string& library,
+    int code,
+    const std::function<void()>& afterTheRun = [] {}) {
   // The opening screen, its key, the data-file box; QUIT (from item 1, Up
   // wraps to it) with save, the box; QUIT with save again, the box.
   ScriptedScreen screen("{Enter}x{Snap}k{Up}{Enter}yY{Snap}k{Enter}yY{Snap}k");

@@ -86,7 +86,9 @@ TEST_F(LibraryImport, RefusesNamesTheDataFileCannotHold) {
       {"Grt 日本", "the name holds '日', which the data file cannot hold"},
       {"Se\xF1or", "the name is not UTF-8 text"},
       {"tab\there", "the name holds the control character 09"},
-      {"csi \xC2\x9B" "2J", "the name holds '\\xC2\\x9B', which"},
+      {"csi \xC2\x9B"
+       "2J",
+       "the name holds '\\xC2\\x9B', which"},
       {"\"say \"\"hi\"\"\"", "the name holds '\"'"},
   };
   for (const auto& [name, message] : cases) {

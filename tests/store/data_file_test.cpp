@@ -275,10 +275,8 @@ TEST_F(CleanStore, AFilePlainlyNoDataFileIsRefused) {
       {"\r\n" + normal, "it does not start with a quoted name"},
       {"\xEF\xBB\xBF" + normal, "it does not start with a quoted name"},
       {"Hbl-1,6.5,2" + normal, "it does not start with a quoted name"},
-      {normal.substr(0, 500) + std::string(1, '\0') + normal.substr(500),
-       "it holds NUL bytes"},
-      {normal.substr(0, 500) + "\x1b[2J" + normal.substr(500),
-       "it holds control characters"},
+      {normal.substr(0, 500) + std::string(1, '\0') + normal.substr(500), "it holds NUL bytes"},
+      {normal.substr(0, 500) + "\x1b[2J" + normal.substr(500), "it holds control characters"},
   };
   for (const auto& [text, why] : cases) {
     tableSet = full;
