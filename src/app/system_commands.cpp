@@ -1,17 +1,34 @@
 #include "app/system_commands.hpp"
 
+#include <string>
+
+#include "app/program.hpp"
+#include "core/numbers/real.hpp"
 #include "platform/backend.hpp"
 #include "platform/machine.hpp"
 #include "store/data_file.hpp"
 #include "toolkit/colors.hpp"
-#include "core/numbers/real.hpp"
 #include "toolkit/screen.hpp"
+#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
 
 bool isYes(Key key) {
   return isChar(key, 'y') || isChar(key, 'Y');
+}
+
+// The library on disk could not be read at start-up, so the save went to
+// a recovered file instead: the error box and, after the run, standard
+// error say where.
+[[noreturn]] void reportRecoveredSave(const std::string& path) {
+  noteAtExit(std::string("korvane: ") + dataFileName +
+             " could not be read at start-up and was left as it was; this session's library "
+             "was saved as " +
+             path);
+  failureDetail = {std::string(dataFileName) + " could not be read, so it was not replaced.",
+                   "Saved instead as " + path};
+  fail(libraryNotReplaced);
 }
 
 }  // namespace
@@ -49,7 +66,9 @@ void quitCommand() {
   putText(16, 8, "│  ¿ Do you want to SAVE the latest modifications ?  ( Y - N )   │");
   parkCursor();
   if (isYes(waitKey())) {
-    saveDataFile();
+    if (const SavedLibrary saved = saveDataFile(); !saved.replacedLibrary) {
+      reportRecoveredSave(saved.path);
+    }
   }
   throw ProgramExit{0, ""};
 }

@@ -1,6 +1,7 @@
 #include "cli/batch.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -20,10 +21,13 @@
 namespace korvane {
 namespace {
 
-// Lines of a file, read in large blocks.
+// Lines of a file, read in large blocks. A line longer than the block
+// (maxCsvLineBytes) or a read error ends the lines; `failure` tells which.
 class LineReader {
  public:
-  explicit LineReader(std::FILE* file) : file_(file), buffer_(1 << 20) {}
+  enum Failure { none, tooLong, readError };
+
+  explicit LineReader(std::FILE* file) : file_(file), buffer_(maxCsvLineBytes) {}
   // The next line without its line end; false at the end of the file.
   bool next(std::string_view& line) {
     for (;;) {
@@ -36,7 +40,7 @@ class LineReader {
         return true;
       }
       if (eof_) {
-        if (begin_ == end_) {
+        if (begin_ == end_ || failure_ != none) {
           return false;
         }
         line = std::string_view(start, end_ - begin_);
@@ -46,6 +50,8 @@ class LineReader {
       refill();
     }
   }
+  Failure failure() const { return failure_; }
+  int readErrno() const { return errno_; }
 
  private:
   void refill() {
@@ -54,10 +60,16 @@ class LineReader {
     end_ -= begin_;
     begin_ = 0;
     if (end_ == buffer_.size()) {
-      buffer_.resize(buffer_.size() * 2);  // a line longer than the buffer
+      failure_ = tooLong;
+      eof_ = true;
+      return;
     }
     const std::size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
     end_ += got;
+    if (got == 0 && std::ferror(file_) != 0) {
+      failure_ = readError;
+      errno_ = errno;
+    }
     eof_ = got == 0;
   }
   std::FILE* file_;
@@ -65,6 +77,8 @@ class LineReader {
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   bool eof_ = false;
+  Failure failure_ = none;
+  int errno_ = 0;
 };
 
 // Splits a line into views of its fields; quoted fields are unquoted into
@@ -144,6 +158,10 @@ class RecordReader {
   }
 
   long firstLine() const { return firstLine_; }
+  // Why the lines ended early, and on which line.
+  LineReader::Failure failure() const { return lines_.failure(); }
+  int readErrno() const { return lines_.readErrno(); }
+  long lineNumber() const { return lineNumber_; }
 
  private:
   static constexpr int maxJoinedLines = 100;
@@ -155,7 +173,9 @@ class RecordReader {
     joined_.assign(line);
     const std::size_t firstLength = joined_.size();
     std::string_view more;
-    for (int extra = 0; !closed && extra < maxJoinedLines && nextLine(more); ++extra) {
+    for (int extra = 0;
+         !closed && extra < maxJoinedLines && joined_.size() < maxCsvLineBytes && nextLine(more);
+         ++extra) {
       joined_ += '\n';
       joined_ += more;
       closed = splitFields(joined_, cells, storage);
@@ -237,8 +257,8 @@ bool mapElementColumn(const Calculation& c,
                            ? std::nullopt
                            : mineralFromCode(name.substr(0, underscore));
   if (!mineral) {
-    error = "unknown column '" + col.name +
-            "' (the columns are id, T_C, P_kbar, Chl and CODE_Element such as GRT_Fe2)";
+    error = std::string("unknown column ") + quotedText(col.name) +
+            " (the columns are id, T_C, P_kbar, Chl and CODE_Element such as GRT_Fe2)";
     return false;
   }
   const MineralInfo& info = mineralInfo(*mineral);
@@ -248,8 +268,8 @@ bool mapElementColumn(const Calculation& c,
     ++element;
   }
   if (element == info.elementCount) {
-    error = "unknown column '" + col.name + "': the " + info.code + " columns are " +
-            elementColumnList(info);
+    error = std::string("unknown column ") + quotedText(col.name) + ": the " + info.code +
+            " columns are " + elementColumnList(info);
     return false;
   }
   col.key = lowered(elementColumnName(info, element));
@@ -290,8 +310,8 @@ bool findDuplicateColumn(const std::vector<BatchColumn>& columns, std::string& e
   for (std::size_t i = 0; i < columns.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
       if (!columns[i].key.empty() && columns[i].key == columns[j].key) {
-        error = "column '" + columns[i].name + "' appears twice (columns " + std::to_string(j + 1) +
-                " and " + std::to_string(i + 1) + ")";
+        error = std::string("column ") + quotedText(columns[i].name) + " appears twice (columns " +
+                std::to_string(j + 1) + " and " + std::to_string(i + 1) + ")";
         return true;
       }
     }
@@ -322,7 +342,7 @@ void noteHeader(const Calculation& c, const std::vector<BatchColumn>& columns) {
   std::string unused;
   for (const BatchColumn& col : columns) {
     if (col.kind == BatchColumn::unused) {
-      unused += (unused.empty() ? "" : ", ") + std::string(trimmedBlanks(col.name));
+      unused += (unused.empty() ? "" : ", ") + shownText(trimmedBlanks(col.name));
     }
   }
   if (!unused.empty()) {
@@ -395,9 +415,22 @@ bool checkCellCount(const std::vector<std::string_view>& cells,
   return false;
 }
 
+// A cell beyond maxCsvCellBytes fails its row.
+bool checkCellLengths(const std::vector<std::string_view>& cells,
+                      long lineNumber,
+                      std::string& error) {
+  const auto tooLong = std::find_if(cells.begin(), cells.end(), tooLongCell);
+  if (tooLong == cells.end()) {
+    return true;
+  }
+  error = lineText(lineNumber) + "field " + std::to_string(tooLong - cells.begin() + 1) +
+          " is longer than " + std::to_string(maxCsvCellBytes) + " bytes";
+  return false;
+}
+
 std::string notANumber(const BatchColumn& col, std::string_view cell, long lineNumber) {
   std::string error =
-      lineText(lineNumber) + col.name + ": '" + std::string(cell) + "' is not a number";
+      lineText(lineNumber) + shownText(col.name) + ": " + quotedText(cell) + " is not a number";
   if (cell.find(',') != std::string_view::npos) {
     error += " (decimals take a point, not a comma)";
   }
@@ -478,6 +511,9 @@ bool readPlainRow(std::string_view line,
       while (p != end && *p != ',' && *p != '"') {
         ++p;
       }
+      if (static_cast<std::size_t>(p - start) > maxCsvCellBytes) {
+        return false;
+      }
       if (col.kind == BatchColumn::id) {
         id = std::string_view(start, static_cast<std::size_t>(p - start));
       }
@@ -520,6 +556,22 @@ void describeResult(const ComputationResult& result, std::string& error) {
   }
 }
 
+// A table whose reading stopped before its end: its results are
+// incomplete, which is a failure of the run.
+int reportEarlyEnd(const RecordReader& reader, const std::string& inputName) {
+  if (reader.failure() == LineReader::readError) {
+    std::fprintf(
+        stderr, "korvane batch: reading %s failed after line %ld: %s; the results are incomplete\n",
+        inputName.c_str(), reader.lineNumber(), std::strerror(reader.readErrno()));
+  } else {
+    std::fprintf(
+        stderr,
+        "korvane batch: %s: line %ld is longer than %zu bytes; the results stop before it\n",
+        inputName.c_str(), reader.lineNumber() + 1, maxCsvLineBytes);
+  }
+  return 2;
+}
+
 }  // namespace
 
 int runBatch(const Calculation& computation,
@@ -531,7 +583,15 @@ int runBatch(const Calculation& computation,
   std::string_view line;
   std::vector<std::string> fields;
   if (!reader.nextLine(line)) {
+    if (reader.failure() != LineReader::none) {
+      return reportEarlyEnd(reader, inputName);
+    }
     std::fprintf(stderr, "korvane batch: %s is empty: it needs a header line\n", inputName.c_str());
+    return 2;
+  }
+  if (const char* form = wideUnicodeForm(line)) {
+    std::fprintf(stderr, "korvane batch: %s is %s text; save it as UTF-8 to read it\n",
+                 inputName.c_str(), form);
     return 2;
   }
   if (!splitCsvLine(withoutByteOrderMark(line), fields)) {
@@ -541,6 +601,12 @@ int runBatch(const Calculation& computation,
   }
   std::vector<BatchColumn> inputColumns;
   std::string error;
+  if (std::any_of(fields.begin(), fields.end(),
+                  [](const std::string& name) { return tooLongCell(name); })) {
+    std::fprintf(stderr, "korvane batch: %s: line 1: a column name is longer than %zu bytes\n",
+                 inputName.c_str(), maxCsvCellBytes);
+    return 2;
+  }
   if (!mapBatchHeader(c, fields, inputColumns, error)) {
     std::fprintf(stderr, "korvane batch: %s: line 1: %s\n", inputName.c_str(), error.c_str());
     return 2;
@@ -581,11 +647,13 @@ int runBatch(const Calculation& computation,
       if (closed && cells.size() == 1 && cells[0].empty()) {
         continue;  // an empty line
       }
-      id = closed && idColumn < cells.size() ? cells[idColumn] : "";
+      id =
+          closed && idColumn < cells.size() && !tooLongCell(cells[idColumn]) ? cells[idColumn] : "";
       clearInput(input);
       if (!closed) {
         error = lineText(rowLine) + "a quoted field is not closed";
-      } else if (checkCellCount(cells, headerCells, needed, rowLine, error)) {
+      } else if (checkCellCount(cells, headerCells, needed, rowLine, error) &&
+                 checkCellLengths(cells, rowLine, error)) {
         readRow(inputColumns, cells, rowLine, input, error);
       }
     }
@@ -613,8 +681,11 @@ int runBatch(const Calculation& computation,
   }
   std::fwrite(text.data(), 1, text.size(), out);
   if (std::ferror(out) != 0 || std::fflush(out) != 0) {
-    std::fprintf(stderr, "korvane batch: writing the results failed\n");
+    std::fprintf(stderr, "korvane batch: writing the results failed: %s\n", std::strerror(errno));
     return 1;
+  }
+  if (reader.failure() != LineReader::none) {
+    return reportEarlyEnd(reader, inputName);
   }
   if (failedRows > 0) {
     std::fprintf(stderr, "korvane batch: %ld row(s) failed; see the error column\n", failedRows);

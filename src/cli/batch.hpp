@@ -11,7 +11,8 @@ namespace korvane {
 
 // Reads the table from `in` (header first) and writes one result row per
 // input row to `out`. Returns the exit status: 0, 1 when writing failed, 2
-// for a table that cannot be read.
+// for a table that cannot be read or whose reading stopped partway (a read
+// error, a line beyond maxCsvLineBytes: the results are then incomplete).
 int runBatch(const Calculation& computation,
              std::FILE* in,
              std::FILE* out,

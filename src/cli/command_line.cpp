@@ -1,5 +1,7 @@
 #include "cli/command_line.hpp"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -20,6 +22,7 @@
 #include "cli/run_computation.hpp"
 #include "core/methods/method.hpp"
 #include "platform/cp437.hpp"
+#include "platform/files.hpp"
 #include "store/tables.hpp"
 
 namespace korvane {
@@ -63,7 +66,11 @@ constexpr const char* batchHelp =
     "order; a missing element column counts as 0, a column the method does not take\n"
     "(another mineral's, T_C for a thermometer) is ignored. Writes one row per input\n"
     "row with every calibration's value and an error column; a failing row gets\n"
-    "empty cells and the reason. Numbers take a decimal point (1.5, 1e3).\n";
+    "empty cells and the reason. Numbers take a decimal point (1.5, 1e3). A line may\n"
+    "hold 1 MB, a cell 64 KB.\n"
+    "--output: the results go to a new file beside FILE.csv, renamed over it when\n"
+    "the run completes; a refused, failed or interrupted run leaves the previous\n"
+    "FILE.csv as it was.\n";
 
 constexpr const char* exportHelp =
     "usage: korvane export [FILE.csv]\n"
@@ -473,21 +480,37 @@ int runBatchCommand(int argc, char** argv) {
     return status;
   }
   std::FILE* in = std::fopen(args.input, "rb");
+  struct stat info {};
+  if (in && ::fstat(::fileno(in), &info) == 0 && S_ISDIR(info.st_mode)) {
+    std::fclose(in);
+    errno = EISDIR;
+    in = nullptr;
+  }
   if (!in) {
     std::fprintf(stderr, "korvane batch: cannot read %s: %s\n", args.input, std::strerror(errno));
     return 2;
   }
-  FILE* out = args.output ? std::fopen(args.output, "wb") : stdout;
-  if (!out) {
-    std::fprintf(stderr, "korvane batch: cannot write %s: %s\n", args.output, std::strerror(errno));
-    std::fclose(in);
-    return 2;
+  ReplacementFile results;
+  FILE* out = stdout;
+  if (args.output) {
+    results.removeOnInterrupt();
+    out = results.open(args.output) ? results.stream() : nullptr;
+    if (!out) {
+      std::fprintf(stderr, "korvane batch: cannot write %s: %s\n", args.output,
+                   std::strerror(results.error() ? results.error() : errno));
+      std::fclose(in);
+      return 2;
+    }
   }
   const int status = runBatch(*c, in, out, args.input);
   std::fclose(in);
-  if (args.output && std::fclose(out) != 0) {
-    std::fprintf(stderr, "korvane batch: writing %s failed\n", args.output);
+  if (args.output && status == 0 && !results.commit()) {
+    std::fprintf(stderr, "korvane batch: writing %s failed: %s; it is as it was\n", args.output,
+                 std::strerror(results.error()));
     return 1;
+  }
+  if (args.output && status != 0) {
+    std::fprintf(stderr, "korvane batch: %s is left as it was\n", args.output);
   }
   return status;
 }

@@ -1,5 +1,9 @@
 #include "cli/csv.hpp"
 
+#include <cstdio>
+
+#include "platform/cp437.hpp"
+
 namespace korvane {
 
 bool splitCsvLine(std::string_view line, std::vector<std::string>& fields) {
@@ -47,6 +51,113 @@ bool splitCsvLine(std::string_view line, std::vector<std::string>& fields) {
 std::string_view withoutByteOrderMark(std::string_view line) {
   constexpr std::string_view mark = "\xEF\xBB\xBF";
   return line.substr(0, mark.size()) == mark ? line.substr(mark.size()) : line;
+}
+
+CsvRecords::Status CsvRecords::next(std::vector<std::string>& fields) {
+  fields.clear();
+  if (pos_ >= text_.size()) {
+    return end;
+  }
+  first_ = line_;
+  const std::size_t start = pos_;
+  std::string field;
+  // A CR just before the line end, outside quotes, belongs to the line end.
+  bool crAtEnd = false;
+  bool fieldStart = true;
+  for (;;) {
+    if (pos_ - start > maxCsvLineBytes) {
+      skipLine();
+      return tooLong;
+    }
+    if (pos_ >= text_.size() || text_[pos_] == '\n' || text_[pos_] == ',') {
+      if (crAtEnd && (pos_ >= text_.size() || text_[pos_] == '\n')) {
+        field.pop_back();
+      }
+      fields.push_back(std::move(field));
+      field.clear();
+      crAtEnd = false;
+      fieldStart = true;
+      if (pos_ >= text_.size()) {
+        return record;
+      }
+      if (text_[pos_++] == '\n') {
+        ++line_;
+        return record;
+      }
+      continue;
+    }
+    const bool quoted = fieldStart && text_[pos_] == '"';
+    fieldStart = false;
+    if (quoted) {
+      ++pos_;
+      for (;;) {
+        if (pos_ >= text_.size()) {
+          return unclosedQuote;
+        }
+        const char c = text_[pos_++];
+        if (c == '"') {
+          if (pos_ < text_.size() && text_[pos_] == '"') {
+            field += '"';
+            ++pos_;
+            continue;
+          }
+          break;
+        }
+        line_ += c == '\n' ? 1 : 0;
+        field += c;
+        if (pos_ - start > maxCsvLineBytes) {
+          skipLine();
+          return tooLong;
+        }
+      }
+      continue;
+    }
+    crAtEnd = text_[pos_] == '\r';
+    field += text_[pos_++];
+  }
+}
+
+void CsvRecords::skipLine() {
+  while (pos_ < text_.size() && text_[pos_] != '\n') {
+    ++pos_;
+  }
+  if (pos_ < text_.size()) {
+    ++pos_;
+    ++line_;
+  }
+}
+
+std::string shownText(std::string_view bytes) {
+  constexpr int shownCharacters = 40;
+  std::string shown;
+  int characters = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++characters) {
+    if (characters == shownCharacters) {
+      return shown + "…";
+    }
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    const std::size_t length = utf8SequenceLength(bytes, i);
+    // C1 control characters (U+0080 to U+009F) are two bytes, C2 80 to C2 9F.
+    const bool c1 = length == 2 && byte == 0xC2 && static_cast<unsigned char>(bytes[i + 1]) < 0xA0;
+    if (length == 0 || byte < 0x20 || byte == 0x7F || c1) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X",
+                    static_cast<unsigned>(c1 ? static_cast<unsigned char>(bytes[i + 1]) : byte));
+      shown += c1 ? std::string("\\xC2") + escaped : std::string(escaped);
+      i += c1 ? 2 : 1;
+      continue;
+    }
+    shown.append(bytes.substr(i, length));
+    i += length;
+  }
+  return shown;
+}
+
+std::string quotedText(std::string_view bytes) {
+  std::string quoted(1, '\'');
+  quoted += shownText(bytes);
+  quoted += '\'';
+  return quoted;
 }
 
 namespace {

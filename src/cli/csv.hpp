@@ -8,12 +8,55 @@
 
 namespace korvane {
 
+// The limits of a CSV table, far above any real analysis: a line (a record,
+// line end included) holds at most 1 MB, a cell at most 64 KB. What passes
+// them is refused with a message.
+inline constexpr std::size_t maxCsvLineBytes = std::size_t{1} << 20;
+inline constexpr std::size_t maxCsvCellBytes = std::size_t{1} << 16;
+
 // Splits one line (without its line end) into fields. Returns false when a
 // quoted field is not closed.
 bool splitCsvLine(std::string_view line, std::vector<std::string>& fields);
 
 // A first line without the UTF-8 byte order mark spreadsheets write.
 std::string_view withoutByteOrderMark(std::string_view line);
+
+// The records of a whole CSV text, one at a time: a line, or several lines
+// when a quoted field holds line ends. One pass over the text, whatever it
+// holds: a quoted field that never closes ends the text.
+class CsvRecords {
+ public:
+  enum Status {
+    record,         // `fields` holds the next record
+    unclosedQuote,  // a quoted field runs to the end of the text
+    tooLong,        // the record passes maxCsvLineBytes; the reader goes on at the next line
+    end,
+  };
+  explicit CsvRecords(std::string_view text) : text_(text) {}
+  Status next(std::vector<std::string>& fields);
+  // The line (from 1) the last record started on.
+  long firstLine() const { return first_; }
+
+ private:
+  void skipLine();
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  long line_ = 1;
+  long first_ = 0;
+};
+
+// Whether a cell passes maxCsvCellBytes.
+inline bool tooLongCell(std::string_view cell) {
+  return cell.size() > maxCsvCellBytes;
+}
+
+// A text from a file as a message quotes it: control characters and bytes
+// that are no UTF-8 shown escaped ("\x1B"), a long text cut after 40
+// characters with "…", so that nothing in a file can reach the terminal
+// raw.
+std::string shownText(std::string_view bytes);
+// The same between single quotes: "'GRT_Fe9'".
+std::string quotedText(std::string_view bytes);
 
 // Appends a field, quoted when it holds a comma, a quote or a blank at
 // either end.

@@ -1,5 +1,7 @@
 #include "cli/library_csv.hpp"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -7,7 +9,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -19,6 +20,7 @@
 #include "cli/parse.hpp"
 #include "core/numbers/real.hpp"
 #include "platform/cp437.hpp"
+#include "platform/files.hpp"
 #include "store/data_file.hpp"
 #include "store/tables.hpp"
 
@@ -33,8 +35,12 @@ constexpr std::array<const char*, 14> elementColumns = {
 // longest the data file reader keeps.
 constexpr std::size_t shownNameLength = 15;
 constexpr std::size_t storedNameLength = 255;
-// Faulty lines reported at most; the rest are counted.
+// Faulty lines and notes reported at most; the rest are counted.
 constexpr int reportedFaults = 20;
+// A whole library is some 30 KB of CSV; a file beyond this is none.
+constexpr std::size_t maxImportBytes = std::size_t{64} << 20;
+
+const std::string backupName = std::string(dataFileName) + ".bak";
 
 int columnOf(std::string_view element) {
   const std::string wanted = lowered(trimmedBlanks(element));
@@ -75,7 +81,8 @@ std::string nameFault(std::string_view utf8, std::string& name) {
              ", which the data file cannot hold";
     }
     if (byte == "\"" || utf8FromCp437(byte) != character) {
-      return "the name holds '" + std::string(character) + "', which the data file cannot hold";
+      return std::string("the name holds ") + quotedText(character) +
+             ", which the data file cannot hold";
     }
     name += byte;
     i += length;
@@ -102,14 +109,6 @@ bool blankRecord(const std::vector<std::string>& fields) {
                      [](const std::string& f) { return trimmedBlanks(f).empty(); });
 }
 
-std::string readFile(const char* path, bool& ok) {
-  std::ifstream in(path, std::ios::binary);
-  ok = static_cast<bool>(in);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::string libraryFault(const Failure& failure) {
   switch (failure.code) {
     case fileNotFound:
@@ -118,41 +117,13 @@ std::string libraryFault(const Failure& failure) {
       return "korvane.cfg ends early (at item " + std::to_string(dataItemNumber) + " of " +
              std::to_string(dataFileItemCount) + ")";
     case overflowError:
-      return "korvane.cfg holds a value beyond single precision";
+      return "korvane.cfg holds a value that is no finite single-precision number";
+    case notADataFile:
+      return "korvane.cfg is no KORVANE data file (" + dataFileRefusal + "); nothing was read";
     default:
       return "cannot read korvane.cfg (error " + std::to_string(failure.code) + ")";
   }
 }
-
-// The records of a CSV text, one a line, or more when a quoted field holds
-// a line end.
-class RecordReader {
- public:
-  explicit RecordReader(const std::string& text) : in_(text) {}
-  // False at the end; `closed` tells whether the last quoted field ended.
-  bool next(std::vector<std::string>& fields, bool& closed) {
-    std::string line;
-    if (!std::getline(in_, line)) {
-      return false;
-    }
-    first_ = ++last_;
-    if (first_ == 1) {
-      line = std::string(withoutByteOrderMark(line));
-    }
-    closed = splitCsvLine(line, fields);
-    for (std::string more; !closed && std::getline(in_, more); ++last_) {
-      line += '\n' + more;
-      closed = splitCsvLine(line, fields);
-    }
-    return true;
-  }
-  int firstLine() const { return first_; }
-
- private:
-  std::istringstream in_;
-  int first_ = 0;
-  int last_ = 0;
-};
 
 // The library rows of a CSV text, checked and merged into a copy of the
 // tables; every fault is collected with its line number.
@@ -171,10 +142,10 @@ class LibraryImport {
     for (std::size_t i = 3; i < fields.size(); ++i) {
       const int column = columnOf(fields[i]);
       if (column < 0) {
-        fault("unknown element column '" + fields[i] + "'");
+        fault(std::string("unknown element column ") + quotedText(fields[i]));
       } else if (std::find(columnIndex_.begin(), columnIndex_.end(), column) !=
                  columnIndex_.end()) {
-        fault("element column '" + fields[i] + "' appears twice");
+        fault(std::string("element column ") + quotedText(fields[i]) + " appears twice");
       }
       columnIndex_.push_back(column);
     }
@@ -188,20 +159,26 @@ class LibraryImport {
       fault("a row needs mineral, slot and name");
       return;
     }
+    if (fields.size() < 3 + columnIndex_.size()) {
+      fault(std::to_string(fields.size()) + " fields, the header has " +
+            std::to_string(3 + columnIndex_.size()));
+      return;
+    }
     const auto mineral = mineralFromCode(trimmedBlanks(fields[0]));
     const auto slot = slotNumber(fields[1]);
     if (!mineral) {
-      fault("unknown mineral '" + fields[0] + "'");
+      fault(std::string("unknown mineral ") + quotedText(fields[0]));
     }
     if (!slot) {
-      fault("slot '" + fields[1] + "' is not a number from 1 to 20");
+      fault(std::string("slot ") + quotedText(fields[1]) + " is not a number from 1 to 20");
     }
     PointAnalysis point;
     if (const std::string why = nameFault(fields[2], point.name); !why.empty()) {
       fault(why);
     } else if (point.name.size() > shownNameLength) {
-      note("the name '" + fields[2] + "' has " + std::to_string(point.name.size()) +
-           " characters; the point lists show " + std::to_string(shownNameLength));
+      note(std::string("the name ") + quotedText(fields[2]) + " has " +
+           std::to_string(point.name.size()) + " characters; the point lists show " +
+           std::to_string(shownNameLength));
     }
     if (fields.size() - 3 > columnIndex_.size()) {
       fault("more fields than the header names (decimals take a point, not a comma)");
@@ -214,7 +191,7 @@ class LibraryImport {
     placeRow(*mineral, *slot, std::move(point));
   }
 
-  void setLine(int line) { line_ = line; }
+  void setLine(long line) { line_ = line; }
   void fault(const std::string& message) {
     if (++faultCount_ <= reportedFaults) {
       if (!faults_.empty()) {
@@ -231,13 +208,24 @@ class LibraryImport {
                : faults_ + "\n... and " + std::to_string(faultCount_ - reportedFaults) +
                      " more faulty line(s)";
   }
-  const std::string& notes() const { return notes_; }
+  std::string notes() const {
+    return noteCount_ <= reportedFaults
+               ? notes_
+               : notes_ + "\n... and " + std::to_string(noteCount_ - reportedFaults) +
+                     " more note(s)";
+  }
   const TableSet& tables() const { return tables_; }
 
  private:
   std::string lineText() const { return "line " + std::to_string(line_) + ": "; }
   void note(const std::string& message) {
-    notes_ += (notes_.empty() ? "" : "\n") + lineText() + message;
+    if (++noteCount_ <= reportedFaults) {
+      if (!notes_.empty()) {
+        notes_ += '\n';
+      }
+      notes_ += lineText();
+      notes_ += message;
+    }
   }
 
   void readValues(MineralCode mineral,
@@ -252,7 +240,7 @@ class LibraryImport {
       float value = 0;
       if (!parseFloat(fields[i], value)) {
         const bool comma = fields[i].find(',') != std::string::npos;
-        fault("'" + fields[i] + "' is not a number" +
+        fault(quotedText(fields[i]) + " is not a number" +
               (comma ? " (decimals take a point, not a comma)" : ""));
         continue;
       }
@@ -282,32 +270,13 @@ class LibraryImport {
   TableSet tables_;
   bool headerValid_ = false;
   std::vector<int> columnIndex_;  // file column - 3 -> element column (-1 unknown)
-  std::map<std::pair<MineralCode, int>, int> rowLines_;
-  int line_ = 0;
+  std::map<std::pair<MineralCode, int>, long> rowLines_;
+  long line_ = 0;
   int faultCount_ = 0;
   std::string faults_;
+  int noteCount_ = 0;
   std::string notes_;
 };
-
-// korvane.cfg.bak, written beside and renamed so that it is never half a
-// file.
-bool keepBackup(std::string& error) {
-  const std::string backup = std::string(dataFileName) + ".bak";
-  const std::string temporary = backup + ".tmp";
-  std::error_code failed;
-  std::filesystem::copy_file(dataFileName, temporary,
-                             std::filesystem::copy_options::overwrite_existing, failed);
-  if (!failed) {
-    std::filesystem::rename(temporary, backup, failed);
-  }
-  if (failed) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    error = "cannot keep the previous korvane.cfg as korvane.cfg.bak (" + failed.message() + ")";
-    return false;
-  }
-  return true;
-}
 
 // "korvane import: lib.csv: line 3: unknown mineral 'XYZ'", one a line.
 void printLines(const char* path, const std::string& lines) {
@@ -315,6 +284,76 @@ void printLines(const char* path, const std::string& lines) {
   for (std::string line; std::getline(in, line);) {
     std::fprintf(stderr, "korvane import: %s: %s\n", path, line.c_str());
   }
+}
+
+// Whether two names stand for one file: the same file on disk, or the same
+// place when one does not exist yet.
+bool sameFile(const std::string& a, const std::string& b) {
+  std::error_code ignored;
+  if (std::filesystem::equivalent(a, b, ignored)) {
+    return true;
+  }
+  const auto whereA = std::filesystem::weakly_canonical(a, ignored);
+  const auto whereB = std::filesystem::weakly_canonical(b, ignored);
+  return !whereA.empty() && whereA == whereB;
+}
+
+// A korvane.cfg to read (through a link, its target).
+bool libraryExists() {
+  struct stat info {};
+  return ::stat(dataFileName, &info) == 0;
+}
+
+// Loads korvane.cfg and keeps its bytes for the backup.
+bool loadLibraryBytes(std::string& bytes, std::string& error) {
+  try {
+    bytes = readWholeFile(dataFileName);
+    loadDataText(bytes);
+  } catch (const Failure& failure) {
+    error = libraryFault(failure);
+    return false;
+  }
+  return true;
+}
+
+// The merged tables into korvane.cfg, and the previous file into
+// korvane.cfg.bak. Both are written in full and flushed to disk before
+// either is renamed into place, the library first: a failure before that
+// leaves both files as they were, and the backup is replaced only once the
+// import has succeeded. A library that appeared meanwhile is not replaced.
+int replaceLibrary(bool hadLibrary, const std::string& previous) {
+  ReplacementFile library;
+  ReplacementFile backup;
+  const auto refuse = [](const char* what, const ReplacementFile& file) {
+    std::fprintf(
+        stderr,
+        "korvane import: writing %s failed: %s; nothing imported, korvane.cfg is unchanged\n", what,
+        std::strerror(file.error()));
+    return 1;
+  };
+  if (!library.open(dataFileName,
+                    hadLibrary ? ReplacementFile::replace : ReplacementFile::createNew) ||
+      !library.write(dataFileText()) || !library.flush()) {
+    return refuse(dataFileName, library);
+  }
+  if (hadLibrary && (!backup.open(backupName) || !backup.write(previous) || !backup.flush())) {
+    return refuse(backupName.c_str(), backup);
+  }
+  if (!library.commit()) {
+    return refuse(dataFileName, library);
+  }
+  if (hadLibrary && !backup.commit()) {
+    const std::string kept = backup.keepTemporary();
+    std::fprintf(stderr,
+                 "korvane import: the rows are in korvane.cfg, but the previous korvane.cfg "
+                 "could not become %s (%s); it is kept as %s\n",
+                 backupName.c_str(), std::strerror(backup.error()), kept.c_str());
+    return 1;
+  }
+  if (!hadLibrary) {
+    std::fprintf(stderr, "korvane import: there was no korvane.cfg: a new one holds the rows\n");
+  }
+  return 0;
 }
 
 }  // namespace
@@ -355,14 +394,17 @@ std::string libraryCsv() {
 
 bool applyLibraryCsv(const std::string& text, std::string& error, std::string& notes) {
   LibraryImport import(tableSet);
-  RecordReader records(text);
+  CsvRecords records(withoutByteOrderMark(text));
   std::vector<std::string> fields;
-  bool closed = true;
   bool header = true;
-  while (records.next(fields, closed)) {
+  for (CsvRecords::Status status; (status = records.next(fields)) != CsvRecords::end;) {
     import.setLine(records.firstLine());
-    if (!closed) {
+    if (status == CsvRecords::unclosedQuote) {
       import.fault("a quoted field is not closed");
+    } else if (status == CsvRecords::tooLong) {
+      import.fault("the line is longer than " + std::to_string(maxCsvLineBytes) + " bytes");
+    } else if (std::any_of(fields.begin(), fields.end(), tooLongCell)) {
+      import.fault("a cell is longer than " + std::to_string(maxCsvCellBytes) + " bytes");
     } else if (header) {
       import.readHeader(fields);
     } else if (!blankRecord(fields)) {
@@ -384,37 +426,53 @@ bool applyLibraryCsv(const std::string& text, std::string& error, std::string& n
 }
 
 int exportLibrary(const char* path) {
+  if (path && (sameFile(path, dataFileName) || sameFile(path, backupName))) {
+    std::fprintf(stderr, "korvane export: %s is the library%s itself; give another file\n", path,
+                 sameFile(path, dataFileName) ? "" : "'s backup");
+    return 2;
+  }
   std::string error;
   if (!loadLibrary(error)) {
     std::fprintf(stderr, "korvane export: %s\n", error.c_str());
     return 1;
   }
   const std::string text = libraryCsv();
-  FILE* out = path ? std::fopen(path, "wb") : stdout;
-  if (!out) {
-    std::fprintf(stderr, "korvane export: cannot write %s: %s\n", path, std::strerror(errno));
-    return 1;
+  if (!path) {
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    if (!written || std::fflush(stdout) != 0) {
+      std::fprintf(stderr, "korvane export: writing the library failed: %s\n",
+                   std::strerror(errno));
+      return 1;
+    }
+    return 0;
   }
-  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  const bool closed = path ? std::fclose(out) == 0 : std::fflush(out) == 0;
-  if (!written || !closed) {
-    std::fprintf(stderr, "korvane export: writing %s failed\n", path ? path : "the library");
+  ReplacementFile out;
+  if (!out.open(path) || !out.write(text) || !out.commit()) {
+    std::fprintf(stderr, "korvane export: writing %s failed: %s; %s is as it was\n", path,
+                 std::strerror(out.error()), path);
     return 1;
   }
   return 0;
 }
 
 int importLibrary(const char* path) {
-  bool readable = false;
-  const std::string text = readFile(path, readable);
-  if (!readable) {
-    std::fprintf(stderr, "korvane import: cannot read %s: %s\n", path, std::strerror(errno));
+  std::string text;
+  int readError = 0;
+  if (!readFileBytes(path, text, readError, maxImportBytes)) {
+    std::fprintf(stderr, "korvane import: cannot read %s: %s; nothing imported\n", path,
+                 readError == EFBIG ? "it is far larger than a library" : std::strerror(readError));
+    return 1;
+  }
+  if (const char* form = wideUnicodeForm(text)) {
+    std::fprintf(stderr, "korvane import: %s is %s text; save it as UTF-8 to import it\n", path,
+                 form);
     return 1;
   }
   nameNewSampleSlots();
-  const bool hadLibrary = std::filesystem::exists(dataFileName);
+  const bool hadLibrary = libraryExists();
   std::string error;
-  if (hadLibrary && !loadLibrary(error)) {
+  std::string previous;
+  if (hadLibrary && !loadLibraryBytes(previous, error)) {
     std::fprintf(stderr, "korvane import: %s; nothing changed\n", error.c_str());
     return 1;
   }
@@ -426,21 +484,7 @@ int importLibrary(const char* path) {
     std::fprintf(stderr, "korvane import: nothing imported; korvane.cfg is unchanged\n");
     return 1;
   }
-  if (hadLibrary && !keepBackup(error)) {
-    std::fprintf(stderr, "korvane import: %s; korvane.cfg is unchanged\n", error.c_str());
-    return 1;
-  }
-  try {
-    saveDataFile();
-  } catch (const Failure& failure) {
-    std::fprintf(stderr, "korvane import: writing korvane.cfg failed (error %d); it is unchanged\n",
-                 failure.code);
-    return 1;
-  }
-  if (!hadLibrary) {
-    std::fprintf(stderr, "korvane import: there was no korvane.cfg: a new one holds the rows\n");
-  }
-  return 0;
+  return replaceLibrary(hadLibrary, previous);
 }
 
 }  // namespace korvane

@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace korvane {
 namespace {
@@ -14,13 +13,19 @@ bool isBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
+// The smallest double that rounds to infinity in single precision: the
+// largest float plus half its last place (a tie goes to the even
+// neighbour, which is infinity).
+constexpr double singleOverflow = 0x1.ffffffp+127;
+
 // Exponents and long digit strings: through double, as the form reads them.
-// "nan" and "inf", which the reader would take, are no analysis values.
+// "nan" and "inf", which the reader would take, are no analysis values; a
+// double just above the largest float still rounds to it.
 bool parseGeneralDecimal(std::string_view text, float& value) {
   double wide = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), wide);
   if (error != std::errc() || end != text.data() + text.size() ||
-      !(std::fabs(wide) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+      !(std::fabs(wide) < singleOverflow)) {
     return false;
   }
   value = static_cast<float>(wide);

@@ -138,4 +138,27 @@ std::string utf8FromCp437(std::string_view bytes) {
   return out;
 }
 
+const char* wideUnicodeForm(std::string_view text) {
+  const auto starts = [text](std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+  };
+  using namespace std::string_view_literals;
+  if (starts("\xFF\xFE\0\0"sv) || starts("\0\0\xFE\xFF"sv)) {
+    return "UTF-32";
+  }
+  if (starts("\xFF\xFE"sv) || starts("\xFE\xFF"sv)) {
+    return "UTF-16";
+  }
+  // An ASCII character is one non-NUL byte with three (UTF-32) or one
+  // (UTF-16) NUL bytes.
+  if (text.size() >= 4 && ((text[0] != 0 && text.substr(1, 3) == "\0\0\0"sv) ||
+                           (text.substr(0, 3) == "\0\0\0"sv && text[3] != 0))) {
+    return "UTF-32";
+  }
+  if (text.size() >= 2 && (text[0] == 0) != (text[1] == 0)) {
+    return "UTF-16";
+  }
+  return nullptr;
+}
+
 }  // namespace korvane

@@ -22,4 +22,10 @@ void appendUtf8(std::string& out, char32_t c);
 // valid one starts there.
 std::size_t utf8SequenceLength(std::string_view text, std::size_t at);
 
+// "UTF-16" or "UTF-32" when `text` starts like text in one of them: with
+// its byte order mark, or with the NUL bytes that ASCII characters carry
+// in it; null otherwise. Such files must be saved as UTF-8 (or, for the
+// data file, code page 437) to be read.
+const char* wideUnicodeForm(std::string_view text);
+
 }  // namespace korvane

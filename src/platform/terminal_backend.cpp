@@ -50,10 +50,28 @@ struct TerminalRestore {
 TerminalRestore saved;
 volatile std::sig_atomic_t restorePending = 0;
 
-constexpr std::array<int, 3> terminationSignals = {SIGTERM, SIGHUP, SIGINT};
+// Every signal whose default action ends the process gives the terminal
+// back first. The requests to stop (terminal hang-up, Ctrl-C, kill, the
+// quit signal), the timers, the user signals, a broken pipe, the CPU limit
+// and the real-time signals then take their default action; the crashes
+// hand over to whatever would have handled them (the system, or a
+// sanitizer's report). The file-size signal is ignored for the whole run:
+// the write then fails as on a full disk.
+constexpr std::array<int, 16> terminationSignals = {
+    SIGTERM, SIGHUP,  SIGINT,  SIGQUIT, SIGUSR1,   SIGUSR2,   SIGALRM, SIGPIPE,
+    SIGXCPU, SIGPROF, SIGPOLL, SIGPWR,  SIGVTALRM, SIGSTKFLT, SIGTRAP, SIGSYS};
 constexpr std::array<int, 5> fatalSignals = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
-std::array<struct sigaction, terminationSignals.size()> originalTermination{};
-std::array<struct sigaction, fatalSignals.size()> originalFatal{};
+std::array<struct sigaction, NSIG> originalActions{};
+
+// The terminating signals with the real-time ones, which end the process
+// too unless handled.
+std::vector<int> endingSignals() {
+  std::vector<int> signals(terminationSignals.begin(), terminationSignals.end());
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) {
+    signals.push_back(signal);
+  }
+  return signals;
+}
 
 void writeAll(int fd, const char* text, std::size_t length) {
   while (length > 0) {
@@ -79,9 +97,15 @@ void restoreTerminalNow() {
   ::tcsetattr(saved.fd, TCSANOW, &saved.modes);
 }
 
+// The terminal back, then the signal's own default action, so that the
+// parent sees how the program ended.
 void onTerminationSignal(int signal) {
   restoreTerminalNow();
-  ::_exit(128 + signal);
+  struct sigaction fallback {};
+  sigemptyset(&fallback.sa_mask);
+  fallback.sa_handler = SIG_DFL;
+  ::sigaction(signal, &fallback, nullptr);
+  ::raise(signal);  // delivered as the handler returns
 }
 
 // A crash: give the terminal back, then let the earlier handler (the
@@ -90,11 +114,7 @@ void onTerminationSignal(int signal) {
 // raised again.
 void onFatalSignal(int signal, siginfo_t* info, void*) {
   restoreTerminalNow();
-  for (std::size_t i = 0; i < fatalSignals.size(); ++i) {
-    if (fatalSignals[i] == signal) {
-      ::sigaction(signal, &originalFatal[i], nullptr);
-    }
-  }
+  ::sigaction(signal, &originalActions[static_cast<std::size_t>(signal)], nullptr);
   if (info == nullptr || info->si_code <= 0) {
     ::raise(signal);
   }
@@ -131,8 +151,8 @@ void prepareRestore(int fd, const termios& modes) {
 }
 
 void rememberTerminationSignals() {
-  for (std::size_t i = 0; i < terminationSignals.size(); ++i) {
-    ::sigaction(terminationSignals[i], nullptr, &originalTermination[i]);
+  for (const int signal : endingSignals()) {
+    ::sigaction(signal, nullptr, &originalActions[static_cast<std::size_t>(signal)]);
   }
 }
 
@@ -141,26 +161,26 @@ void installSignalHandlers() {
   struct sigaction action {};
   sigemptyset(&action.sa_mask);
   action.sa_handler = onTerminationSignal;
-  for (std::size_t i = 0; i < terminationSignals.size(); ++i) {
-    if (originalTermination[i].sa_handler != SIG_IGN) {
-      ::sigaction(terminationSignals[i], &action, nullptr);
+  for (const int signal : endingSignals()) {
+    if (originalActions[static_cast<std::size_t>(signal)].sa_handler != SIG_IGN) {
+      ::sigaction(signal, &action, nullptr);
     }
   }
   struct sigaction fatal {};
   sigemptyset(&fatal.sa_mask);
   fatal.sa_sigaction = onFatalSignal;
   fatal.sa_flags = SA_SIGINFO;
-  for (std::size_t i = 0; i < fatalSignals.size(); ++i) {
-    ::sigaction(fatalSignals[i], &fatal, &originalFatal[i]);
+  for (const int signal : fatalSignals) {
+    ::sigaction(signal, &fatal, &originalActions[static_cast<std::size_t>(signal)]);
   }
 }
 
 void restoreSignalHandlers() {
-  for (std::size_t i = 0; i < terminationSignals.size(); ++i) {
-    ::sigaction(terminationSignals[i], &originalTermination[i], nullptr);
+  for (const int signal : endingSignals()) {
+    ::sigaction(signal, &originalActions[static_cast<std::size_t>(signal)], nullptr);
   }
-  for (std::size_t i = 0; i < fatalSignals.size(); ++i) {
-    ::sigaction(fatalSignals[i], &originalFatal[i], nullptr);
+  for (const int signal : fatalSignals) {
+    ::sigaction(signal, &originalActions[static_cast<std::size_t>(signal)], nullptr);
   }
 }
 
@@ -542,9 +562,11 @@ std::unique_ptr<Backend> makeTerminalBackend() {
     cannotStart(std::string("the terminal type ") + (term != nullptr ? term : "(none)") +
                 " cannot place the cursor");
   }
-  auto backend = std::make_unique<TerminalBackend>(screen);
+  // The way back is ready before the terminal leaves its modes, so that
+  // no signal can end the program in between.
   prepareRestore(STDOUT_FILENO, modes);
   installSignalHandlers();
+  auto backend = std::make_unique<TerminalBackend>(screen);
   static const bool restoreAtExit = std::atexit(restoreTerminalNow) == 0;
   (void)restoreAtExit;
   return backend;

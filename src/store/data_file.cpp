@@ -1,6 +1,5 @@
 #include "store/data_file.hpp"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,11 +8,14 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <optional>
 #include <string>
 
-#include "store/tables.hpp"
 #include "core/numbers/real.hpp"
+#include "platform/cp437.hpp"
+#include "platform/files.hpp"
+#include "store/tables.hpp"
 #include "toolkit/screen.hpp"
 
 namespace korvane {
@@ -22,6 +24,9 @@ namespace {
 constexpr char endOfFileMark = 26;  // Ctrl-Z
 constexpr std::size_t maxItemLength = 255;
 constexpr int recordsPerMineral = 20;
+// A real library is some 20 KB; a file beyond this is no library, and
+// reading it whole could exhaust the memory.
+constexpr std::size_t maxDataFileBytes = 16u << 20;
 
 bool isDigit(char c) {
   return c >= '0' && c <= '9';
@@ -100,12 +105,33 @@ std::optional<long> decimalMagnitude(const DecimalParts& parts) {
   return std::nullopt;
 }
 
+// "nan", "inf", "-Infinity": the spellings of values that are no finite
+// number.
+bool namesNonFiniteValue(std::string_view text) {
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    text.remove_prefix(1);
+  }
+  const auto startsWith = [text](std::string_view word) {
+    if (text.size() < word.size()) {
+      return false;
+    }
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      if ((text[i] | 0x20) != word[i]) {
+        return false;
+      }
+    }
+    return true;
+  };
+  return startsWith("nan") || startsWith("inf");
+}
+
 // The single-precision value of a numeric item. A value beyond the float
-// range sets `overflow` and reads as 0; one too small to be told from 0
-// reads as 0.
+// range, or a text naming an infinity or NaN, sets `overflow` and reads as
+// 0; one too small to be told from 0 reads as 0.
 float numericItemValue(std::string_view text, bool& overflow) {
   const DecimalParts parts = leadingDecimalPart(text);
   if (!decimalMagnitude(parts)) {
+    overflow = overflow || (parts.wholeDigits.empty() && namesNonFiniteValue(text));
     return 0.0f;
   }
   std::string normal = parts.negative ? "-" : "";
@@ -161,6 +187,8 @@ class ItemReader {
   }
 
   bool overflowed() const { return overflowed_; }
+  // The text the reader has gone through so far.
+  std::string_view consumed() const { return text_.substr(0, pos_); }
 
  private:
   // Blanks before an item are skipped; the end of the text while an item
@@ -249,123 +277,107 @@ int fileErrorCode(int error, bool missingFileIsNotFound) {
   fail(fileErrorCode(error, false));
 }
 
-std::string directoryOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) {
-    return ".";
+// Why `text` is plainly no data file (empty when it may be one): a byte
+// order mark of UTF-16 or UTF-32, or no quoted name where the first record
+// must start. The reader itself has no such rule: it takes whatever comes.
+std::string refusalOfStart(std::string_view text) {
+  if (const char* form = wideUnicodeForm(text)) {
+    return std::string("it is ") + form + " text";
   }
-  return slash == 0 ? "/" : path.substr(0, slash);
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first != std::string_view::npos && text[first] != '"' && text[first] != endOfFileMark) {
+    return "it does not start with a quoted name";
+  }
+  return "";
 }
 
-// The temporary file of a save: removed again unless the save got as far
-// as renaming it over the data file.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(std::string path) : path_(std::move(path)) {
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd_ < 0) {
-      failOnSave(errno);
+// Why the text the reader went through is plainly no data file: NUL bytes
+// or other control characters than tab, CR and LF are no text.
+std::string refusalOfContent(std::string_view consumed) {
+  for (const char c : consumed) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == 0) {
+      return "it holds NUL bytes";
+    }
+    if (byte < 32 && c != '\t' && c != '\r' && c != '\n') {
+      return "it holds control characters";
     }
   }
-  ~TemporaryFile() {
-    if (fd_ >= 0) {
-      ::close(fd_);
-    }
-    if (!kept_) {
-      ::unlink(path_.c_str());
-    }
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  return "";
+}
 
-  // The new file gets the permissions of the one it replaces.
-  void copyPermissionsOf(const std::string& path) {
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) {
-      ::fchmod(fd_, old.st_mode & 07777);
+[[noreturn]] void refuse(std::string why) {
+  dataFileRefusal = std::move(why);
+  fail(notADataFile);
+}
+
+// korvane-recovered-20250131-140512.cfg, or with "-2", "-3" ... before
+// ".cfg" when that name is taken.
+std::string recoveredName(std::time_t when, int attempt) {
+  std::tm local{};
+  ::localtime_r(&when, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  std::string name = std::string("korvane-recovered-") + stamp;
+  if (attempt > 1) {
+    name += '-';
+    name += std::to_string(attempt);
+  }
+  return name + ".cfg";
+}
+
+// The recovered file of this run, once one was written.
+std::string recoveredPath;
+
+void writeNewFile(const std::string& path, const std::string& text, bool& taken) {
+  ReplacementFile file;
+  taken = false;
+  if (!file.open(path, ReplacementFile::createNew) || !file.write(text) || !file.commit()) {
+    taken = file.error() == EEXIST;
+    if (!taken) {
+      failOnSave(file.error());
     }
   }
+}
 
-  void writeAll(std::string_view bytes) {
-    while (!bytes.empty()) {
-      const ssize_t written = saveCalls.write(fd_, bytes.data(), bytes.size());
-      if (written < 0 && errno == EINTR) {
-        continue;
-      }
-      if (written < 0) {
-        failOnSave(errno);
-      }
-      if (written == 0) {
-        fail(diskFull);
-      }
-      bytes.remove_prefix(static_cast<std::size_t>(written));
+// Writes the tables to a file of a new name; a name taken meanwhile is
+// never overwritten.
+std::string saveToRecoveredFile() {
+  if (!recoveredPath.empty() && ::access(recoveredPath.c_str(), F_OK) == 0) {
+    saveDataFileTo(recoveredPath);
+    return recoveredPath;
+  }
+  const std::string text = dataFileText();
+  const std::time_t now = std::time(nullptr);
+  for (int attempt = 1; attempt <= 100; ++attempt) {
+    const std::string name = recoveredName(now, attempt);
+    bool taken = false;
+    writeNewFile(name, text, taken);
+    if (!taken) {
+      recoveredPath = name;
+      return name;
     }
   }
+  fail(pathAccessError);
+}
 
-  void flushAndClose() {
-    if (saveCalls.fsync(fd_) != 0) {
-      failOnSave(errno);
-    }
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) {
-      failOnSave(errno);
-    }
-  }
-
-  void renameOver(const std::string& path) {
-    if (saveCalls.rename(path_.c_str(), path.c_str()) != 0) {
-      failOnSave(errno);
-    }
-    kept_ = true;
-  }
-
- private:
-  std::string path_;
-  int fd_ = -1;
-  bool kept_ = false;
-};
-
-// Makes the rename itself durable; a directory that cannot be synced does
-// not undo a save that is already complete.
-void syncDirectory(const std::string& directory) {
-  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
+bool libraryFileExists() {
+  struct stat info {};
+  return ::stat(dataFileName, &info) == 0 || errno != ENOENT;
 }
 
 }  // namespace
 
 std::string readWholeFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    failOnLoad(errno);
-  }
   std::string bytes;
-  char buffer[8192];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) {
-      continue;
+  int error = 0;
+  if (!readFileBytes(path, bytes, error, maxDataFileBytes)) {
+    if (error == EFBIG) {
+      refuse("it is larger than " + std::to_string(maxDataFileBytes >> 20) + " MB");
     }
-    if (got < 0) {
-      const int error = errno;
-      ::close(fd);
-      failOnLoad(error);
-    }
-    if (got == 0) {
-      break;
-    }
-    bytes.append(buffer, static_cast<std::size_t>(got));
+    failOnLoad(error);
   }
-  ::close(fd);
   return bytes;
-}
-
-SaveCalls systemSaveCalls() {
-  return {::write, ::fsync, ::rename};
 }
 
 std::string dataNumberText(float value) {
@@ -377,16 +389,35 @@ std::string dataNumberText(float value) {
 
 void loadDataText(std::string_view text) {
   dataItemNumber = 0;
+  if (std::string why = refusalOfStart(text); !why.empty()) {
+    dataItemNumber = 1;  // the first record's name
+    refuse(std::move(why));
+  }
+  // Read into a copy: a file refused for its content leaves the tables as
+  // they were.
+  TableSet read = tableSet;
   ItemReader reader(text);
-  for (MineralCode code : canonicalOrder) {
-    const int count = elementCount(code);
-    for (int slot = 1; slot <= recordsPerMineral; ++slot) {
-      PointAnalysis& analysis = tableSet[code].slots[static_cast<std::size_t>(slot)];
-      analysis.name = reader.textItem();
-      for (int k = 0; k < count; ++k) {
-        analysis.values[static_cast<std::size_t>(k)] = reader.numericItem();
+  std::optional<Failure> ended;
+  try {
+    for (MineralCode code : canonicalOrder) {
+      const int count = elementCount(code);
+      for (int slot = 1; slot <= recordsPerMineral; ++slot) {
+        PointAnalysis& analysis = read[code].slots[static_cast<std::size_t>(slot)];
+        analysis.name = reader.textItem();
+        for (int k = 0; k < count; ++k) {
+          analysis.values[static_cast<std::size_t>(k)] = reader.numericItem();
+        }
       }
     }
+  } catch (const Failure& failure) {
+    ended = failure;
+  }
+  if (std::string why = refusalOfContent(reader.consumed()); !why.empty()) {
+    refuse(std::move(why));
+  }
+  tableSet = std::move(read);
+  if (ended) {
+    throw *ended;
   }
   if (reader.overflowed()) {
     fail(overflowError);
@@ -418,22 +449,32 @@ void loadDataFileFrom(const std::string& path) {
 
 void saveDataFileTo(const std::string& path) {
   const std::string text = dataFileText();
-  {
-    TemporaryFile temporary(path + ".tmp");
-    temporary.copyPermissionsOf(path);
-    temporary.writeAll(text);
-    temporary.flushAndClose();
-    temporary.renameOver(path);
+  ReplacementFile file;
+  if (!file.open(path) || !file.write(text) || !file.commit()) {
+    failOnSave(file.error());
   }
-  syncDirectory(directoryOf(path));
 }
 
 void loadDataFile() {
-  loadDataFileFrom(dataFileName);
+  try {
+    loadDataFileFrom(dataFileName);
+    libraryOnDisk = LibraryOnDisk::read;
+  } catch (const Failure& failure) {
+    const bool readInside = failure.code == inputPastEnd || failure.code == overflowError;
+    libraryOnDisk = failure.code == fileNotFound ? LibraryOnDisk::absent
+                    : readInside                 ? LibraryOnDisk::read
+                                                 : LibraryOnDisk::unread;
+    throw;
+  }
 }
 
-void saveDataFile() {
+SavedLibrary saveDataFile() {
+  if (libraryOnDisk != LibraryOnDisk::read && libraryFileExists()) {
+    return {saveToRecoveredFile(), false};
+  }
   saveDataFileTo(dataFileName);
+  libraryOnDisk = LibraryOnDisk::read;
+  return {dataFileName, true};
 }
 
 }  // namespace korvane

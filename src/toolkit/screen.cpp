@@ -1,11 +1,13 @@
 #include "toolkit/screen.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
@@ -76,20 +78,32 @@ void incrementDigits(std::string& digits) {
   digits.insert(digits.begin(), '1');
 }
 
-// The digits of a magnitude rounded half away from zero to `decimals` places.
+// The digits of a finite magnitude rounded half away from zero to
+// `decimals` places (0 to maxDecimals).
 std::string roundedDigits(double magnitude, int decimals) {
-  char buffer[400];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                 std::chars_format::fixed, decimals + 25)
-                       .ptr;
+  // The largest double has 309 whole digits.
+  char buffer[320 + maxDecimals + 25];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                          std::chars_format::fixed, decimals + 25);
   const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
   const std::size_t point = text.find('.');
+  if (error != std::errc() || point == std::string_view::npos) {
+    return "";
+  }
   const std::size_t firstDropped = point + 1 + static_cast<std::size_t>(decimals);
   std::string kept(text.substr(0, decimals == 0 ? point : firstDropped));
-  if (text[firstDropped] >= '5') {
+  if (firstDropped < text.size() && text[firstDropped] >= '5') {
     incrementDigits(kept);
   }
   return kept;
+}
+
+// The text of a value that is no finite number.
+const char* nonFiniteText(double value) {
+  if (std::isnan(value)) {
+    return "NaN";
+  }
+  return value < 0 ? "-Inf" : "Inf";
 }
 
 }  // namespace
@@ -117,6 +131,9 @@ int centredColumn(int length) {
 std::string numberText(double value) {
   if (value == 0.0) {
     return "0";
+  }
+  if (!std::isfinite(value)) {
+    return nonFiniteText(value);
   }
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.15e", std::fabs(value));
@@ -155,7 +172,7 @@ std::string numberText(double value) {
 
 std::string printedNumber(double value) {
   std::string text(1, value < 0 ? '-' : ' ');
-  text += numberText(std::fabs(value));
+  text += std::isnan(value) ? std::string("NaN") : numberText(std::fabs(value));
   text += ' ';
   return text;
 }
@@ -177,7 +194,8 @@ std::size_t wholeDigitCount(unsigned long long whole) {
 // precision, so the rounding is exact too. Returns 0 when that does not hold.
 std::size_t exactSingleDigits(double magnitude, int decimals, char* out) {
   static constexpr double powers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7};
-  if (decimals > 7 || static_cast<double>(static_cast<float>(magnitude)) != magnitude) {
+  if (decimals > 7 || !(magnitude <= std::numeric_limits<float>::max()) ||
+      static_cast<double>(static_cast<float>(magnitude)) != magnitude) {
     return 0;
   }
   const double scaled = magnitude * powers[decimals];
@@ -238,6 +256,11 @@ std::size_t exactSingleDigits(double magnitude, int decimals, char* out) {
 }  // namespace
 
 std::size_t formatUnpadded(double value, int decimals, char* out) {
+  if (!std::isfinite(value)) {
+    const std::string_view text = nonFiniteText(value);
+    return static_cast<std::size_t>(std::copy(text.begin(), text.end(), out) - out);
+  }
+  decimals = std::clamp(decimals, 0, maxDecimals);
   char* p = out;
   if (value < 0) {
     *p++ = '-';
@@ -257,7 +280,7 @@ int pictureDecimals(std::string_view picture) {
 
 std::string formatted(double value, std::string_view picture) {
   const int width = static_cast<int>(picture.size());
-  char text[400];
+  char text[formattedBufferSize];
   const std::size_t length = formatUnpadded(value, pictureDecimals(picture), text);
   if (static_cast<int>(length) > width) {
     std::string overflowed = "%";

@@ -25,15 +25,21 @@ int centredColumn(int length);
 
 // A number in a template such as "####.###": right-aligned in the
 // template's width, rounded to its decimals; "%" and the general form when
-// it does not fit.
+// it does not fit. A value that is no finite number shows as "NaN", "Inf"
+// or "-Inf" in the same way.
 std::string formatted(double value, std::string_view picture);
-// The template's digits of a value without padding into `out` (at least 400
-// bytes): "1049.19", "-0.500". Returns the length; a length above the
-// template's width means the value does not fit.
+// Decimals a template may have, and the room `formatUnpadded` writes in.
+inline constexpr int maxDecimals = 40;
+inline constexpr std::size_t formattedBufferSize = 400;
+// The template's digits of a value without padding into `out` (at least
+// formattedBufferSize bytes): "1049.19", "-0.500", "NaN". Returns the
+// length; a length above the template's width means the value does not
+// fit. Decimals beyond maxDecimals count as maxDecimals.
 std::size_t formatUnpadded(double value, int decimals, char* out);
 // Decimals of a template: "#####.##" has 2.
 int pictureDecimals(std::string_view picture);
-// The general form of a number (the data file's number text).
+// The general form of a number (the data file's number text); "NaN",
+// "Inf" and "-Inf" for values that are no finite number.
 std::string numberText(double value);
 // A number printed without a template: a blank or a minus sign, the
 // general form of its magnitude, and a trailing blank.

@@ -1,6 +1,7 @@
 #include "toolkit/trap.hpp"
 
 #include <string>
+#include <vector>
 
 #include "platform/backend.hpp"
 #include "platform/console.hpp"
@@ -18,6 +19,8 @@ constexpr int boxRow = 15;
 constexpr int boxCol = 8;
 constexpr int codeCol = 13;
 constexpr int cellPixels = 8;
+// Detail lines run from the code's column to two blanks before the border.
+constexpr std::size_t detailWidth = 58;
 
 // Print zones of 14 columns start at columns 1, 15, 29, 43, 57 and 71.
 int nextPrintZone(int col) {
@@ -43,11 +46,19 @@ void writeBoxText(int row, int col, const std::string& cp437Text) {
   graphics.printText(row, col, cp437Text);
 }
 
-void drawBox(const std::string& body) {
+// The top, the body line, one line per detail, the bottom.
+void drawBox(const std::string& body, const std::vector<std::string>& detail = {}) {
   use(colors.messageColors);
   writeBoxText(boxRow, boxCol, messageBoxTop());
   writeBoxText(boxRow + 1, boxCol, body);
-  writeBoxText(boxRow + 2, boxCol, messageBoxBottom());
+  int row = boxRow + 2;
+  for (const std::string& line : detail) {
+    std::string text = cp437(line).substr(0, detailWidth);
+    text.resize(detailWidth, ' ');
+    writeBoxText(row, boxCol, messageBoxBody());
+    writeBoxText(row++, codeCol, text);
+  }
+  writeBoxText(row, boxCol, messageBoxBottom());
 }
 
 // The code from column 13, then the location from the next print zone.
@@ -85,9 +96,11 @@ void reportFailure(const Failure& failure, int line) {
   try {
     handler(failure, line);
   } catch (const Failure& second) {
+    failureDetail.clear();
     throw ProgramExit{1, "KORVANE stopped: error " + std::to_string(second.code) +
                              " while reporting error " + std::to_string(failure.code)};
   }
+  failureDetail.clear();
   errorCode = 0;
 }
 
@@ -106,7 +119,7 @@ void showFailure(const Failure& failure, int line) {
   if (failure.code == divisionByZero) {
     drawBox(cp437("│    ERROR Nº 11 : 'division by zero'. Calculation aborted.      │"));
   } else {
-    drawBox(messageBoxBody());
+    drawBox(messageBoxBody(), failureDetail);
     writeCodeAndLine(failure.code, line);
   }
   parkCursor();

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <source_location>
+#include <string>
+#include <vector>
 
 #include "core/numbers/real.hpp"
 
@@ -26,6 +28,12 @@ void soundAlarm();
 
 inline int errorCode = 0;
 inline int errorLine = 0;
+
+// Lines the next report shows below the code, for a failure that needs
+// more words than its code (where a save put the tables instead): UTF-8,
+// cut to the box's width. Set just before the failure is raised; every
+// report clears them.
+inline std::vector<std::string> failureDetail;
 
 // Runs `routine` under the trap. Returns true when it completed, false when
 // a failure abandoned it. The location of the call is the `errorLine` the

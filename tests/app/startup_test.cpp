@@ -2,15 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "app/main_menu.hpp"
 #include "app/title_picture_support.hpp"
+#include "platform/files.hpp"
 #include "platform/machine.hpp"
 #include "store/data_file.hpp"
 #include "store/store_test_support.hpp"
 #include "store/tables.hpp"
+#include "support/failing_reads.hpp"
+#include "support/outcomes.hpp"
 #include "support/run_korvane.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/colors.hpp"
@@ -18,6 +26,7 @@
 namespace korvane {
 namespace {
 
+using testing::directoryNames;
 using testing::fillEverySlot;
 using testing::recordLines;
 using testing::ScratchDirectory;
@@ -42,6 +51,8 @@ class StartUp : public ::testing::Test {
   ~StartUp() override {
     tableSet = TableSet{};
     colors = colourSet;
+    fileCalls = systemFileCalls();
+    libraryOnDisk = LibraryOnDisk::notLoaded;
   }
 
   // Runs start-up until the main menu has used up the script.
@@ -109,6 +120,95 @@ TEST_F(StartUp, ShortDataFileKeepsWhatWasRead) {
   EXPECT_EQ(readSlot(MineralCode::ILM, 10).name, "ILM-10");
   EXPECT_EQ(readSlot(MineralCode::ILM, 11).name, "");
   EXPECT_EQ(readSlot(MineralCode::ILM, 0).name, "NEW_Sample_ILM");
+}
+
+// Start-up reports the library that cannot be read (code `code`); QUIT
+// and save twice then put the tables in one recovered file beside it and
+// leave korvane.cfg as it was.
+void expectRecoveredSaves(
+    const ScratchDirectory& dir,
+    const std::string& library,
+    int code,
+    const std::function<void()>& afterTheRun = [] {}) {
+  // The opening screen, its key, the data-file box; QUIT (from item 1, Up
+  // wraps to it) with save, the box; QUIT with save again, the box.
+  ScriptedScreen screen("{Enter}x{Snap}k{Up}{Enter}yY{Snap}k{Enter}yY{Snap}k");
+  try {
+    startProgram();
+  } catch (const ProgramExit& exit) {
+    EXPECT_EQ(exit.status, 3);
+  }
+  afterTheRun();
+  EXPECT_EQ(screen.backend().alarms(), 3);
+  EXPECT_NE(screen.output().find(codeLine(code)), std::string::npos) << screen.output();
+  EXPECT_EQ(testing::readFile(dir / "korvane.cfg"), library);
+  const std::vector<std::string> names = directoryNames(dir.path());
+  ASSERT_EQ(names.size(), 3u) << ::testing::PrintToString(names);
+  const std::string recovered = names[1];
+  EXPECT_EQ(recovered.rfind("korvane-recovered-", 0), 0u) << recovered;
+  EXPECT_EQ(recovered.size(), std::string("korvane-recovered-20250131-140512.cfg").size());
+  EXPECT_EQ(testing::readFile(dir / recovered), dataFileText());
+  // Each error box names the code and says where the tables went.
+  const std::string out = screen.output();
+  const std::string saved = "│    Saved instead as " + recovered;
+  const std::size_t first = out.find(saved);
+  ASSERT_NE(first, std::string::npos) << out;
+  EXPECT_NE(out.find(saved, first + 1), std::string::npos);
+  EXPECT_NE(out.find("│    korvane.cfg could not be read, so it was not replaced.      │"),
+            std::string::npos);
+  EXPECT_NE(out.find(codeLine(58)), std::string::npos);
+}
+
+TEST_F(StartUp, ALibraryThatIsNoDataFileIsNeverOverwritten) {
+  const std::string utf16("\xFF\xFE\"\0H\0b\0l\0\"\0,\0001\0", 16);
+  writeFile(dir / "korvane.cfg", utf16);
+  expectRecoveredSaves(dir, utf16, 54);
+}
+
+// A device error partway through korvane.cfg (and nothing else).
+TEST_F(StartUp, ALibraryWithAReadErrorIsNeverOverwritten) {
+  writeFile(dir / "korvane.cfg", libraryText);
+  const testing::FailingReads failing("korvane.cfg", 2);
+  expectRecoveredSaves(dir, libraryText, 57);
+}
+
+TEST_F(StartUp, ALibraryWithoutReadPermissionIsNeverOverwritten) {
+  if (::geteuid() == 0) {
+    GTEST_SKIP() << "the superuser reads any file; the read-error case covers an unread library";
+  }
+  writeFile(dir / "korvane.cfg", libraryText);
+  const std::string library = (dir / "korvane.cfg").string();
+  ::chmod(library.c_str(), 0200);
+  expectRecoveredSaves(dir, libraryText, 75, [&] { ::chmod(library.c_str(), 0600); });
+}
+
+// A library that was read, or none at all, is saved as korvane.cfg.
+TEST_F(StartUp, ALibraryThatWasReadIsReplaced) {
+  writeFile(dir / "korvane.cfg", libraryText);
+  ScriptedScreen screen("{Enter}x{Up}{Enter}yY");
+  EXPECT_EQ(testing::exitStatusOf(startProgram), 0);
+  EXPECT_EQ(directoryNames(dir.path()), (std::vector<std::string>{"PORTADA.SCR", "korvane.cfg"}));
+  EXPECT_EQ(testing::readFile(dir / "korvane.cfg"), libraryText);
+}
+
+// After the run, standard error says where the tables went.
+TEST(StartUpOfTheProgram, TellsWhereARecoveredLibraryWentWhenItEnds) {
+  ScratchDirectory dir;
+  const std::string garbage(1000000, ',');
+  writeFile(dir / "korvane.cfg", garbage);
+  const testing::RunResult result =
+      testing::runKorvane(dir, {"--keys", "{Enter}xk{Up}{Enter}yYk{Enter}yn"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(testing::readFile(dir / "korvane.cfg"), garbage);
+  std::string recovered;
+  for (const std::string& name : directoryNames(dir.path())) {
+    recovered = name.rfind("korvane-recovered-", 0) == 0 ? name : recovered;
+  }
+  ASSERT_FALSE(recovered.empty());
+  EXPECT_EQ(result.err,
+            "korvane: korvane.cfg could not be read at start-up and was left as it was; this "
+            "session's library was saved as " +
+                recovered + "\n");
 }
 
 TEST(StartUpOfTheProgram, FindsItsTitlePictureBesideItself) {

@@ -10,9 +10,11 @@
 #include "platform/backend.hpp"
 #include "platform/script_backend.hpp"
 #include "store/data_file.hpp"
+#include "store/store_test_support.hpp"
 #include "store/tables.hpp"
 #include "support/menu_state.hpp"
 #include "support/outcomes.hpp"
+#include "support/run_korvane.hpp"
 #include "support/scratch_directory.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/colors.hpp"
@@ -162,6 +164,22 @@ TEST_F(SystemCommandsTest, AFailedSaveReturnsToTheMenuInsteadOfEnding) {
   EXPECT_FALSE(screen.shows("SAVE the latest"));
   EXPECT_EQ(readSlot(MineralCode::GRT, 5).name, "Grt-5");
   EXPECT_EQ(readSlot(MineralCode::GRT, 5).values[0], 2.5f);
+}
+
+// A file-size limit (ulimit -f) below the library's size: the save fails as
+// on a full disk (code 61) instead of the signal ending the program, the
+// library is as it was and no partial file is left.
+TEST(SaveUnderAFileSizeLimit, FailsLikeAFullDiskAndKeepsTheLibrary) {
+  testing::ScratchDirectory dir;
+  testing::copySampleLibrary(dir);
+  const std::string before = dir.read("korvane.cfg");
+  const testing::RunResult result = testing::runKorvane(
+      dir, {"--keys", "{Enter}x{Up}{Enter}yY{Snap}k{Enter}yn"}, {"ulimit -f 4", ""});
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find("code of error=  61 "), std::string::npos) << result.out;
+  EXPECT_EQ(dir.read("korvane.cfg"), before);
+  EXPECT_EQ(testing::directoryNames(dir.path()), std::vector<std::string>{"korvane.cfg"});
 }
 
 }  // namespace

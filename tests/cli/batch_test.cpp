@@ -1,17 +1,28 @@
 // `korvane batch` end to end: the built program on small tables.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/batch.hpp"
+#include "core/methods/method.hpp"
 #include "cli/csv.hpp"
+#include "store/store_test_support.hpp"
 #include "support/run_korvane.hpp"
 
 namespace korvane {
 namespace {
 
+using testing::directoryNames;
 using testing::runKorvane;
 using testing::ScratchDirectory;
 
@@ -174,14 +185,21 @@ TEST(BatchTable, EveryRecordKeepsItsPlace) {
   EXPECT_EQ(batch.rows[4][0], "last");
 }
 
-TEST(BatchTable, ALineLongerThanTheReadBuffer) {
+// A cell may hold 64 KB and a line 1 MB: a longer cell fails its row, a
+// longer line ends the table with an error after the rows before it.
+TEST(BatchTable, LinesAndCellsUpToTheirLimits) {
   ScratchDirectory dir;
-  const std::string id(3 << 20, 'x');
-  const auto batch = runBatch(dir, "grt-amp-t", grtAmpHeader + "\n" + id + "," + equalFeMg + "\n");
-  ASSERT_EQ(batch.status, 0) << batch.err;
-  ASSERT_EQ(batch.rows.size(), 2u);
-  EXPECT_EQ(batch.rows[1][0], id);
+  const std::string longest(maxCsvCellBytes, 'x');
+  const std::string row = "," + equalFeMg + "\n";
+  const auto batch = runBatch(dir, "grt-amp-t",
+                              grtAmpHeader + "\n" + longest + row + longest + "y" + row + "\"" +
+                                  std::string(maxCsvLineBytes, 'z') + "\"" + row + "last" + row);
+  EXPECT_EQ(batch.status, 2);
+  ASSERT_EQ(batch.rows.size(), 3u) << batch.err;
+  EXPECT_EQ(batch.rows[1][0], longest);
   EXPECT_EQ(valuesOf(batch.rows[1]), equalFeMgResult);
+  EXPECT_EQ(batch.rows[2].back(), "line 3: field 1 is longer than 65536 bytes");
+  EXPECT_NE(batch.err.find("line 4 is longer than 1048576 bytes"), std::string::npos) << batch.err;
 }
 
 // A row with a spinel, one without, one that fails, then the first two
@@ -258,6 +276,183 @@ TEST(BatchTable, WhereTheResultsGo) {
   batch = runBatch(dir, "grt-amp-t", table, {"--output", "/dev/full"});
   EXPECT_EQ(batch.status, 1);
   EXPECT_NE(batch.err.find("writing the results failed"), std::string::npos) << batch.err;
+}
+
+// `rows` rows of the equal Fe/Mg assemblage under the garnet-amphibole
+// header.
+std::string equalFeMgTable(int rows) {
+  std::string table = grtAmpHeader + "\n";
+  for (int i = 0; i < rows; ++i) {
+    table += "row" + std::to_string(i) + "," + equalFeMg + "\n";
+  }
+  return table;
+}
+
+// --output is written beside and renamed when the run completes: a refused
+// table, or one whose results cannot be written in full (a file-size
+// limit), leaves the previous results as they were, and no partial file.
+TEST(BatchTable, ARunThatDoesNotCompleteLeavesThePreviousResults) {
+  ScratchDirectory dir;
+  dir.write("out.csv", "the previous results\n");
+  auto batch = runBatch(dir, "grt-amp-t", "GRT_Fe2,GRT_Si\n1,1\n", {"--output", "out.csv"});
+  EXPECT_EQ(batch.status, 2);
+  EXPECT_EQ(dir.read("out.csv"), "the previous results\n");
+  dir.write("in.csv", equalFeMgTable(100));
+  const auto limited =
+      runKorvane(dir, {"batch", "grt-amp-t", "in.csv", "--output", "out.csv"}, {"ulimit -f 2", ""});
+  EXPECT_EQ(limited.signal, 0);
+  EXPECT_EQ(limited.status, 1);
+  EXPECT_NE(limited.err.find("File too large"), std::string::npos) << limited.err;
+  EXPECT_EQ(dir.read("out.csv"), "the previous results\n");
+  EXPECT_EQ(directoryNames(dir.path()), (std::vector<std::string>{"in.csv", "out.csv"}));
+  batch = runBatch(dir, "grt-amp-t", equalFeMgTable(1), {"--output", "out.csv"});
+  EXPECT_EQ(batch.status, 0) << batch.err;
+  EXPECT_NE(dir.read("out.csv").find("row0," + equalFeMgResult), std::string::npos);
+  EXPECT_NE(
+      runKorvane(dir, {"batch", "--help"}).out.find("leaves the previous\nFILE.csv as it was"),
+      std::string::npos);
+}
+
+// Ctrl-C while the table still comes in (from a pipe): the program ends of
+// the interrupt, its temporary file is gone and the previous results stay.
+TEST(BatchTable, AnInterruptedRunLeavesThePreviousResults) {
+  ScratchDirectory dir;
+  dir.write("out.csv", "the previous results\n");
+  const std::string fifo = (dir / "in.csv").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string binary = KORVANE_BINARY;
+  const std::string where = dir.path().string();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int null = ::open("/dev/null", O_RDWR);
+    ::dup2(null, 1);
+    ::dup2(null, 2);
+    if (::chdir(where.c_str()) == 0) {
+      ::execl(binary.c_str(), binary.c_str(), "batch", "grt-amp-t", "in.csv", "--output", "out.csv",
+              static_cast<char*>(nullptr));
+    }
+    ::_exit(127);
+  }
+  const int table = ::open(fifo.c_str(), O_WRONLY);
+  ASSERT_GE(table, 0);
+  const std::string firstRows = equalFeMgTable(3);
+  ASSERT_EQ(::write(table, firstRows.data(), firstRows.size()),
+            static_cast<ssize_t>(firstRows.size()));
+  // The results have their temporary file once the header is read.
+  for (int wait = 0; wait < 1000 && directoryNames(dir.path()).size() < 3; ++wait) {
+    ::usleep(10000);
+  }
+  EXPECT_EQ(directoryNames(dir.path()).size(), 3u);
+  ::kill(child, SIGINT);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::close(table);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+  EXPECT_EQ(dir.read("out.csv"), "the previous results\n");
+  EXPECT_EQ(directoryNames(dir.path()), (std::vector<std::string>{"in.csv", "out.csv"}));
+}
+
+// A 1 GB cell (a sparse file of NUL bytes) under a 200 MB memory limit: the
+// line limit refuses it with a message instead of the batch running out of
+// memory. The sanitizers reserve far more address space than that limit, so
+// their build reads the same table without it.
+TEST(BatchTable, AHugeCellIsRefusedWithinAMemoryLimit) {
+  ScratchDirectory dir;
+  dir.write("in.csv", grtAmpHeader + "\nfirst," + equalFeMg + "\nhuge,");
+  ASSERT_EQ(::truncate((dir / "in.csv").c_str(), off_t{1} << 30), 0);
+#if defined(__SANITIZE_ADDRESS__)
+  const testing::Launch launch;
+#else
+  const testing::Launch launch{"ulimit -v 200000", ""};
+#endif
+  const auto result = runKorvane(dir, {"batch", "grt-amp-t", "in.csv"}, launch);
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err,
+            "korvane batch: in.csv: line 3 is longer than 1048576 bytes; the results stop before "
+            "it\n");
+  EXPECT_NE(result.out.find("first," + equalFeMgResult), std::string::npos);
+}
+
+// What comes from the file is quoted in messages: escape sequences shown
+// escaped, a long name cut.
+TEST(BatchTable, MessagesQuoteWhatTheTableHolds) {
+  ScratchDirectory dir;
+  const std::string amp =
+      "AMP_Si,AMP_Al,AMP_Cr,AMP_Ti,AMP_Fe3,AMP_Fe2,AMP_Mn,AMP_Mg,AMP_Ca,AMP_Na,AMP_K";
+  const std::pair<std::string, std::string> cases[] = {
+      {"GRT_Fe2,GRT_\x1b[2J\x1b]0;owned\x07," + amp + "\n",
+       "unknown column 'GRT_\\x1B[2J\\x1B]0;owned\\x07': the GRT columns are"},
+      {"GRT_Fe2," + std::string(60000, 'X') + "," + amp + "\n",
+       "unknown column '" + std::string(40, 'X') + "…' (the columns are"},
+      {"GRT_Fe2,GRT_Mg,OL_\xC2\x9B"
+       "31m," +
+           amp + "\n",
+       "unknown column 'OL_\\xC2\\x9B31m'"},
+  };
+  for (const auto& [header, message] : cases) {
+    const auto result = runBatch(dir, "grt-amp-t", header);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find('\x1b'), std::string::npos);
+    EXPECT_LT(result.err.size(), 300u);
+  }
+}
+
+TEST(BatchTable, FilesThatAreNoCsvTables) {
+  ScratchDirectory dir;
+  std::filesystem::create_directory(dir / "folder");
+  dir.write("wide.csv", std::string("\xFF\xFEi\0d\0,\0G\0", 10));
+  dir.write("wide-no-mark.csv", std::string("i\0d\0,\0G\0", 8));
+  const std::pair<const char*, const char*> cases[] = {
+      {"folder", "korvane batch: cannot read folder: Is a directory\n"},
+      {"wide.csv", "korvane batch: wide.csv is UTF-16 text; save it as UTF-8 to read it\n"},
+      {"wide-no-mark.csv",
+       "korvane batch: wide-no-mark.csv is UTF-16 text; save it as UTF-8 to read it\n"},
+  };
+  for (const auto& [file, message] : cases) {
+    const auto result = runKorvane(dir, {"batch", "grt-amp-t", file});
+    EXPECT_EQ(result.status, 2) << file;
+    EXPECT_EQ(result.err, message);
+  }
+}
+
+// A table served by a stream that fails with a device error after
+// `goodBytes` bytes.
+struct FailingTable {
+  std::string text;
+  std::size_t goodBytes = 0;
+  std::size_t at = 0;
+  static ssize_t read(void* cookie, char* buffer, size_t size) {
+    auto& table = *static_cast<FailingTable*>(cookie);
+    if (table.at >= table.goodBytes) {
+      errno = EIO;
+      return -1;
+    }
+    const std::size_t count = std::min(size, table.goodBytes - table.at);
+    std::copy_n(table.text.data() + table.at, count, buffer);
+    table.at += count;
+    return static_cast<ssize_t>(count);
+  }
+};
+
+// A read error partway through the table is no end of it: the run fails
+// and says so, though the rows before it were computed.
+TEST(BatchReading, AReadErrorFailsTheRun) {
+  FailingTable table{equalFeMgTable(5), 0};
+  table.goodBytes = table.text.find("row3");
+  std::FILE* in = ::fopencookie(&table, "r", {FailingTable::read, nullptr, nullptr, nullptr});
+  std::FILE* out = std::tmpfile();
+  ASSERT_TRUE(in && out);
+  ::testing::internal::CaptureStderr();
+  const int status = runBatch(*findCalculation("grt-amp-t"), in, out, "in.csv");
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  std::fclose(in);
+  std::fclose(out);
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(err,
+            "korvane batch: reading in.csv failed after line 4: Input/output error; the results "
+            "are incomplete\n");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The command line end to end: the built program run on small inputs.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 #include "support/run_korvane.hpp"
@@ -355,6 +357,62 @@ TEST(CommandLine, OptionErrorsExitWithTwoAndOneLine) {
   }
   EXPECT_NE(runKorvane(dir, {"calc", "grt-amp-t", "--help"}).out.find("usage: korvane calc"),
             std::string::npos);
+}
+
+// Every command checks that its output reached standard output: on a full
+// disk it fails with a message instead of reporting success.
+TEST(CommandLine, OutputThatCannotBeWrittenIsAFailure) {
+  ScratchDirectory dir;
+  const std::vector<std::vector<std::string>> cases = {
+      {"methods"},
+      {"--help"},
+      {"calc", "--help"},
+      {"--version"},
+      withArgs({"calc", "grt-amp-t"}, equalFeMg),
+      {"--keys", "{Enter}x{Snap}"},
+  };
+  for (const auto& args : cases) {
+    const auto result = runKorvane(dir, args, {"", "/dev/full"});
+    EXPECT_EQ(result.status, 1) << args[0] << " " << result.err;
+    EXPECT_NE(result.err.find("korvane: writing to standard output failed"), std::string::npos)
+        << args[0] << " " << result.err;
+  }
+}
+
+// An allocation that fails (a 60 MB import under a 40 MB memory limit) is
+// reported and ends the run with status 1, not with an uncaught exception.
+// The sanitizers need more address space than any such limit.
+TEST(CommandLine, RunningOutOfMemoryIsReported) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "a memory limit stops the sanitizers' own start";
+#else
+  ScratchDirectory dir;
+  dir.write("big.csv", "mineral,slot,name\n");
+  ASSERT_EQ(::truncate((dir / "big.csv").c_str(), off_t{60} << 20), 0);
+  const auto result = runKorvane(dir, {"import", "big.csv"}, {"ulimit -v 40000", ""});
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "korvane: out of memory; the run was stopped\n");
+#endif
+}
+
+TEST(CommandLine, KeyScriptOptionsSayWhatIsWrong) {
+  ScratchDirectory dir;
+  std::filesystem::create_directory(dir / "folder");
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"--keys"}, "korvane: option --keys needs a value (see 'korvane --help')\n"},
+      {{"--keys-file"}, "korvane: option --keys-file needs a value (see 'korvane --help')\n"},
+      {{"--seed"}, "korvane: option --seed needs a value (see 'korvane --help')\n"},
+      {{"--keys-file", "folder"}, "korvane: cannot read the key script folder: Is a directory\n"},
+      {{"--keys-file", "missing"},
+       "korvane: cannot read the key script missing: No such file or directory\n"},
+  };
+  for (const auto& [args, message] : cases) {
+    const auto result = runKorvane(dir, args);
+    EXPECT_EQ(result.status, 2) << message;
+    EXPECT_EQ(result.err, message);
+    EXPECT_EQ(result.out, "");
+  }
 }
 
 TEST(CommandLine, CalcPointWithoutALibrary) {

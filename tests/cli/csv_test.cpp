@@ -46,5 +46,55 @@ TEST(Csv, ReadsWhatSpreadsheetsWrite) {
   EXPECT_EQ(withoutByteOrderMark("plain"), "plain");
 }
 
+// Records of a whole text: plain and quoted fields, CR LF ends, a quoted
+// field over two lines, then a quote that never closes.
+TEST(Csv, RecordsOfAWholeText) {
+  CsvRecords records(
+      "a,\"b,c\"\r\n\"rim\r\ncore\",\"q\"\"\"x\r\n\r\nlast,\"cr\r\"\nopen,\"never\nclosed");
+  std::vector<std::string> fields;
+  const std::vector<std::pair<long, std::vector<std::string>>> expected = {
+      {1, {"a", "b,c"}}, {2, {"rim\r\ncore", "q\"x"}}, {4, {""}}, {5, {"last", "cr\r"}}};
+  for (const auto& [line, cells] : expected) {
+    ASSERT_EQ(records.next(fields), CsvRecords::record);
+    EXPECT_EQ(records.firstLine(), line);
+    EXPECT_EQ(fields, cells);
+  }
+  EXPECT_EQ(records.next(fields), CsvRecords::unclosedQuote);
+  EXPECT_EQ(records.firstLine(), 6);
+  EXPECT_EQ(records.next(fields), CsvRecords::end);
+}
+
+TEST(Csv, ARecordBeyondTheLineLimitIsSkipped) {
+  const std::string text = "a,b\n" + std::string(maxCsvLineBytes + 1, 'x') + "\nc\n";
+  CsvRecords records(text);
+  std::vector<std::string> fields;
+  EXPECT_EQ(records.next(fields), CsvRecords::record);
+  EXPECT_EQ(records.next(fields), CsvRecords::tooLong);
+  EXPECT_EQ(records.firstLine(), 2);
+  ASSERT_EQ(records.next(fields), CsvRecords::record);
+  EXPECT_EQ(records.firstLine(), 3);
+  EXPECT_EQ(fields, std::vector<std::string>{"c"});
+}
+
+TEST(Csv, TextFromAFileIsShownEscapedAndCut) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"GRT_Fe2", "GRT_Fe2"},
+      {"Señor º", "Señor º"},
+      {"\x1b[31mred\x07", "\\x1B[31mred\\x07"},
+      {"tab\tnul" + std::string(1, '\0') + "del\x7f", "tab\\x09nul\\x00del\\x7F"},
+      {"C1 \xC2\x9B"
+       "6n",
+       "C1 \\xC2\\x9B6n"},
+      {"bad \xFF\xFE utf8 \xE2\x82", "bad \\xFF\\xFE utf8 \\xE2\\x82"},
+      {std::string(40, 'a'), std::string(40, 'a')},
+      {std::string(41, 'a'), std::string(40, 'a') + "…"},
+      {std::string(1 << 20, 'b'), std::string(40, 'b') + "…"},
+  };
+  for (const auto& [raw, shown] : cases) {
+    EXPECT_EQ(shownText(raw), shown);
+  }
+  EXPECT_EQ(quotedText("x\ny"), "'x\\x0Ay'");
+}
+
 }  // namespace
 }  // namespace korvane

@@ -1,16 +1,22 @@
 // `korvane export` and `korvane import` end to end.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/library_csv.hpp"
+#include "platform/files.hpp"
+#include "store/store_test_support.hpp"
+#include "support/failing_reads.hpp"
 #include "support/run_korvane.hpp"
 
 namespace korvane {
 namespace {
 
+using testing::directoryNames;
 using testing::runKorvane;
 using testing::ScratchDirectory;
 
@@ -80,6 +86,9 @@ TEST_F(LibraryImport, RefusesNamesTheDataFileCannotHold) {
       {"Grt 日本", "the name holds '日', which the data file cannot hold"},
       {"Se\xF1or", "the name is not UTF-8 text"},
       {"tab\there", "the name holds the control character 09"},
+      {"csi \xC2\x9B"
+       "2J",
+       "the name holds '\\xC2\\x9B', which"},
       {"\"say \"\"hi\"\"\"", "the name holds '\"'"},
   };
   for (const auto& [name, message] : cases) {
@@ -141,6 +150,17 @@ TEST_F(LibraryImport, HeaderAndFileFaults) {
   EXPECT_NE(dir.read("korvane.cfg").find("\"x\",1.25,0,0,0,.5,0\r\n"), std::string::npos);
 }
 
+// A korvane.cfg that is plainly no data file is named as such.
+TEST(LibraryExport, ALibraryThatIsNoDataFile) {
+  ScratchDirectory dir;
+  dir.write("korvane.cfg", std::string("\xFF\xFE\"\0A\0", 6));
+  const auto result = runKorvane(dir, {"export"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err,
+            "korvane export: korvane.cfg is no KORVANE data file (it is UTF-16 text); nothing "
+            "was read\n");
+}
+
 TEST(LibraryExport, WithoutALibraryOrAPlaceToWrite) {
   ScratchDirectory dir;
   auto result = runKorvane(dir, {"export"});
@@ -154,6 +174,180 @@ TEST(LibraryExport, WithoutALibraryOrAPlaceToWrite) {
   result = runKorvane(dir, {"export", "/dev/full"});
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.err.find("writing /dev/full failed"), std::string::npos) << result.err;
+}
+
+TEST_F(LibraryImport, RefusesRowsShorterThanTheHeader) {
+  const auto result = import("mineral,slot,name,Fe (2),Mg\nGRT,5,short,1.5\nGRT,6,full,1.5,2\n");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("in.csv: line 2: 4 fields, the header has 5"), std::string::npos)
+      << result.err;
+  EXPECT_EQ(dir.read("korvane.cfg"), before);
+}
+
+// The largest single-precision value, the smallest, a denormal: what import
+// takes, export writes back in a form import takes, and the file is the
+// same after export, import and export.
+TEST_F(LibraryImport, WhatImportTakesExportWritesBack) {
+  const auto first = import(
+      "mineral,slot,name,Fe (2),Mg,Mn,Ca\n"
+      "GRT,1,extremes,3.4028234663852886e38,-3.4028234663852886e38,1e-45,1.17549435e-38\n");
+  ASSERT_EQ(first.status, 0) << first.err;
+  ASSERT_EQ(runKorvane(dir, {"export", "a.csv"}).status, 0);
+  EXPECT_NE(dir.read("a.csv").find("3.402823466385289E+38"), std::string::npos);
+  const auto again = runKorvane(dir, {"import", "a.csv"});
+  ASSERT_EQ(again.status, 0) << again.err;
+  ASSERT_EQ(runKorvane(dir, {"export", "b.csv"}).status, 0);
+  EXPECT_EQ(dir.read("b.csv"), dir.read("a.csv"));
+}
+
+// Links planted at the names the temporary files once had (and at any
+// name of that kind) are never followed.
+TEST_F(LibraryImport, PlantedLinksAreNotFollowed) {
+  ScratchDirectory elsewhere;
+  const std::string victim = (elsewhere / "victim").string();
+  elsewhere.write("victim", "not yours\n");
+  for (const char* name : {"korvane.cfg.tmp", "korvane.cfg.bak.tmp", "korvane.cfg.tmp-XXXXXX"}) {
+    std::filesystem::create_symlink(victim, dir / name);
+  }
+  const auto result = import("mineral,slot,name,Mg\nGRT,2,new,1\n");
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(elsewhere.read("victim"), "not yours\n");
+  EXPECT_FALSE(std::filesystem::is_symlink(dir / "korvane.cfg"));
+  EXPECT_FALSE(std::filesystem::is_symlink(dir / "korvane.cfg.bak"));
+  EXPECT_EQ(dir.read("korvane.cfg.bak"), before);
+}
+
+TEST_F(LibraryImport, ExportNeverWritesOverTheLibraryOrItsBackup) {
+  std::filesystem::create_symlink(dir / "korvane.cfg", dir / "link.csv");
+  for (const char* target : {"korvane.cfg", "./korvane.cfg", "link.csv", "korvane.cfg.bak"}) {
+    const auto result = runKorvane(dir, {"export", target});
+    EXPECT_EQ(result.status, 2) << target;
+    EXPECT_NE(result.err.find("is the library"), std::string::npos) << result.err;
+    EXPECT_EQ(dir.read("korvane.cfg"), before) << target;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "korvane.cfg.bak"));
+}
+
+// A file-size limit (ulimit -f) fails the writes: no signal ends the
+// import halfway, no partial file stays, korvane.cfg is as it was.
+TEST_F(LibraryImport, AFileSizeLimitFailsTheImportCleanly) {
+  dir.write("in.csv", "mineral,slot,name,Mg\nGRT,2,new,1\n");
+  const auto result = runKorvane(dir, {"import", "in.csv"}, {"ulimit -f 4", ""});
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("File too large; nothing imported, korvane.cfg is unchanged"),
+            std::string::npos)
+      << result.err;
+  EXPECT_EQ(dir.read("korvane.cfg"), before);
+  EXPECT_EQ(directoryNames(dir.path()), (std::vector<std::string>{"in.csv", "korvane.cfg"}));
+}
+
+// What comes from the file is quoted: no control byte reaches the
+// terminal, a long cell is cut.
+TEST_F(LibraryImport, MessagesQuoteWhatTheFileHolds) {
+  const auto result =
+      import("mineral,slot,name,Mg\nGRT\x1b[2J,2,x,1\nGRT,3,x," + std::string(1000, '9') + "x\n");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("line 2: unknown mineral 'GRT\\x1B[2J'"), std::string::npos)
+      << result.err;
+  EXPECT_NE(result.err.find("line 3: '" + std::string(40, '9') + "…' is not a number"),
+            std::string::npos)
+      << result.err;
+  EXPECT_EQ(result.err.find('\x1b'), std::string::npos);
+}
+
+TEST_F(LibraryImport, FilesThatAreNoCsvTables) {
+  std::filesystem::create_directory(dir / "folder");
+  dir.write("wide.csv", std::string("\xFF\xFEm\0i\0n\0", 8));
+  const std::pair<const char*, const char*> cases[] = {
+      {"folder", "korvane import: cannot read folder: Is a directory; nothing imported\n"},
+      {"wide.csv", "korvane import: wide.csv is UTF-16 text; save it as UTF-8 to import it\n"},
+  };
+  for (const auto& [file, message] : cases) {
+    const auto result = runKorvane(dir, {"import", file});
+    EXPECT_EQ(result.status, 1) << file;
+    EXPECT_EQ(result.err, message);
+    EXPECT_EQ(dir.read("korvane.cfg"), before);
+  }
+}
+
+// The import in this process, with faults put into its system calls.
+class LibraryImportFaults : public testing::CleanStore {
+ protected:
+  LibraryImportFaults() : inside(dir.path()) {
+    copySampleLibrary(dir);
+    before = dir.read("korvane.cfg");
+    dir.write("korvane.cfg.bak", "the previous backup\n");
+    std::string csv = "mineral,slot,name,Mg\n";
+    for (int slot = 1; slot <= 20; ++slot) {
+      csv += "GRT," + std::to_string(slot) + ",imported,1.5\n";
+    }
+    dir.write("in.csv", csv);
+  }
+  // Runs the import; its messages.
+  int importStatus(std::string& err) {
+    ::testing::internal::CaptureStderr();
+    const int status = importLibrary("in.csv");
+    err = ::testing::internal::GetCapturedStderr();
+    return status;
+  }
+  void expectNothingChanged() {
+    EXPECT_EQ(dir.read("korvane.cfg"), before);
+    EXPECT_EQ(dir.read("korvane.cfg.bak"), "the previous backup\n");
+    EXPECT_EQ(directoryNames(dir.path()),
+              (std::vector<std::string>{"in.csv", "korvane.cfg", "korvane.cfg.bak"}));
+  }
+  ScratchDirectory dir;
+  testing::WorkingDirectory inside;
+  std::string before;
+};
+
+// A read error partway through the CSV file imports nothing (not the rows
+// before it).
+TEST_F(LibraryImportFaults, AReadErrorImportsNothing) {
+  const testing::FailingReads failing("in.csv", 1);
+  std::string err;
+  EXPECT_EQ(importStatus(err), 1);
+  EXPECT_EQ(err, "korvane import: cannot read in.csv: Input/output error; nothing imported\n");
+  expectNothingChanged();
+}
+
+// The backup is replaced only once the import has succeeded: a library
+// that cannot be renamed into place leaves the previous backup.
+TEST_F(LibraryImportFaults, AFailedImportKeepsThePreviousBackup) {
+  fileCalls.rename = [](const char*, const char*) -> int {
+    errno = EACCES;
+    return -1;
+  };
+  std::string err;
+  EXPECT_EQ(importStatus(err), 1);
+  EXPECT_NE(err.find("writing korvane.cfg failed: Permission denied; nothing imported"),
+            std::string::npos)
+      << err;
+  expectNothingChanged();
+}
+
+TEST_F(LibraryImportFaults, ASuccessfulImportReplacesTheBackup) {
+  std::string err;
+  EXPECT_EQ(importStatus(err), 0) << err;
+  EXPECT_EQ(dir.read("korvane.cfg.bak"), before);
+  EXPECT_NE(dir.read("korvane.cfg").find("\"imported\",0,1.5,0,0,0,0\r\n"), std::string::npos);
+}
+
+// One stray quote near the top of a 1 MB file: reported once, and the file
+// is read once, not again for every line after the quote.
+TEST(LibraryCsv, AnUnclosedQuoteIsReportedOnceInLinearTime) {
+  std::string text = "mineral,slot,name,Mg\nGRT,2,\"open,1\n";
+  while (text.size() < 1000000) {
+    text += "GRT,3,plain name,1.25\n";
+  }
+  std::string error;
+  std::string notes;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(applyLibraryCsv(text, error, notes));
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(error, "line 2: a quoted field is not closed");
+  EXPECT_LT(took.count(), 2.0);
 }
 
 }  // namespace

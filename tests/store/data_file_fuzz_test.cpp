@@ -1,7 +1,7 @@
 // The reader against arbitrary input: random byte strings and mutations of
 // a valid file. Whatever it is given it must finish, fail only with the
-// end-of-input or overflow code, and leave tables that the writer saves to
-// a file that reads back exactly.
+// end-of-input, overflow or not-a-data-file code, and leave tables that the
+// writer saves to a file that reads back exactly.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -20,18 +20,22 @@ using testing::loadFailureCode;
 
 class ReaderFuzz : public CleanStore {
  protected:
-  // Bytes the reader gives a meaning to come up far more often than others.
-  char randomByte() {
+  // Bytes the reader gives a meaning to come up far more often than others;
+  // the other control characters, which make a file no text, only in the
+  // mutations.
+  char randomByte(bool anyControl = false) {
     static constexpr char meaningful[] = {'"', ',', ' ', '\r', '\n', '\t', '\x1a', '.', '-',
                                           '+', 'E', 'e', '0',  '1',  '9',  '5',    'x'};
     if (std::uniform_int_distribution<int>(0, 2)(random) == 0) {
-      return static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random));
+      const int low = anyControl ? 0 : 32;
+      return static_cast<char>(std::uniform_int_distribution<int>(low, 255)(random));
     }
     return meaningful[std::uniform_int_distribution<std::size_t>(0, sizeof meaningful - 1)(random)];
   }
 
+  // A quote first, as in every data file, so that the reader gets to work.
   std::string randomBytes(std::size_t length) {
-    std::string bytes;
+    std::string bytes = "\"";
     for (std::size_t i = 0; i < length; ++i) {
       bytes += randomByte();
     }
@@ -44,10 +48,10 @@ class ReaderFuzz : public CleanStore {
       const std::size_t at = std::uniform_int_distribution<std::size_t>(0, text.size() - 1)(random);
       switch (std::uniform_int_distribution<int>(0, 4)(random)) {
         case 0:
-          text[at] = randomByte();
+          text[at] = randomByte(true);
           break;
         case 1:
-          text.insert(at, 1, randomByte());
+          text.insert(at, 1, randomByte(true));
           break;
         case 2:
           text.erase(at, std::uniform_int_distribution<std::size_t>(1, 40)(random));
@@ -69,7 +73,7 @@ class ReaderFuzz : public CleanStore {
   void checkReader(const std::string& input, bool checkResave) {
     tableSet = TableSet{};
     const int code = loadFailureCode(input);
-    ASSERT_TRUE(code == 0 || code == 62 || code == 6) << code;
+    ASSERT_TRUE(code == 0 || code == 62 || code == 6 || code == notADataFile) << code;
     ASSERT_GE(dataItemNumber, 1);
     ASSERT_LE(dataItemNumber, dataFileItemCount);
     for (const MineralTable& table : tableSet.tables) {

@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "platform/files.hpp"
 #include "store/data_file.hpp"
 #include "store/store_test_support.hpp"
 #include "store/tables.hpp"
@@ -15,6 +17,7 @@
 namespace korvane {
 namespace {
 
+using testing::directoryNames;
 using testing::failureCode;
 using testing::fillEverySlot;
 using testing::readFile;
@@ -31,9 +34,10 @@ class DataFileOnDisk : public testing::CleanStore {
     fillEverySlot();
   }
 
+  // The old text, and no temporary file left beside it.
   void expectOldFileIntact() const {
     EXPECT_EQ(readFile(cfg()), oldContent);
-    EXPECT_FALSE(std::filesystem::exists(cfg() + ".tmp"));
+    EXPECT_EQ(directoryNames(dir.path()), std::vector<std::string>{"korvane.cfg"});
   }
 
   ScratchDirectory dir;
@@ -45,7 +49,7 @@ TEST_F(DataFileOnDisk, SaveWritesTheWholeTextAndReplacesTheOldFile) {
   ::chmod(cfg().c_str(), 0640);
   ASSERT_EQ(failureCode([&] { saveDataFileTo(cfg()); }), 0);
   EXPECT_EQ(readFile(cfg()), dataFileText());
-  EXPECT_FALSE(std::filesystem::exists(cfg() + ".tmp"));
+  EXPECT_EQ(directoryNames(dir.path()), std::vector<std::string>{"korvane.cfg"});
   struct stat info {};
   ASSERT_EQ(::stat(cfg().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0640u);
@@ -87,28 +91,88 @@ TEST_F(DataFileOnDisk, LoadFailuresHaveFileCodes) {
   EXPECT_EQ(tableSet[MineralCode::AMP].slots[1].values[1], 2.0f);
 }
 
+// A device error partway through the file is an error, not its end: the
+// load fails and the tables keep nothing of the file.
+TEST_F(DataFileOnDisk, AReadErrorIsNoEndOfFile) {
+  fillEverySlot();
+  saveDataFileTo(cfg());
+  tableSet = TableSet{};
+  static int readsLeft = 0;
+  readsLeft = 1;
+  fileCalls.read = [](int fd, void* bytes, size_t count) -> ssize_t {
+    if (readsLeft-- > 0) {
+      return ::read(fd, bytes, count < 4000 ? count : 4000);
+    }
+    errno = EIO;
+    return -1;
+  };
+  EXPECT_EQ(failureCode([&] { loadDataFileFrom(cfg()); }), 57);
+  EXPECT_EQ(tableSet[MineralCode::AMP].slots[1].name, "");
+}
+
 TEST_F(DataFileOnDisk, SaveThatCannotCreateItsFileLeavesTheOldOneIntact) {
   prepareOldFile();
-  // The temporary file's name is taken by a directory: nothing can be
-  // created there, as in a read-only directory (root ignores permissions).
-  std::filesystem::create_directory(cfg() + ".tmp");
-  EXPECT_EQ(failureCode([&] { saveDataFileTo(cfg()); }), 75);
-  EXPECT_EQ(readFile(cfg()), oldContent);
-  EXPECT_TRUE(std::filesystem::is_directory(cfg() + ".tmp"));
-
   writeFile(dir / "plain", "x");
   EXPECT_EQ(failureCode([&] { saveDataFileTo((dir / "plain" / "korvane.cfg").string()); }), 75);
   EXPECT_EQ(failureCode([] { saveDataFileTo("/proc/korvane.cfg"); }), 75);
   EXPECT_EQ(failureCode([&] { saveDataFileTo((dir / "missing" / "korvane.cfg").string()); }), 75);
+  EXPECT_EQ(readFile(cfg()), oldContent);
+}
+
+// The temporary file has a name of its own, made exclusively: a link
+// planted where a fixed name would be is never followed.
+TEST_F(DataFileOnDisk, SaveDoesNotFollowAPlantedLink) {
+  prepareOldFile();
+  ScratchDirectory elsewhere;
+  const std::string victim = (elsewhere / "victim").string();
+  writeFile(victim, "not yours\n");
+  ::chmod(victim.c_str(), 0600);
+  std::filesystem::create_symlink(victim, cfg() + ".tmp");
+  ASSERT_EQ(failureCode([&] { saveDataFileTo(cfg()); }), 0);
+  EXPECT_EQ(readFile(victim), "not yours\n");
+  struct stat info {};
+  ASSERT_EQ(::stat(victim.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_FALSE(std::filesystem::is_symlink(cfg()));
+  EXPECT_EQ(readFile(cfg()), dataFileText());
+  EXPECT_TRUE(std::filesystem::is_symlink(cfg() + ".tmp"));
+}
+
+// A library that is a link stays one: the file it points to is replaced,
+// atomically in its own directory, with its permissions.
+TEST_F(DataFileOnDisk, SaveThroughALinkUpdatesItsTarget) {
+  ScratchDirectory elsewhere;
+  const std::string target = (elsewhere / "library.cfg").string();
+  writeFile(target, oldContent);
+  ::chmod(target.c_str(), 0640);
+  std::filesystem::create_symlink(target, cfg());
+  fillEverySlot();
+  ASSERT_EQ(failureCode([&] { saveDataFileTo(cfg()); }), 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(cfg()));
+  EXPECT_EQ(readFile(target), dataFileText());
+  struct stat info {};
+  ASSERT_EQ(::stat(target.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+  EXPECT_EQ(directoryNames(elsewhere.path()), std::vector<std::string>{"library.cfg"});
+  EXPECT_EQ(directoryNames(dir.path()), std::vector<std::string>{"korvane.cfg"});
+}
+
+// Read-only by its permissions, for every user (root included): a failed
+// save, the file as it was.
+TEST_F(DataFileOnDisk, AReadOnlyLibraryIsNotReplaced) {
+  prepareOldFile();
+  ::chmod(cfg().c_str(), 0444);
+  EXPECT_EQ(failureCode([&] { saveDataFileTo(cfg()); }), 75);
+  expectOldFileIntact();
 }
 
 TEST_F(DataFileOnDisk, SaveThatFailsHalfwayLeavesTheOldFileIntact) {
   struct Fault {
     const char* what;
-    SaveCalls calls;
+    FileCalls calls;
     int code;
   };
-  const SaveCalls system = systemSaveCalls();
+  const FileCalls system = systemFileCalls();
   // A full disk accepts a first block, then refuses the rest.
   static int writesLeft = 0;
   const auto fullDisk = [](int fd, const void* bytes, size_t count) -> ssize_t {
@@ -127,16 +191,16 @@ TEST_F(DataFileOnDisk, SaveThatFailsHalfwayLeavesTheOldFileIntact) {
     return -1;
   };
   const Fault faults[] = {
-      {"full disk", {fullDisk, system.fsync, system.rename}, 61},
-      {"device error on flush", {system.write, brokenDevice, system.rename}, 57},
-      {"rename refused", {system.write, system.fsync, refusedRename}, 75},
+      {"full disk", {system.read, fullDisk, system.fsync, system.rename}, 61},
+      {"device error on flush", {system.read, system.write, brokenDevice, system.rename}, 57},
+      {"rename refused", {system.read, system.write, system.fsync, refusedRename}, 75},
   };
   for (const Fault& fault : faults) {
     prepareOldFile();
     writesLeft = 3;
-    saveCalls = fault.calls;
+    fileCalls = fault.calls;
     EXPECT_EQ(failureCode([&] { saveDataFileTo(cfg()); }), fault.code) << fault.what;
-    saveCalls = system;
+    fileCalls = system;
     expectOldFileIntact();
     EXPECT_EQ(tableSet[MineralCode::AMP].slots[1].name, "AMP-1") << fault.what;
   }

@@ -192,8 +192,10 @@ TEST_F(CleanStore, BlanksAroundItemsAndUnquotedNames) {
   EXPECT_EQ(slotOf(MineralCode::AMP, 1).values[7], 6.0f);
   EXPECT_EQ(dataItemNumber, 10);
 
-  loadFailureCode("unquoted, name,1");
-  EXPECT_EQ(slotOf(MineralCode::AMP, 1).name, "unquoted");
+  // A name without quotes runs to the next comma; the first record's name
+  // must be quoted, or the file is no data file.
+  loadFailureCode("\"first\",1,2,3,4,5,6,7,8,9,10,11\r\nunquoted, name,1");
+  EXPECT_EQ(slotOf(MineralCode::AMP, 2).name, "unquoted");
 }
 
 TEST_F(CleanStore, ShortFileFailsOnTheFirstMissingItem) {
@@ -253,6 +255,54 @@ TEST_F(CleanStore, NumericItemsThatAreNotNumbers) {
     EXPECT_EQ(loadFailureCode(joined(lines, "\r\n", lines.size())), 0) << c.text;
     EXPECT_EQ(slotOf(MineralCode::AMP, 1).values[0], c.value) << c.text;
     EXPECT_EQ(slotOf(MineralCode::AMP, 1).values[1], 1.0f) << c.text;
+  }
+}
+
+// A file that is plainly no data file is refused once, as a failed load,
+// before anything of it reaches the tables; a real data file, however it
+// is laid out, is read by the rules above.
+TEST_F(CleanStore, AFilePlainlyNoDataFileIsRefused) {
+  fillEverySlot();
+  const std::string normal = dataFileText();
+  const TableSet full = tableSet;
+  const std::string utf16 = std::string("\xFF\xFE\"\0A\0\"\0,\0", 10);
+  const std::pair<std::string, const char*> cases[] = {
+      {utf16 + normal, "it is UTF-16 text"},
+      {std::string("\xFE\xFF\0\"\0A", 6), "it is UTF-16 text"},
+      {std::string("\"\0A\0\"\0,\0", 8), "it is UTF-16 text"},
+      {std::string("\xFF\xFE\0\0\"\0\0\0", 8), "it is UTF-32 text"},
+      {std::string(1000000, ','), "it does not start with a quoted name"},
+      {"\r\n" + normal, "it does not start with a quoted name"},
+      {"\xEF\xBB\xBF" + normal, "it does not start with a quoted name"},
+      {"Hbl-1,6.5,2" + normal, "it does not start with a quoted name"},
+      {normal.substr(0, 500) + std::string(1, '\0') + normal.substr(500), "it holds NUL bytes"},
+      {normal.substr(0, 500) + "\x1b[2J" + normal.substr(500), "it holds control characters"},
+  };
+  for (const auto& [text, why] : cases) {
+    tableSet = full;
+    EXPECT_EQ(loadFailureCode(text), notADataFile) << why;
+    EXPECT_NE(dataFileRefusal.find(why), std::string::npos) << dataFileRefusal;
+    EXPECT_EQ(dataFileText(), normal) << why;
+  }
+  // Control characters after the 1560th item, or after a Ctrl-Z, are never
+  // read.
+  for (const std::string& tail : {std::string("\x01\0garbage"), std::string("\x1a\0\x01")}) {
+    tableSet = TableSet{};
+    EXPECT_EQ(loadFailureCode(normal + tail), 0);
+    EXPECT_EQ(dataFileText(), normal);
+  }
+}
+
+// "nan", "inf" and "-Infinity" name no value the library can hold: read as
+// 0 like a value beyond the range, and reported once after the load.
+TEST_F(CleanStore, ValuesThatAreNoFiniteNumbersAreReported) {
+  std::vector<std::string> lines = recordLines(dataFileText());
+  for (const char* text : {"nan", "NaN", "inf", "-Infinity", "+INF"}) {
+    lines[0] = std::string("\"x\",1,") + text + ",3,0,0,0,0,0,0,0,0";
+    tableSet = TableSet{};
+    EXPECT_EQ(loadFailureCode(joined(lines, "\r\n", lines.size())), overflowError) << text;
+    EXPECT_EQ(slotOf(MineralCode::AMP, 1).values[1], 0.0f) << text;
+    EXPECT_EQ(slotOf(MineralCode::AMP, 1).values[2], 3.0f) << text;
   }
 }
 

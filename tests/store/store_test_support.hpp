@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.hpp"
 #include "store/data_file.hpp"
 #include "store/tables.hpp"
 #include "support/expectations.hpp"
@@ -50,16 +52,28 @@ inline std::vector<std::string> recordLines(const std::string& text) {
   return lines;
 }
 
+// The names in `directory`, sorted: what a save left there.
+inline std::vector<std::string> directoryNames(const std::filesystem::path& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 // Tests start and end with an empty store.
 class CleanStore : public ::testing::Test {
  protected:
   void SetUp() override {
     tableSet = TableSet{};
-    saveCalls = systemSaveCalls();
+    fileCalls = systemFileCalls();
+    libraryOnDisk = LibraryOnDisk::notLoaded;
   }
   void TearDown() override {
     tableSet = TableSet{};
-    saveCalls = systemSaveCalls();
+    fileCalls = systemFileCalls();
+    libraryOnDisk = LibraryOnDisk::notLoaded;
   }
 };
 

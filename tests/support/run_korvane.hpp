@@ -18,7 +18,8 @@
 namespace korvane::testing {
 
 struct RunResult {
-  int status = -1;
+  int status = -1;  // the exit status, -1 when a signal ended the run
+  int signal = 0;   // the signal that ended it
   std::string out;
   std::string err;
   // The snapshots of standard output, each 25 (or 75) lines without "--".
@@ -45,15 +46,28 @@ inline std::string shellQuoted(const std::string& s) {
   return q + "'";
 }
 
+// How the shell starts the program: commands before it (such as
+// "ulimit -f 4") and where its standard output goes (such as /dev/full;
+// empty: back to the test).
+struct Launch {
+  std::string before;
+  std::string stdoutTo;
+};
+
 // Runs `korvane ARGS` in `dir`.
-inline RunResult runKorvane(const ScratchDirectory& dir, const std::vector<std::string>& args) {
+inline RunResult runKorvane(const ScratchDirectory& dir,
+                            const std::vector<std::string>& args,
+                            const Launch& launch = {}) {
   const std::filesystem::path errFile = dir.path() / ".stderr";
-  std::string command =
-      "cd " + shellQuoted(dir.path().string()) + " && " + shellQuoted(KORVANE_BINARY);
+  std::string command = "cd " + shellQuoted(dir.path().string()) + " || exit 99; " + launch.before +
+                        "\nexec " + shellQuoted(KORVANE_BINARY);
   for (const std::string& arg : args) {
     command += " " + shellQuoted(arg);
   }
   command += " 2>" + shellQuoted(errFile.string()) + " </dev/null";
+  if (!launch.stdoutTo.empty()) {
+    command += " >" + shellQuoted(launch.stdoutTo);
+  }
   RunResult result;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) {
@@ -65,6 +79,7 @@ inline RunResult runKorvane(const ScratchDirectory& dir, const std::vector<std::
   }
   const int raw = pclose(pipe);
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  result.signal = WIFSIGNALED(raw) ? WTERMSIG(raw) : 0;
   result.err = dir.read(".stderr");
   std::filesystem::remove(errFile);
   return result;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <string>
 #include <utility>
@@ -41,6 +42,39 @@ TEST(NumberTemplates, RightAlignedRoundedOrPercent) {
   for (const auto& c : cases) {
     EXPECT_EQ(formatted(c.value, c.picture), c.expected) << c.value << " in " << c.picture;
   }
+}
+
+// The formatter is total: NaN and the infinities have texts of their own,
+// placed in the template as numbers are, and the largest magnitude with
+// the most decimals stays within the formatter's room.
+TEST(NumberTemplates, EveryDoubleHasAText) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const TemplateCase cases[] = {
+      {nan, "####.###", "     NaN"},
+      {-nan, "####.###", "     NaN"},
+      {inf, "#####.##", "     Inf"},
+      {-inf, "#####.##", "    -Inf"},
+      {-inf, "##", "%-Inf"},
+      {nan, "#.#", "NaN"},
+      {std::numeric_limits<double>::max(), "####.###", "%1.797693134862316E+308"},
+      {std::numeric_limits<double>::denorm_min(), "#.###", "0.000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(formatted(c.value, c.picture), c.expected) << c.value << " in " << c.picture;
+  }
+  EXPECT_EQ(numberText(nan), "NaN");
+  EXPECT_EQ(numberText(inf), "Inf");
+  EXPECT_EQ(numberText(-inf), "-Inf");
+  EXPECT_EQ(printedNumber(nan), " NaN ");
+  EXPECT_EQ(printedNumber(-inf), "-Inf ");
+  // Decimals beyond the room count as the most it has: 309 whole digits,
+  // the point and 40 zeros.
+  char out[formattedBufferSize];
+  const std::string text(out, formatUnpadded(-std::numeric_limits<double>::max(), 500, out));
+  EXPECT_EQ(text.size(), 1u + 309 + 1 + maxDecimals);
+  EXPECT_EQ(text.substr(0, 20), "-1797693134862315708");
+  EXPECT_EQ(text.substr(310), "." + std::string(maxDecimals, '0'));
 }
 
 // The digits of a single-precision value rounded half away from zero, worked
