@@ -4,27 +4,50 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <map>
 #include <set>
 #include <utility>
 
 #include "cli/parse.hpp"
 #include "core/methods/evaluate.hpp"
+#include "core/methods/result_names.hpp"
 #include "toolkit/screen.hpp"
 
 namespace korvane {
-std::vector<OutputColumn> outputColumns(const ResultPages& pages) {
+namespace {
+
+struct Columns {
   std::vector<OutputColumn> columns;
-  std::set<std::pair<std::string, std::string>> seen;
+  std::vector<std::size_t> ofLine;
+};
+
+// Lines of one identity show one value (a test holds the page tables to it).
+Columns columnsOf(const ResultPages& pages) {
+  Columns out;
+  std::map<std::string, std::size_t> byKey;
   for (const ResultIdentity& identity : resultIdentities(pages)) {
-    std::string quantity(identity.quantity);
-    if (!seen.insert({identity.calibration, quantity}).second) {
-      continue;
+    std::string key = resultKey(identity);
+    const auto [found, added] = byKey.try_emplace(key, out.columns.size());
+    if (added) {
+      out.columns.push_back({identity.calibration, std::string(identity.quantity),
+                             std::string(identity.condition), std::string(identity.unit),
+                             std::move(key), identity.line,
+                             static_cast<int>(identity.format.size()),
+                             pictureDecimals(identity.format)});
     }
-    columns.push_back({identity.calibration, std::move(quantity), std::string(identity.unit),
-                       identity.line, static_cast<int>(identity.format.size()),
-                       pictureDecimals(identity.format)});
+    out.ofLine.push_back(found->second);
   }
-  return columns;
+  return out;
+}
+
+}  // namespace
+
+std::vector<OutputColumn> outputColumns(const ResultPages& pages) {
+  return columnsOf(pages).columns;
+}
+
+std::vector<std::size_t> columnOfEachLine(const ResultPages& pages) {
+  return columnsOf(pages).ofLine;
 }
 
 std::size_t writeShownValue(const OutputColumn& column, const Evaluation& e, char* out) {
@@ -49,6 +72,9 @@ std::string shownValue(const OutputColumn& column, const Evaluation& e) {
 std::string columnTitle(const OutputColumn& column) {
   std::string title =
       column.calibration.empty() ? column.quantity : column.calibration + ": " + column.quantity;
+  if (!column.condition.empty()) {
+    title += " at " + column.condition;
+  }
   if (!column.unit.empty()) {
     title += " [" + column.unit + "]";
   }

@@ -1,5 +1,6 @@
 // The values of a computation as the command line prints them: one column
-// per value line of its result pages, named by calibration and quantity.
+// per value of its result pages, named by calibration, quantity and the
+// condition the page names, with a stable key.
 #pragma once
 
 #include <cstddef>
@@ -15,14 +16,21 @@ namespace korvane {
 struct OutputColumn {
   std::string calibration;  // the heading the value stands under (UTF-8)
   std::string quantity;     // "T", "P", "Ln Kd", ...
+  std::string condition;    // "16 kbar" where the page names one
   std::string unit;
+  std::string key;  // "herzberg_chapman_1976.T_16kbar"
   const ResultLine* line;
   int width = 0;  // of the line's template
   int decimals = 0;
 };
 
-// Each value once: a value repeated under the same heading is listed once.
+// Every value of the pages once: a line that shows again a value another
+// line shows (the pressure at the top of each page) is that line's column.
 std::vector<OutputColumn> outputColumns(const ResultPages& pages);
+
+// The column each value line of the pages shows, in page order: one entry
+// per value line, an index into outputColumns(pages).
+std::vector<std::size_t> columnOfEachLine(const ResultPages& pages);
 
 // The evaluation's value as the screen shows it, without padding; empty
 // when the screen does not show it or it cannot be worked out.
@@ -32,7 +40,8 @@ std::string shownValue(const OutputColumn& column, const Evaluation& e);
 inline constexpr std::size_t shownValueRoom = 400;
 std::size_t writeShownValue(const OutputColumn& column, const Evaluation& e, char* out);
 
-// A header for a CSV column: "Ellis & Green (1979): T [°C]".
+// A header for a CSV column: "Ellis & Green (1979): T [°C]",
+// "Herzberg & Chapman (1976): T at 16 kbar [°C]".
 std::string columnTitle(const OutputColumn& column);
 
 // A JSON string of UTF-8 text, quotes, backslashes and control characters
