@@ -2,42 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include "core/evaluation/evaluation.hpp"
-
 #include <string>
 #include <vector>
 
+#include "core/evaluation/evaluation.hpp"
 #include "core/evaluation/working.hpp"
 #include "core/models/amphibole.hpp"
 #include "core/models/garnet.hpp"
 #include "core/models/plagioclase.hpp"
-#include "support/assemblages.hpp"
 #include "support/expectations.hpp"
-#include "support/page_checks.hpp"
+#include "support/grt_amp_pl_qtz_barometer_inputs.hpp"
 #include "support/routine_checks.hpp"
-#include "support/scripted_screen.hpp"
-#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
 
 using testing::calibrationsStarted;
-using testing::expectDistinctQuantitiesPerHeading;
 using testing::failureCode;
-using testing::failureCodeLeavingNoPage;
-
-// Amphibolite at 650 °C: the amphibolite garnet, hornblende and
-// plagioclase.
-void setAmphiboliteAt650(Evaluation& e) {
-  testing::setAmphiboliteGarnet(e);
-  testing::setAmphiboliteHornblende(e);
-  testing::setAmphibolitePlagioclase(e);
-  e.tempC = Real(650);
-  e.tempK = Real(923.15);
-  e.grtPointName = "G7";
-  e.ampPointName = "A3";
-  e.plPointName = "P11";
-}
+using testing::setAmphiboliteAt650;
 
 class GrtAmpPlQtzBarometer : public ::testing::Test {
  protected:
@@ -81,7 +63,8 @@ TEST_F(GrtAmpPlQtzBarometer, RecomputesTheKohnSpearSiteTerms) {
 }
 
 TEST_F(GrtAmpPlQtzBarometer, FailuresAbandonTheRoutine) {
-  testing::expectFailingInputs([&] { setAmphiboliteAt650(e); }, [&] { evaluateGrtAmpPlQtzBarometer(e); },
+  testing::expectFailingInputs([&] { setAmphiboliteAt650(e); },
+                               [&] { evaluateGrtAmpPlQtzBarometer(e); },
                                {
                                    {"no Na on A zeroes K", &e.xNaA, 5},
                                    {"no A-site vacancy", &e.xVacA, 11},
@@ -89,22 +72,6 @@ TEST_F(GrtAmpPlQtzBarometer, FailuresAbandonTheRoutine) {
                                    {"no anorthite", &e.aAnHR84, 11},
                                    {"no Mg on M2", &e.xMgM2Amp, 11},
                                });
-}
-
-TEST_F(GrtAmpPlQtzBarometer, PageShowsSixPressuresInKbar) {
-  testing::ScriptedScreen screen("ab");
-  testing::showCalculation(e, evaluateGrtAmpPlQtzBarometer, grtAmpPlQtzBarometerPages);
-  EXPECT_EQ(screen.text(3, 26, 27), "GRT-AMP-PL-QTZ GEOBAROMETER");
-  EXPECT_EQ(screen.text(5, 5, 34), "Grt Pt: G7  Amp Pt: A3  Pl Pt: P11");
-  EXPECT_EQ(screen.text(6, 7, 20), "T (ºC)   =   650.000");
-  EXPECT_EQ(screen.text(8, 7, 36), "Kohn & Spear (1989)  * Amp Model 1 *");
-  EXPECT_EQ(screen.text(9, 10, 20), "Ln Kd-Mg =    -7.749");
-  EXPECT_EQ(screen.text(10, 10, 19), "P (kbar) =    12.80");
-  EXPECT_EQ(screen.text(12, 10, 19), "P (kbar) =     9.57");
-  EXPECT_EQ(screen.text(15, 10, 19), "P (kbar) =    16.91");
-  EXPECT_EQ(screen.text(18, 7, 19), "Kohn & Spear (1990)");
-  EXPECT_EQ(screen.text(21, 10, 20), "Ln Kd-Fe =    -0.970");
-  EXPECT_EQ(screen.text(22, 10, 19), "P (kbar) =     6.69");
 }
 
 // An amphibole without Mg on M2 fails in model 2: model 1 stands, the trail
@@ -118,21 +85,6 @@ TEST_F(GrtAmpPlQtzBarometer, FailureInModel2KeepsModel1AndNamesModel2) {
                                       "Kohn & Spear (1989)  * Amp Model 2 *"}));
   EXPECT_NE(e.pFeKS1.value(), 0.0f);
   EXPECT_EQ(e.kMgKS90.value(), 0.0f);
-}
-
-TEST_F(GrtAmpPlQtzBarometer, MgAndFePressuresAreSeparateQuantities) {
-  expectDistinctQuantitiesPerHeading(grtAmpPlQtzBarometerPages());
-}
-
-TEST_F(GrtAmpPlQtzBarometer, FailureDrawsNoPage) {
-  e.xVacA = Real(0);
-  EXPECT_EQ(failureCodeLeavingNoPage(
-                [&] {
-                  testing::showCalculation(e, evaluateGrtAmpPlQtzBarometer,
-                                           grtAmpPlQtzBarometerPages);
-                },
-                "GEOBAROMETER"),
-            11);
 }
 
 }  // namespace

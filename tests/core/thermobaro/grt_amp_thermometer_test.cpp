@@ -2,35 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include "core/evaluation/evaluation.hpp"
-
 #include <string>
 #include <vector>
 
+#include "core/evaluation/evaluation.hpp"
 #include "core/evaluation/working.hpp"
 #include "core/models/amphibole.hpp"
 #include "core/models/garnet.hpp"
-#include "support/assemblages.hpp"
 #include "support/expectations.hpp"
-#include "support/page_checks.hpp"
+#include "support/grt_amp_thermometer_inputs.hpp"
 #include "support/routine_checks.hpp"
-#include "support/scripted_screen.hpp"
-#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
 
 using testing::calibrationsStarted;
 using testing::failureCode;
-using testing::failureCodeLeavingNoPage;
-
-// The amphibolite garnet and hornblende.
-void setAmphiboliteGarnetHornblende(Evaluation& e) {
-  testing::setAmphiboliteGarnet(e);
-  testing::setAmphiboliteHornblende(e);
-  e.grtPointName = "GRT-C4";
-  e.ampPointName = "HBL-12";
-}
+using testing::setAmphiboliteGarnetHornblende;
 
 class GrtAmpThermometer : public ::testing::Test {
  protected:
@@ -82,28 +70,6 @@ TEST_F(GrtAmpThermometer, FailuresAbandonTheRoutine) {
                                    {"Mg-free amphibole", &e.ampXMg, 5},
                                    {"Mg-free garnet", &e.xPrp, 11},
                                });
-}
-
-TEST_F(GrtAmpThermometer, PageShowsBothCalibrationsWithTheSameLnKd) {
-  testing::ScriptedScreen screen("ab");
-  testing::showCalculation(e, evaluateGrtAmpThermometer, grtAmpThermometerPages);
-  EXPECT_EQ(screen.text(8, 29, 22), "GRT-AMP GEOTHERMOMETER");
-  EXPECT_EQ(screen.text(11, 5, 39), "Garnet Pt: GRT-C4  Amphibole Pt: HBL-12");
-  EXPECT_EQ(screen.text(13, 7, 22), "Graham & Powell (1984)");
-  EXPECT_EQ(screen.text(14, 10, 18), "Ln Kd  =     1.754");
-  EXPECT_EQ(screen.text(15, 10, 17), "T (ºC) =   494.31");
-  EXPECT_EQ(screen.text(17, 7, 21), "Perchuk et al. (1985)");
-  EXPECT_EQ(screen.text(18, 10, 18), "Ln Kd  =     1.754");
-  EXPECT_EQ(screen.text(19, 10, 17), "T (ºC) =   541.62");
-}
-
-TEST_F(GrtAmpThermometer, FailureDrawsNoPage) {
-  e.ampXFe = Real(0);
-  EXPECT_EQ(
-      failureCodeLeavingNoPage(
-          [&] { testing::showCalculation(e, evaluateGrtAmpThermometer, grtAmpThermometerPages); },
-          "GRT-AMP GEOTHERMOMETER"),
-      5);
 }
 
 }  // namespace
