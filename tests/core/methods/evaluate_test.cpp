@@ -103,7 +103,8 @@ TEST(Evaluate, ValuesNotReachedAreKnownAsSuch) {
   ASSERT_TRUE(outcome.failure);
   EXPECT_STREQ(outcome.failure->calibration, "Dahl (1980)");
   EXPECT_EQ(outcome.failure->failure.code, divisionByZero);
-  const auto values = resultValues(resultIdentities(c.pages()), outcome, e);
+  const auto identities = resultIdentities(c.pages());
+  const auto values = resultValues(identities, outcome, e);
   EXPECT_TRUE(find(values, "", "P")->value);
   EXPECT_TRUE(find(values, "Ganguly (1979)", "T")->value);
   EXPECT_FALSE(find(values, "Dahl (1980)", "T")->value);
@@ -119,7 +120,8 @@ TEST(Evaluate, FailingBeforeTheFirstCalibrationReachesNoValue) {
   const Outcome outcome = evaluate(c, in, e);
   ASSERT_TRUE(outcome.failure);
   EXPECT_EQ(outcome.failure->failure.code, invalidArgument);
-  for (const ResultValue& v : resultValues(resultIdentities(c.pages()), outcome, e)) {
+  const auto identities = resultIdentities(c.pages());
+  for (const ResultValue& v : resultValues(identities, outcome, e)) {
     EXPECT_FALSE(v.value) << v.identity->calibration << " " << v.identity->quantity;
   }
 }
