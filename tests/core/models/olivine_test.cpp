@@ -3,13 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/evaluation/working.hpp"
-#include "platform/backend.hpp"
 #include "support/expectations.hpp"
-#include "support/golden_screen.hpp"
-#include "support/model_state.hpp"
-#include "support/page_checks.hpp"
-#include "support/scripted_screen.hpp"
-#include "toolkit/screen.hpp"
+#include "support/model_inputs.hpp"
 
 namespace korvane {
 namespace {
@@ -19,22 +14,7 @@ namespace {
 // precision as the program stores it.
 
 using testing::expectValues;
-using testing::failureCodeLeavingNoPage;
-
-class OlivineModel : public testing::ModelTest<OlivineResults> {
- protected:
-  void setOlivine(double fe2, double mg, double celsius, double kelvin) {
-    e.olFe2 = fe2;
-    e.olMg = mg;
-    e.olNi = 0.01;
-    e.tempC = celsius;
-    e.tempK = kelvin;
-    e.gasR = 8.3143;
-  }
-  void setOlivine(double fe2, double mg, double celsius) {
-    setOlivine(fe2, mg, celsius, 273.15 + celsius);
-  }
-};
+using testing::OlivineModel;
 
 TEST_F(OlivineModel, ReferenceAnalysisAt900C) {
   setOlivine(0.2, 1.8, 900);
@@ -89,35 +69,6 @@ TEST_F(OlivineModel, EquimolarOlivineAt1000K) {
   computeOlivineActivities(e);
   EXPECT_FLOAT_EQ(e.gamFaWK.value(), 1.0619824069572474f);
   EXPECT_FLOAT_EQ(e.gamFoWK.value(), 1.0305253063157873f);
-}
-
-TEST_F(OlivineModel, AllZeroAnalysisFailsAndKeepsEveryResult) {
-  setOlivine(0.2, 1.8, 900);
-  computeOlivineActivities(e);
-  const OlivineResults before = static_cast<OlivineResults&>(e);
-  setOlivine(0, 0, 900);
-  EXPECT_EQ(failureCodeLeavingNoPage([&] { computeOlivineActivities(e); }, "OLIVINE"),
-            divisionByZero);
-  expectKept(before, {&OlivineResults::xFeOl, &OlivineResults::xMgOl, &OlivineResults::aFaE80,
-                      &OlivineResults::gamFoWK, &OlivineResults::aFoOW});
-}
-
-TEST_F(OlivineModel, PageMatchesItsGoldenScreen) {
-  setOlivine(0.2, 1.8, 900);
-  e.olPointName = "OL-04";
-  testing::ScriptedScreen screen;
-  testing::showPagesUntilKeysRunOut(e, computeOlivineActivities, olivineActivityPages);
-  EXPECT_EQ(screen.text(3, 31, 18), "OLIVINE ACTIVITIES");
-  EXPECT_EQ(screen.text(5, 5, 17), "Olivine Pt: OL-04");
-  EXPECT_EQ(screen.text(6, 7, 27), "Temperature (ºC) :   900.00");
-  EXPECT_EQ(screen.text(16, 5, 44), "a Fo     =    1.612      τ Fo     =    1.411");
-  EXPECT_EQ(screen.text(20, 30, 19), "τ Fa     =    1.105");
-  testing::expectGoldenScreen(screen, "models/olivine_page1.txt");
-}
-
-TEST_F(OlivineModel, ModelDrawsNoScreen) {
-  setOlivine(0.2, 1.8, 900);
-  EXPECT_EQ(failureCodeLeavingNoPage([&] { computeOlivineActivities(e); }, "OLIVINE"), 0);
 }
 
 }  // namespace

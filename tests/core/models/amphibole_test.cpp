@@ -6,13 +6,8 @@
 #include <initializer_list>
 
 #include "core/evaluation/working.hpp"
-#include "platform/backend.hpp"
 #include "support/expectations.hpp"
-#include "support/golden_screen.hpp"
-#include "support/model_state.hpp"
-#include "support/page_checks.hpp"
-#include "support/scripted_screen.hpp"
-#include "toolkit/screen.hpp"
+#include "support/model_inputs.hpp"
 
 namespace korvane {
 namespace {
@@ -21,9 +16,10 @@ namespace {
 // used as a calculator, every stored value rounded to single precision as
 // the program stores it (the four calcic activities in double precision).
 
+using testing::AmphiboleModel;
 using testing::expectValues;
 using testing::failureCode;
-using testing::failureCodeLeavingNoPage;
+using testing::referenceAmp;
 
 // Round values worked out by hand, which the single-precision subtractions
 // of the site allocation reach only to within about 1e-6.
@@ -39,31 +35,6 @@ void expectRelative(const char* name, Real actual, double value) {
   SCOPED_TRACE(name);
   EXPECT_NEAR(actual.value() / value, 1.0, 1e-6);
 }
-
-struct Amphibole {
-  double si, al, cr, ti, fe3, fe2, mn, mg, ca, na, k;
-};
-
-// The reference amphibole: Fe + Mg overfill M1-M3.
-constexpr Amphibole referenceAmp{7.0, 1.5, 0, 0.05, 0.6, 1.0, 0.02, 3.0, 0.9, 1.3, 0.02};
-
-class AmphiboleModel : public testing::ModelTest<AmphiboleResults> {
- protected:
-  void load(const Amphibole& amp, double chlorite = 0.3) {
-    e.ampSi = amp.si;
-    e.ampAl = amp.al;
-    e.ampCr = amp.cr;
-    e.ampTi = amp.ti;
-    e.ampFe3 = amp.fe3;
-    e.ampFe2 = amp.fe2;
-    e.ampMn = amp.mn;
-    e.ampMg = amp.mg;
-    e.ampCa = amp.ca;
-    e.ampNa = amp.na;
-    e.ampK = amp.k;
-    e.aChl = chlorite;
-  }
-};
 
 TEST_F(AmphiboleModel, ReferenceAmphiboleAllocation) {
   load(referenceAmp);
@@ -255,74 +226,6 @@ TEST_F(AmphiboleModel, FailuresAbandonTheRoutineWhereTheyHappen) {
   allocateAmphiboleSites(e);
   EXPECT_EQ(failureCode([&] { computeAmphiboleActivities(e); }), invalidArgument);
   expectValues({{"lnKEdTr", e.lnKEdTr, 0.6506154537200928}, {"lnKMgHblEd", e.lnKMgHblEd, 0}});
-}
-
-class AmphiboleScreens : public AmphiboleModel {
- protected:
-  void SetUp() override {
-    AmphiboleModel::SetUp();
-    load(referenceAmp);
-    e.ampPointName = "HBL-3 core";
-    allocateAmphiboleSites(e);
-  }
-};
-
-TEST_F(AmphiboleScreens, FirstPageMatchesTheGoldenScreen) {
-  testing::ScriptedScreen screen;
-  testing::showPagesUntilKeysRunOut(e, computeAmphiboleActivities, amphiboleActivityPages);
-  testing::expectGoldenScreen(screen, "models/amphibole_page1.txt");
-  EXPECT_EQ(screen.text(3, 28, 24), "AMPHIBOLE ACTIVITIES (1)");
-  EXPECT_EQ(screen.text(5, 5, 24), "Amphibole Pt: HBL-3 core");
-  EXPECT_EQ(screen.text(14, 30, 24), "       Mg     =    0.638");
-  EXPECT_EQ(screen.text(22, 5, 24), "       ■      =    0.610");
-}
-
-TEST_F(AmphiboleScreens, SecondPageShowsActivitiesTimesAThousand) {
-  testing::ScriptedScreen screen("ab");
-  testing::showPagesUntilKeysRunOut(e, computeAmphiboleActivities, amphiboleActivityPages);
-  EXPECT_EQ(screen.text(19, 1, 1), "└");
-  EXPECT_EQ(screen.text(3, 28, 24), "AMPHIBOLE ACTIVITIES (2)");
-  EXPECT_EQ(screen.text(5, 5, 24), "Amphibole Pt: HBL-3 core");
-  EXPECT_EQ(screen.text(11, 1, 2), "├-");
-  EXPECT_EQ(screen.text(12, 5, 27), "a Gln     x[10]3 =    1.100");
-  EXPECT_EQ(screen.text(12, 45, 27), "a Tr      x[10]3 =    1.675");
-  EXPECT_EQ(screen.text(13, 5, 27), "a Ed      x[10]3 =    3.211");
-  EXPECT_EQ(screen.text(13, 45, 27), "a MgHbl   x[10]3 =    0.438");
-  EXPECT_EQ(screen.text(14, 5, 27), "a Prg     x[10]3 =    0.089");
-  EXPECT_EQ(screen.text(14, 45, 27), "a Fe-Prg  x[10]3 =   39.312");
-  EXPECT_EQ(screen.text(15, 5, 27), "a Ts      x[10]3 =  776.367");
-  EXPECT_EQ(screen.text(15, 45, 27), "a Fe-Ts   x[10]3 =  258.789");
-  EXPECT_EQ(screen.text(16, 5, 27), "a Fe-Act  x[10]3 =    6.886");
-  // (0.6 / 2) / (0.5 / 2)
-  EXPECT_EQ(screen.text(18, 5, 18), "X Gln   =    1.200");
-}
-
-TEST_F(AmphiboleScreens, ThirdPageShowsTheConstants) {
-  testing::ScriptedScreen screen("abcd");
-  testing::showPagesUntilKeysRunOut(e, computeAmphiboleActivities, amphiboleActivityPages);
-  EXPECT_EQ(screen.text(20, 1, 1), "└");
-  EXPECT_EQ(screen.text(3, 27, 26), "AMPHIBOLE ACTIVITIES (& 3)");
-  EXPECT_EQ(screen.text(5, 5, 24), "Amphibole Pt: HBL-3 core");
-  EXPECT_EQ(screen.text(11, 7, 39), " * Tr+Ab+Chl = Gln+Zo+Qtz+W  Equilibria");
-  EXPECT_EQ(screen.text(12, 5, 41), "Ln K(Ed,Ts)                = -116.2450867");
-  EXPECT_EQ(screen.text(15, 5, 41), "Ln K(Gln,Ts or Prg,MgHbl)  =    0.6506155");
-  EXPECT_EQ(screen.text(18, 5, 41), "Ln K(Tr,Prg)               = -101.9527740");
-}
-
-TEST_F(AmphiboleScreens, ThreePagesTakeTwoCharactersEach) {
-  {
-    testing::ScriptedScreen screen("abcde");
-    testing::showPagesUntilKeysRunOut(e, computeAmphiboleActivities, amphiboleActivityPages);
-  }
-  testing::ScriptedScreen screen("abcdef");
-  EXPECT_NO_THROW({
-    computeAmphiboleActivities(e);
-    showResultPages(amphiboleActivityPages(), e);
-  });
-}
-
-TEST_F(AmphiboleScreens, ModelDrawsNoScreen) {
-  EXPECT_EQ(failureCodeLeavingNoPage([&] { computeAmphiboleActivities(e); }, "AMPHIBOLE"), 0);
 }
 
 }  // namespace

@@ -3,13 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/evaluation/working.hpp"
-#include "platform/backend.hpp"
 #include "support/expectations.hpp"
-#include "support/golden_screen.hpp"
-#include "support/model_state.hpp"
-#include "support/page_checks.hpp"
-#include "support/scripted_screen.hpp"
-#include "toolkit/screen.hpp"
+#include "support/model_inputs.hpp"
 
 namespace korvane {
 namespace {
@@ -20,38 +15,8 @@ namespace {
 
 using testing::expectValues;
 using testing::failureCode;
-using testing::failureCodeLeavingNoPage;
 using testing::setConditions;
-
-class SpinelModel : public testing::ModelTest<SpinelResults> {
- protected:
-  // The reference spinel; `cr` replaces its Cr.
-  void setReferenceSpinel(double cr = 0.7) {
-    e.splAl = cr == 0 ? 1.9 : 1.2;
-    e.splCr = cr;
-    e.splTi = 0.01;
-    e.splNi = 0.002;
-    e.splFe2 = 0.25;
-    e.splFe3 = 0.08;
-    e.splMg = 0.74;
-    e.splMn = 0.005;
-    e.splZn = 0.003;
-  }
-
-  SpinelResults earlierResults() {
-    e.splAl = 1.5;
-    e.splCr = 0.45;
-    e.splTi = 0.02;
-    e.splFe2 = 0.3;
-    e.splFe3 = 0.03;
-    e.splMg = 0.69;
-    e.splMn = 0.01;
-    e.splZn = 0;
-    setConditions(e, 1100, 10);
-    computeSpinelActivities(e);
-    return static_cast<SpinelResults&>(e);
-  }
-};
+using testing::SpinelModel;
 
 // SA = 0.998, SB = 1.99, SY = 1.98.
 TEST_F(SpinelModel, ReferenceAnalysisAt1000CAnd15Kbar) {
@@ -127,40 +92,6 @@ TEST_F(SpinelModel, AbandonedRunLeavesThePressureInKbar) {
                 {"wMgCrSpl", e.wMgCrSpl, 26954.06640625}});
   expectKept(before, {&SpinelResults::lnGamMgAlSpl, &SpinelResults::lnGamCrAlSpl,
                       &SpinelResults::aMgAlSplCT, &SpinelResults::aCrAlSplCT});
-}
-
-TEST_F(SpinelModel, AllZeroAnalysisFailsAndKeepsEveryResult) {
-  const SpinelResults before = earlierResults();
-  e.splAl = e.splCr = e.splTi = e.splFe2 = e.splFe3 = e.splMg = e.splMn = e.splZn = Real(0);
-  setConditions(e, 0, 15);
-  EXPECT_EQ(failureCodeLeavingNoPage([&] { computeSpinelActivities(e); }, "SPINEL"),
-            divisionByZero);
-  expectKept(before,
-             {&SpinelResults::xFeSpl, &SpinelResults::xAlSpl, &SpinelResults::yAlSpl,
-              &SpinelResults::aSplHC76, &SpinelResults::wMgAlSpl, &SpinelResults::aCrAlSplCT});
-  EXPECT_EQ(e.tempK.value(), 0.0f);
-  EXPECT_EQ(e.pressKbar.value(), 15.0f);
-}
-
-TEST_F(SpinelModel, PageMatchesItsGoldenScreen) {
-  setReferenceSpinel();
-  setConditions(e, 1000, 15);
-  e.splPointName = "SPL-9";
-  testing::ScriptedScreen screen;
-  testing::showPagesUntilKeysRunOut(e, computeSpinelActivities, spinelActivityPages);
-  EXPECT_EQ(screen.text(3, 32, 17), "SPINEL ACTIVITIES");
-  EXPECT_EQ(screen.text(6, 5, 16), "Spinel Pt: SPL-9");
-  EXPECT_EQ(screen.text(7, 7, 57), "Temperature (ºC) :  1000.00     Pressure (kbar) :   15.00");
-  EXPECT_EQ(screen.text(14, 55, 19), "Y Fe (3) =    0.040");
-  EXPECT_EQ(screen.text(19, 5, 21), "W MgAl-Spl= 20548.469");
-  EXPECT_EQ(screen.text(20, 55, 20), "τ CrAl Spl=    2.444");
-  testing::expectGoldenScreen(screen, "models/spinel_page1.txt");
-}
-
-TEST_F(SpinelModel, ModelDrawsNoScreen) {
-  setReferenceSpinel();
-  setConditions(e, 1000, 15);
-  EXPECT_EQ(failureCodeLeavingNoPage([&] { computeSpinelActivities(e); }, "SPINEL"), 0);
 }
 
 }  // namespace

@@ -3,17 +3,15 @@
 // calculation records as it reaches them.
 #include <gtest/gtest.h>
 
-#include "core/evaluation/evaluation.hpp"
-
-#include "cli/outputs.hpp"
-
 #include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/evaluation/evaluation.hpp"
 #include "core/evaluation/working.hpp"
+#include "core/methods/evaluate.hpp"
 #include "core/models/amphibole.hpp"
 #include "core/models/garnet.hpp"
 #include "core/models/ilmenite.hpp"
@@ -21,8 +19,8 @@
 #include "core/models/plagioclase.hpp"
 #include "core/models/pyroxene.hpp"
 #include "core/models/spinel.hpp"
+#include "core/numbers/real.hpp"
 #include "support/model_state.hpp"
-#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
@@ -160,8 +158,8 @@ class ModelCalibrations : public ::testing::Test {
         }
       }
     }
-    for (const OutputColumn& column : outputColumns(pages)) {
-      headings.insert(column.calibration);
+    for (const ResultIdentity& identity : resultIdentities(pages)) {
+      headings.insert(identity.calibration);
     }
     for (const std::string& label : labels) {
       EXPECT_EQ(headings.count(label), 1u) << label;
