@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "core/evaluation/evaluation.hpp"
-
 #include <string>
 #include <vector>
 
-#include "core/evaluation/working.hpp"
+#include "core/evaluation/evaluation.hpp"
 #include "support/page_checks.hpp"
+#include "support/phengite_barometer_inputs.hpp"
 #include "support/routine_checks.hpp"
 #include "support/scripted_screen.hpp"
-#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
@@ -23,41 +21,8 @@ class PhengiteBarometer : public ::testing::Test {
  protected:
   Evaluation e;
 
-  void SetUp() override {
-    e.msSi = Real(3.3);
-    e.tempC = Real(500);
-    e.pressKbar = Real(0);
-    e.msPointName = "PHG-HP1";
-  }
+  void SetUp() override { testing::setSiRichPhengiteAt500C(e); }
 };
-
-// Expected values worked out from the published formulas with python.
-TEST_F(PhengiteBarometer, SiRichPhengiteAt500C) {
-  evaluatePhengiteBarometer(e);
-  EXPECT_NEAR(e.pressKbar.value(), 17.250696, 1e-5);
-  EXPECT_NEAR(e.pPhgCoe.value(), 3.4795985, 1e-5);
-  EXPECT_NEAR(e.pPhgApprox.value(), 7.8235283, 1e-5);
-}
-
-TEST_F(PhengiteBarometer, ApproximateSolutionHasNoTemperatureTermAt260C) {
-  e.msSi = Real(3.4);
-  e.tempC = Real(260);
-  evaluatePhengiteBarometer(e);
-  EXPECT_NEAR(e.pPhgApprox.value(), 25 * (3.4 - 3.1), 1e-5);
-  EXPECT_NEAR(e.pressKbar.value(), 19.781179, 1e-5);
-  EXPECT_NEAR(e.pPhgCoe.value(), 14.289011, 1e-5);
-}
-
-TEST_F(PhengiteBarometer, SiFreeMicaGivesThreeZeros) {
-  e.pressKbar = Real(12);
-  e.pPhgCoe = Real(4);
-  e.pPhgApprox = Real(9);
-  e.msSi = Real(0);
-  evaluatePhengiteBarometer(e);
-  EXPECT_EQ(e.pressKbar.value(), 0.0f);
-  EXPECT_EQ(e.pPhgCoe.value(), 0.0f);
-  EXPECT_EQ(e.pPhgApprox.value(), 0.0f);
-}
 
 TEST_F(PhengiteBarometer, QuartzAndCoesitePressuresAreSeparateQuantities) {
   expectDistinctQuantitiesPerHeading(phengiteBarometerPages());

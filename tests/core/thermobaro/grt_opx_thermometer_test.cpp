@@ -2,31 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "core/evaluation/evaluation.hpp"
-
 #include <ostream>
 
+#include "core/evaluation/evaluation.hpp"
 #include "core/evaluation/working.hpp"
 #include "core/models/garnet.hpp"
 #include "core/models/pyroxene.hpp"
-#include "support/assemblages.hpp"
 #include "support/expectations.hpp"
-#include "support/page_checks.hpp"
-#include "support/scripted_screen.hpp"
+#include "support/grt_opx_thermometer_inputs.hpp"
 
 namespace korvane {
 namespace {
 
 using testing::failureCode;
-using testing::failureCodeLeavingNoPage;
-
-// Two-pyroxene granulite at 8 kbar: the granulite garnet and orthopyroxene.
-void setGranulitePair(Evaluation& e) {
-  testing::setGranuliteGarnet(e);
-  testing::setGranuliteOrthopyroxene(e);
-  e.gasR = 8.3143;
-  e.pressKbar = 8;
-}
 
 // Garnet lherzolite at 40 kbar: garnet Fe2+ 0.42, Mg 2.0, Mn 0.02, Ca 0.42
 // and orthopyroxene Si 1.965, Al 0.046, Cr 0.005, Ti 0.001, Fe2+ 0.16,
@@ -56,7 +44,7 @@ class GrtOpxThermometer : public ::testing::Test {
  protected:
   Evaluation e;
 
-  void SetUp() override { setGranulitePair(e); }
+  void SetUp() override { testing::setGranulitePair(e); }
 };
 
 // Expected values worked out from the published formulas with a python
@@ -119,16 +107,6 @@ TEST_F(GrtOpxThermometer, WithoutOctahedralAlWoodBannoIsZeroAndTheOthersStand) {
   }
 }
 
-TEST_F(GrtOpxThermometer, GarnetWithoutMgDividesByZeroAndDrawsNoPage) {
-  e.grtMg = 0;
-  e.xPrp = 0;
-  EXPECT_EQ(
-      failureCodeLeavingNoPage(
-          [&] { testing::showCalculation(e, evaluateGrtOpxThermometer, grtOpxThermometerPages); },
-          "GRT-OPX"),
-      divisionByZero);
-}
-
 // Without the raw garnet Mg the mole-fraction KD passes and the cation KD
 // divides by zero: the shown ln Kd is already stored.
 TEST_F(GrtOpxThermometer, FailureInTheSecondKdKeepsTheFirst) {
@@ -141,22 +119,6 @@ TEST_F(GrtOpxThermometer, FailureInTheSecondKdKeepsTheFirst) {
 TEST_F(GrtOpxThermometer, OrthopyroxeneWithAlButNoMgOnM2FailsInTheLogarithm) {
   e.xMgM2 = 0;
   EXPECT_EQ(failureCode([&] { evaluateGrtOpxThermometer(e); }), invalidArgument);
-}
-
-TEST_F(GrtOpxThermometer, PageLayout) {
-  e.pxAl = 0;
-  testing::ScriptedScreen screen("ab");
-  testing::showCalculation(e, evaluateGrtOpxThermometer, grtOpxThermometerPages);
-  EXPECT_EQ(screen.text(4, 28, 23), " GRT-OPX GEOTHERMOMETER");
-  EXPECT_EQ(screen.text(7, 4, 43), " Garnet Pt: GRT-12  Orthopyroxene Pt: OPX-3");
-  EXPECT_EQ(screen.text(9, 10, 19), "P (kbar) =     8.00");
-  EXPECT_EQ(screen.text(10, 10, 20), "Ln Kd    =     1.187");
-  EXPECT_EQ(screen.text(12, 7, 19), "Wood & Banno (1973)");
-  EXPECT_EQ(screen.text(13, 10, 19), "T (ºC)   =     0.00");
-  EXPECT_EQ(screen.text(17, 10, 19), "T (ºC)   =   668.08");
-  EXPECT_EQ(screen.text(18, 7, 25), "Sen & Bhattacharya (1984)");
-  EXPECT_EQ(screen.text(19, 10, 19), "T ± 60ºC =   719.50");
-  EXPECT_EQ(screen.text(21, 1, 1), "└");
 }
 
 }  // namespace

@@ -2,50 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include "core/evaluation/evaluation.hpp"
-
 #include <string>
 #include <vector>
 
+#include "core/evaluation/evaluation.hpp"
 #include "core/evaluation/working.hpp"
 #include "core/models/olivine.hpp"
 #include "core/models/pyroxene.hpp"
 #include "core/models/spinel.hpp"
 #include "support/assemblages.hpp"
 #include "support/expectations.hpp"
-#include "support/page_checks.hpp"
+#include "support/opx_ol_spl_thermometer_inputs.hpp"
 #include "support/routine_checks.hpp"
-#include "support/scripted_screen.hpp"
-#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
 
 using testing::calibrationsStarted;
 using testing::failureCode;
-using testing::failureCodeLeavingNoPage;
-
-// The spinel lherzolite typed at 15 kbar with orthopyroxene Si 1.85, Al 0.28,
-// Cr 0.012, Ti 0.004, Ni 0.002, Fe2+ 0.16, Fe3+ 0.02, Mg 1.66, Mn 0.003,
-// Ca 0.04, Na 0.01 (pyroxene model run at the default 600 °C and 5 kbar;
-// single precision).
-void setSpinelLherzolite(Evaluation& e) {
-  e.pxNi = Real(0.002);
-  e.pxMg = Real(1.66);
-  e.pxTi = Real(0.004);
-  e.pxCr = Real(0.012);
-  e.pxNa = Real(0.01);
-  e.pxAl = Real(0.1300000250339508);
-  e.pxFe3 = Real(0.02);
-  e.xAlM1 = Real(0.1300000250339508);
-  e.xMgM1 = Real(0.7606813311576843);
-  e.aEn = Real(0.6584166884422302);
-  e.aMgTs = Real(0.11252305656671524);
-  e.lnGamEnCT = Real(-0.003594290232285857);
-  e.lnGamMgTsCT = Real(-0.14534087479114532);
-  testing::setSpinelLherzoliteAt15Kbar(e);
-  e.opxPointName = "OPX-L1";
-}
+using testing::setSpinelLherzoliteWithOrthopyroxene;
 
 // A Cr-free spinel Al 1.92 with the rest as above.
 void setCrFreeSpinel(Evaluation& e) {
@@ -60,7 +35,7 @@ class OpxOlSplThermometer : public ::testing::Test {
  protected:
   Evaluation e;
 
-  void SetUp() override { setSpinelLherzolite(e); }
+  void SetUp() override { setSpinelLherzoliteWithOrthopyroxene(e); }
 };
 
 // Expected values worked out from the published formulas with python.
@@ -88,7 +63,7 @@ TEST_F(OpxOlSplThermometer, NiFreeMineralShowsZeros) {
   };
   const Case cases[] = {{"Ni-free orthopyroxene", &e.pxNi}, {"Ni-free olivine", &e.olNi}};
   for (const Case& c : cases) {
-    setSpinelLherzolite(e);
+    setSpinelLherzoliteWithOrthopyroxene(e);
     e.tBV78 = Real(900);
     e.tPov88Max = Real(900);
     *c.input = Real(0);
@@ -133,7 +108,7 @@ TEST_F(OpxOlSplThermometer, FujiiAlTermFallsBackToM1WhenNaCoversTiCrFe3) {
 TEST_F(OpxOlSplThermometer, SpinelPartNeedsASpinelWithAlThisRun) {
   for (const testing::MissingSpinel& missing : testing::missingSpinels) {
     SCOPED_TRACE(missing.what);
-    setSpinelLherzolite(e);
+    setSpinelLherzoliteWithOrthopyroxene(e);
     e.tWES91 = Real(1100);
     e.tGN84 = Real(1100);
     missing.apply(e);
@@ -154,7 +129,8 @@ TEST_F(OpxOlSplThermometer, GasparikNewtonGuards) {
 }
 
 TEST_F(OpxOlSplThermometer, FailuresAbandonTheRoutine) {
-  testing::expectFailingInputs([&] { setSpinelLherzolite(e); }, [&] { evaluateOpxOlSplThermometer(e); },
+  testing::expectFailingInputs([&] { setSpinelLherzoliteWithOrthopyroxene(e); },
+                               [&] { evaluateOpxOlSplThermometer(e); },
                                {
                                    {"Mg-free olivine with Ni", &e.olMg, 11},
                                    {"Mg-free orthopyroxene with Ni", &e.pxMg, 11},
@@ -196,50 +172,6 @@ TEST_F(OpxOlSplThermometer, FujiiFailureKeepsWhatWasComputed) {
   EXPECT_STREQ(e.trail.current(), "Fujii (1976)  Opx-Ol-Spl");
   EXPECT_NEAR(e.tGN84.value(), 1131.6288, 1e-3);
   EXPECT_EQ(e.tWES91.value(), 1100.0f);
-}
-
-TEST_F(OpxOlSplThermometer, PageWithSpinel) {
-  testing::ScriptedScreen screen("ab");
-  testing::showCalculation(e, evaluateOpxOlSplThermometer, opxOlSplThermometerPages);
-  EXPECT_EQ(screen.text(3, 28, 25), "OPX-OL±SPL GEOTHERMOMETER");
-  EXPECT_EQ(screen.text(6, 5, 44), "Opx Pt: OPX-L1  Ol Pt: OL-L1  Spl Pt: SPL-L1");
-  EXPECT_EQ(screen.text(7, 10, 22), "P (kbar)    =    15.00");
-  EXPECT_EQ(screen.text(9, 7, 34), "Berger & Vannier (1978)  Ni Opx-Ol");
-  EXPECT_EQ(screen.text(10, 10, 24), "Ln Kd       =      1.241");
-  EXPECT_EQ(screen.text(10, 40, 23), "T (ºC)      =    974.08");
-  EXPECT_EQ(screen.text(12, 40, 23), "T (ºC)  av. =    970.72");
-  EXPECT_EQ(screen.text(13, 10, 23), "T (ºC)  min =    840.84");
-  EXPECT_EQ(screen.text(13, 40, 23), "T (ºC)  max =   1114.67");
-  EXPECT_EQ(screen.text(14, 7, 24), "Fujii (1976)  Opx-Ol-Spl");
-  EXPECT_EQ(screen.text(15, 10, 24), "Ln Kd       =     -1.359");
-  EXPECT_EQ(screen.text(15, 40, 23), "T (ºC)      =   1212.47");
-  EXPECT_EQ(screen.text(16, 7, 36), "Gasparik & Newton (1984)  Opx-Ol-Spl");
-  EXPECT_EQ(screen.text(17, 40, 23), "T (ºC)      =   1131.63");
-  EXPECT_EQ(screen.text(18, 7, 40), "Witt-Eickschen & Seck (1991)  Opx-Ol-Spl");
-  EXPECT_EQ(screen.text(19, 10, 24), "Ln Kd       =     -1.598");
-  EXPECT_EQ(screen.text(19, 40, 23), "T (ºC)      =   1091.15");
-}
-
-TEST_F(OpxOlSplThermometer, PageWithoutNiOrSpinel) {
-  testing::ScriptedScreen screen("ab");
-  e.pxNi = Real(0);
-  e.spinelSupplied = false;
-  testing::showCalculation(e, evaluateOpxOlSplThermometer, opxOlSplThermometerPages);
-  EXPECT_EQ(screen.text(10, 10, 24), "Ln Kd       =      0.000");
-  EXPECT_EQ(screen.text(10, 40, 23), "T (ºC)      =      0.00");
-  EXPECT_EQ(screen.text(13, 10, 23), "T (ºC)  min =      0.00");
-  testing::expectBlankRows(screen, 14, 19);
-}
-
-TEST_F(OpxOlSplThermometer, FailureDrawsNoPage) {
-  e.xAlSpl = Real(0);
-  EXPECT_EQ(failureCodeLeavingNoPage(
-                [&] {
-                  testing::showCalculation(e, evaluateOpxOlSplThermometer,
-                                           opxOlSplThermometerPages);
-                },
-                "GEOTHERMOMETER"),
-            5);
 }
 
 }  // namespace

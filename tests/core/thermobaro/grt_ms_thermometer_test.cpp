@@ -2,27 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include "core/evaluation/evaluation.hpp"
-
 #include <string>
 #include <vector>
 
+#include "core/evaluation/evaluation.hpp"
 #include "core/evaluation/working.hpp"
 #include "core/models/garnet.hpp"
 #include "core/pages/result_page.hpp"
 #include "support/expectations.hpp"
-#include "support/page_checks.hpp"
+#include "support/grt_ms_thermometer_inputs.hpp"
 #include "support/routine_checks.hpp"
-#include "support/scripted_screen.hpp"
-#include "toolkit/trap.hpp"
 
 namespace korvane {
 namespace {
 
 using testing::calibrationsStarted;
-using testing::expectDistinctQuantitiesPerHeading;
 using testing::failureCode;
-using testing::failureCodeLeavingNoPage;
+using testing::setMetapeliteAt8Kbar;
 
 void setMuscovite(Evaluation& e, double si, double al, double fe2, double mg, double mn) {
   e.msSi = Real(si);
@@ -63,29 +59,6 @@ TEST(MuscoviteSites, FeMgFreeMicaFailsAfterTheFractions) {
   EXPECT_EQ(failureCode([&] { computeMuscoviteSites(e); }), 11);
   EXPECT_NEAR(e.msSumOct.value(), 1.102, 1e-6);
   EXPECT_EQ(e.msMgNumber.value(), 77.0f);
-}
-
-// Metapelite at 8 kbar: garnet Fe2+ 2.2, Mg 0.3, Mn 0.2, Ca 0.3 and the
-// phengite above, as the garnet model and the muscovite sites leave them.
-void setMetapeliteAt8Kbar(Evaluation& e) {
-  e.grtFe2 = Real(2.2);
-  e.grtMg = Real(0.3);
-  e.grtFeMg = Real(2.5);
-  e.xAlm = Real(0.7333333492279053);
-  e.xPrp = Real(0.10000000149011612);
-  e.xGrs = Real(0.10000000149011612);
-  e.xSps = Real(0.06666667014360428);
-  e.grtW = Real(2224);
-  e.msFe2 = Real(0.08);
-  e.msMg = Real(0.07);
-  e.msFeMg = Real(0.15000000596046448);
-  e.xMgMs = Real(0.055910538882017136);
-  e.xFeMs = Real(0.0638977587223053);
-  e.msMgNumber = Real(46.666664123535156);
-  e.pressKbar = Real(8);
-  e.gasR = Real(8.3143);
-  e.grtPointName = "GRT-P5";
-  e.msPointName = "PHG-9";
 }
 
 class GrtMsThermometer : public ::testing::Test {
@@ -180,7 +153,8 @@ TEST_F(GrtMsThermometer, PressureCorrectionIsZeroWhenNeitherRootQualifies) {
 }
 
 TEST_F(GrtMsThermometer, FailuresAbandonTheRoutine) {
-  testing::expectFailingInputs([&] { setMetapeliteAt8Kbar(e); }, [&] { evaluateGrtMsThermometer(e); },
+  testing::expectFailingInputs([&] { setMetapeliteAt8Kbar(e); },
+                               [&] { evaluateGrtMsThermometer(e); },
                                {
                                    {"Mg-free garnet", &e.grtMg, 11},
                                    {"Mg-free mica", &e.msMg, 11},
@@ -190,43 +164,6 @@ TEST_F(GrtMsThermometer, FailuresAbandonTheRoutine) {
                                    {"Mg-free mica fraction: KD 0", &e.xMgMs, 5},
                                    {"Ca-free garnet: second Hoinkes root 0/0", &e.xGrs, 11},
                                });
-}
-
-TEST_F(GrtMsThermometer, PageShowsTheSecondHoinkesRootAndItsLabels) {
-  testing::ScriptedScreen screen("ab");
-  testing::showCalculation(e, evaluateGrtMsThermometer, grtMsThermometerPages);
-  EXPECT_EQ(screen.text(2, 30, 21), "GRT-MS GEOTHERMOMETER");
-  EXPECT_EQ(screen.text(4, 5, 38), "Garnet Pt: GRT-P5  Muscovite Pt: PHG-9");
-  EXPECT_EQ(screen.text(5, 10, 31), "P (kbar)             =     8.00");
-  EXPECT_EQ(screen.text(6, 7, 21), "Krogh & Råheim (1978)");
-  EXPECT_EQ(screen.text(7, 10, 32), "Ln Kd                =     1.859");
-  EXPECT_EQ(screen.text(8, 10, 31), "T (ºC)               =   526.60");
-  EXPECT_EQ(screen.text(11, 10, 31), "Pelitic comp. T (ºC) =   668.34");
-  EXPECT_EQ(screen.text(11, 48, 16), "high Ca-systems ");
-  EXPECT_EQ(screen.text(14, 48, 18), "Ideal mixing model");
-  EXPECT_EQ(screen.text(16, 48, 25), "Grt (Hodges & Spear,1982)");
-  EXPECT_EQ(screen.text(18, 48, 27), "Grt (Ganguly & Saxena,1984)");
-  EXPECT_EQ(screen.text(20, 10, 32), "Ln K                 =     1.642");
-  EXPECT_EQ(screen.text(20, 48, 18), "Grt (Hoinkes,1986)");
-  EXPECT_EQ(screen.text(21, 10, 31), "T (ºC)               =   556.74");
-  EXPECT_EQ(screen.text(22, 10, 31), "T (ºC)               =   564.86");
-  EXPECT_EQ(screen.text(22, 48, 24), "Pressure correction cal.");
-}
-
-// The label switches above 60, the formula at 60: exactly 60 is labelled
-// "high Ca-systems".
-TEST_F(GrtMsThermometer, CaSystemLabelSwitchesAboveMgNumber60) {
-  struct Case {
-    double mgNumber;
-    const char* label;
-  };
-  const Case cases[] = {{60, "high Ca-systems "}, {60.5, "low Ca-systems  "}};
-  for (const Case& c : cases) {
-    testing::ScriptedScreen screen("ab");
-    e.msMgNumber = Real(c.mgNumber);
-    testing::showCalculation(e, evaluateGrtMsThermometer, grtMsThermometerPages);
-    EXPECT_EQ(screen.text(11, 48, 16), c.label) << c.mgNumber;
-  }
 }
 
 // A Ca-free garnet fails in the Hoinkes root of Hynes & Forest: the trail
@@ -242,10 +179,6 @@ TEST_F(GrtMsThermometer, TrailNamesTheCalibrationThatFailed) {
   EXPECT_EQ(failureCode([&] { evaluateGrtMsThermometer(e); }), 11);
   EXPECT_STREQ(e.trail.current(), "Hynes & Forest (1988)");
   EXPECT_EQ(e.trail.count, 3);
-}
-
-TEST_F(GrtMsThermometer, EveryTemperatureOfACalibrationIsItsOwnQuantity) {
-  expectDistinctQuantitiesPerHeading(grtMsThermometerPages());
 }
 
 TEST_F(GrtMsThermometer, PositiveFirstRootIsTheOneShown) {
@@ -267,15 +200,6 @@ TEST_F(GrtMsThermometer, PositiveFirstRootIsTheOneShown) {
   }
   EXPECT_EQ(shownLnK, 2.25);
   EXPECT_EQ(shownT, 12.5);
-}
-
-TEST_F(GrtMsThermometer, FailureDrawsNoPage) {
-  e.xGrs = Real(0);
-  EXPECT_EQ(
-      failureCodeLeavingNoPage(
-          [&] { testing::showCalculation(e, evaluateGrtMsThermometer, grtMsThermometerPages); },
-          "GEOTHERMOMETER"),
-      11);
 }
 
 }  // namespace

@@ -3,33 +3,23 @@
 #include <gtest/gtest.h>
 
 #include "core/evaluation/evaluation.hpp"
-#include "support/page_checks.hpp"
-
 #include "core/evaluation/working.hpp"
 #include "core/models/garnet.hpp"
 #include "core/models/plagioclase.hpp"
 #include "core/models/pyroxene.hpp"
-#include "support/assemblages.hpp"
+#include "support/grt_opx_pl_qtz_barometer_inputs.hpp"
 #include "support/routine_checks.hpp"
-#include "support/scripted_screen.hpp"
 
 namespace korvane {
 namespace {
 
-// Granulite at 800 °C: the granulite garnet, orthopyroxene and plagioclase.
-void setGranuliteAssemblage(Evaluation& e) {
-  testing::setGranuliteGarnet(e);
-  testing::setGranuliteOrthopyroxene(e);
-  testing::setGranulitePlagioclase(e);
-  e.tempC = 800;
-  e.tempK = 1073.15;
-}
+using testing::setOrthopyroxeneGranulite;
 
 class GrtOpxPlQtzBarometer : public ::testing::Test {
  protected:
   Evaluation e;
 
-  void SetUp() override { setGranuliteAssemblage(e); }
+  void SetUp() override { setOrthopyroxeneGranulite(e); }
 };
 
 // Expected values worked out from the published formulas with a python
@@ -77,29 +67,12 @@ TEST_F(GrtOpxPlQtzBarometer, OrthopyroxeneWithoutFeGivesGuardedPressures) {
 }
 
 TEST_F(GrtOpxPlQtzBarometer, ZeroGarnetOrPlagioclaseActivityFailsInTheLogarithm) {
-  testing::expectFailingInputs([&] { setGranuliteAssemblage(e); }, [&] { evaluateGrtOpxPlQtzBarometer(e); },
+  testing::expectFailingInputs([&] { setOrthopyroxeneGranulite(e); },
+                               [&] { evaluateGrtOpxPlQtzBarometer(e); },
                                {
                                    {"no pyrope", &e.aPrpNP82, invalidArgument},
                                    {"no anorthite", &e.aAnN80, invalidArgument},
                                });
-}
-
-TEST_F(GrtOpxPlQtzBarometer, PageLayout) {
-  testing::ScriptedScreen screen("ab");
-  testing::showCalculation(e, evaluateGrtOpxPlQtzBarometer, grtOpxPlQtzBarometerPages);
-  EXPECT_EQ(screen.text(2, 25, 28), " GRT-OPX-PL-QTZ GEOBAROMETER");
-  EXPECT_EQ(screen.text(4, 5, 42), "Garnet Pt: GRT-12  Orthopyroxene Pt: OPX-3");
-  EXPECT_EQ(screen.text(5, 5, 20), "Plagioclase Pt: PL-5");
-  EXPECT_EQ(screen.text(6, 10, 23), "T (ºC)       =   800.00");
-  EXPECT_EQ(screen.text(8, 10, 24), "Ln Kd        =    -2.462");
-  EXPECT_EQ(screen.text(9, 10, 23), "P (kbar)     =     8.71");
-  EXPECT_EQ(screen.text(13, 10, 24), "Ln Kd -Mg    =     7.539");
-  EXPECT_EQ(screen.text(13, 40, 23), "P ±0.05 kbar =     7.52");
-  EXPECT_EQ(screen.text(14, 40, 23), "P ±0.05 kbar =     9.24");
-  EXPECT_EQ(screen.text(18, 10, 24), "Ln Kd        =    -2.462");
-  EXPECT_EQ(screen.text(19, 10, 23), "P (kbar)     =    21.37");
-  EXPECT_EQ(screen.text(22, 10, 23), "P ±1.55 kbar =     8.98");
-  EXPECT_EQ(screen.text(23, 1, 1), "└");
 }
 
 }  // namespace
