@@ -10,7 +10,6 @@
 namespace korvane {
 namespace {
 
-using testing::expectDistinctQuantitiesPerHeading;
 using testing::failureCodeLeavingNoPage;
 
 class GrtAmpPlQtzBarometer : public ::testing::Test {
@@ -34,10 +33,6 @@ TEST_F(GrtAmpPlQtzBarometer, PageShowsSixPressuresInKbar) {
   EXPECT_EQ(screen.text(18, 7, 19), "Kohn & Spear (1990)");
   EXPECT_EQ(screen.text(21, 10, 20), "Ln Kd-Fe =    -0.970");
   EXPECT_EQ(screen.text(22, 10, 19), "P (kbar) =     6.69");
-}
-
-TEST_F(GrtAmpPlQtzBarometer, MgAndFePressuresAreSeparateQuantities) {
-  expectDistinctQuantitiesPerHeading(grtAmpPlQtzBarometerPages());
 }
 
 TEST_F(GrtAmpPlQtzBarometer, FailureDrawsNoPage) {

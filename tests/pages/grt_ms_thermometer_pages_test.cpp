@@ -10,7 +10,6 @@
 namespace korvane {
 namespace {
 
-using testing::expectDistinctQuantitiesPerHeading;
 using testing::failureCodeLeavingNoPage;
 
 class GrtMsThermometer : public ::testing::Test {
@@ -55,10 +54,6 @@ TEST_F(GrtMsThermometer, CaSystemLabelSwitchesAboveMgNumber60) {
     testing::showCalculation(e, evaluateGrtMsThermometer, grtMsThermometerPages);
     EXPECT_EQ(screen.text(11, 48, 16), c.label) << c.mgNumber;
   }
-}
-
-TEST_F(GrtMsThermometer, EveryTemperatureOfACalibrationIsItsOwnQuantity) {
-  expectDistinctQuantitiesPerHeading(grtMsThermometerPages());
 }
 
 TEST_F(GrtMsThermometer, FailureDrawsNoPage) {

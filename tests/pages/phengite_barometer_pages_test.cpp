@@ -14,8 +14,6 @@
 namespace korvane {
 namespace {
 
-using testing::calibrationsStarted;
-using testing::expectDistinctQuantitiesPerHeading;
 
 class PhengiteBarometer : public ::testing::Test {
  protected:
@@ -23,15 +21,6 @@ class PhengiteBarometer : public ::testing::Test {
 
   void SetUp() override { testing::setSiRichPhengiteAt500C(e); }
 };
-
-TEST_F(PhengiteBarometer, QuartzAndCoesitePressuresAreSeparateQuantities) {
-  expectDistinctQuantitiesPerHeading(phengiteBarometerPages());
-  // The 1989 pressures are computed first.
-  e.trail.reset();
-  evaluatePhengiteBarometer(e);
-  EXPECT_EQ(calibrationsStarted(e),
-            (std::vector<std::string>{"Massone & Schreyer (1989)", "Massone & Schreyer (1987)"}));
-}
 
 TEST_F(PhengiteBarometer, PageShowsBothCalibrations) {
   testing::ScriptedScreen screen("ab");

@@ -12,28 +12,12 @@
 #include "core/pages/result_page.hpp"
 #include "platform/backend.hpp"
 #include "support/expectations.hpp"
+#include "support/page_tables.hpp"
 #include "support/scripted_screen.hpp"
 #include "toolkit/page_drawing.hpp"
 #include "toolkit/screen.hpp"
 
 namespace korvane::testing {
-
-// Every value line of a calibration names a quantity of its own, so that the
-// command line keeps each value as a column.
-inline void expectDistinctQuantitiesPerHeading(const ResultPages& pages) {
-  for (const ResultPage& page : pages) {
-    std::set<std::pair<std::string, std::string>> seen;
-    std::string heading;
-    for (const ResultLine& line : page.lines) {
-      if (line.heading) {
-        heading = line.text;
-      } else if (line.value) {
-        EXPECT_TRUE(seen.insert({heading, line.quantity}).second)
-            << heading << ": " << line.quantity << " (row " << line.row << ")";
-      }
-    }
-  }
-}
 
 // The code of the Failure a result routine raises, run on a blank scripted
 // screen; a routine that fails leaves nothing showing `title` behind.

@@ -12,10 +12,13 @@
 #include "core/models/plagioclase.hpp"
 #include "support/expectations.hpp"
 #include "support/grt_amp_pl_qtz_barometer_inputs.hpp"
+#include "support/page_tables.hpp"
 #include "support/routine_checks.hpp"
 
 namespace korvane {
 namespace {
+
+using testing::expectDistinctQuantitiesPerHeading;
 
 using testing::calibrationsStarted;
 using testing::failureCode;
@@ -85,6 +88,10 @@ TEST_F(GrtAmpPlQtzBarometer, FailureInModel2KeepsModel1AndNamesModel2) {
                                       "Kohn & Spear (1989)  * Amp Model 2 *"}));
   EXPECT_NE(e.pFeKS1.value(), 0.0f);
   EXPECT_EQ(e.kMgKS90.value(), 0.0f);
+}
+
+TEST_F(GrtAmpPlQtzBarometer, MgAndFePressuresAreSeparateQuantities) {
+  expectDistinctQuantitiesPerHeading(grtAmpPlQtzBarometerPages());
 }
 
 }  // namespace

@@ -11,10 +11,13 @@
 #include "core/pages/result_page.hpp"
 #include "support/expectations.hpp"
 #include "support/grt_ms_thermometer_inputs.hpp"
+#include "support/page_tables.hpp"
 #include "support/routine_checks.hpp"
 
 namespace korvane {
 namespace {
+
+using testing::expectDistinctQuantitiesPerHeading;
 
 using testing::calibrationsStarted;
 using testing::failureCode;
@@ -200,6 +203,10 @@ TEST_F(GrtMsThermometer, PositiveFirstRootIsTheOneShown) {
   }
   EXPECT_EQ(shownLnK, 2.25);
   EXPECT_EQ(shownT, 12.5);
+}
+
+TEST_F(GrtMsThermometer, EveryTemperatureOfACalibrationIsItsOwnQuantity) {
+  expectDistinctQuantitiesPerHeading(grtMsThermometerPages());
 }
 
 }  // namespace

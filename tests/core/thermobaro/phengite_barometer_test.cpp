@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/evaluation/evaluation.hpp"
 #include "core/evaluation/working.hpp"
+#include "support/page_tables.hpp"
 #include "support/phengite_barometer_inputs.hpp"
+#include "support/routine_checks.hpp"
 
 namespace korvane {
 namespace {
+
+using testing::calibrationsStarted;
+using testing::expectDistinctQuantitiesPerHeading;
 
 class PhengiteBarometer : public ::testing::Test {
  protected:
@@ -42,6 +50,15 @@ TEST_F(PhengiteBarometer, SiFreeMicaGivesThreeZeros) {
   EXPECT_EQ(e.pressKbar.value(), 0.0f);
   EXPECT_EQ(e.pPhgCoe.value(), 0.0f);
   EXPECT_EQ(e.pPhgApprox.value(), 0.0f);
+}
+
+TEST_F(PhengiteBarometer, QuartzAndCoesitePressuresAreSeparateQuantities) {
+  expectDistinctQuantitiesPerHeading(phengiteBarometerPages());
+  // The 1989 pressures are computed first.
+  e.trail.reset();
+  evaluatePhengiteBarometer(e);
+  EXPECT_EQ(calibrationsStarted(e),
+            (std::vector<std::string>{"Massone & Schreyer (1989)", "Massone & Schreyer (1987)"}));
 }
 
 }  // namespace
