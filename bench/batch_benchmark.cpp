@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "cli/batch.hpp"
+#include "cli/batch/batch.hpp"
 #include "core/methods/method.hpp"
 
 namespace korvane {

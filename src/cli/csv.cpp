@@ -6,7 +6,7 @@
 
 namespace korvane {
 
-bool splitCsvLine(std::string_view line, std::vector<std::string>& fields) {
+bool splitCsvLine(std::string_view line, std::vector<std::string>& fields, char separator) {
   fields.clear();
   if (!line.empty() && line.back() == '\r') {
     line.remove_suffix(1);
@@ -32,11 +32,11 @@ bool splitCsvLine(std::string_view line, std::vector<std::string>& fields) {
         }
         field += line[i++];
       }
-      while (i < line.size() && line[i] != ',') {
+      while (i < line.size() && line[i] != separator) {
         field += line[i++];  // text after the closing quote belongs to the field
       }
     } else {
-      while (i < line.size() && line[i] != ',') {
+      while (i < line.size() && line[i] != separator) {
         field += line[i++];
       }
     }
@@ -44,7 +44,7 @@ bool splitCsvLine(std::string_view line, std::vector<std::string>& fields) {
     if (i >= line.size()) {
       return true;
     }
-    ++i;  // the comma
+    ++i;  // the separator
   }
 }
 
@@ -69,7 +69,7 @@ CsvRecords::Status CsvRecords::next(std::vector<std::string>& fields) {
       skipLine();
       return tooLong;
     }
-    if (pos_ >= text_.size() || text_[pos_] == '\n' || text_[pos_] == ',') {
+    if (pos_ >= text_.size() || text_[pos_] == '\n' || text_[pos_] == separator_) {
       if (crAtEnd && (pos_ >= text_.size() || text_[pos_] == '\n')) {
         field.pop_back();
       }
@@ -164,9 +164,9 @@ namespace {
 
 // A plain loop: the id cell of every batch row comes through here, and
 // find_first_of searches its four characters one by one for each byte.
-bool needsQuotes(std::string_view field) {
+bool needsQuotes(std::string_view field, char separator) {
   for (const char c : field) {
-    if (c == ',' || c == '"' || c == '\n' || c == '\r') {
+    if (c == separator || c == '"' || c == '\n' || c == '\r') {
       return true;
     }
   }
@@ -175,8 +175,8 @@ bool needsQuotes(std::string_view field) {
 
 }  // namespace
 
-void appendCsvField(std::string& out, std::string_view field) {
-  if (!needsQuotes(field)) {
+void appendCsvField(std::string& out, std::string_view field, char separator) {
+  if (!needsQuotes(field, separator)) {
     out += field;
     return;
   }
@@ -188,6 +188,26 @@ void appendCsvField(std::string& out, std::string_view field) {
     out += c;
   }
   out += '"';
+}
+
+char detectSeparator(std::string_view header) {
+  int commas = 0;
+  int semicolons = 0;
+  int tabs = 0;
+  bool quoted = false;
+  for (char c : header) {
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (!quoted) {
+      commas += c == ',' ? 1 : 0;
+      semicolons += c == ';' ? 1 : 0;
+      tabs += c == '\t' ? 1 : 0;
+    }
+  }
+  if (tabs > commas && tabs >= semicolons) {
+    return '\t';
+  }
+  return semicolons > commas ? ';' : ',';
 }
 
 }  // namespace korvane

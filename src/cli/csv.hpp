@@ -8,15 +8,23 @@
 
 namespace korvane {
 
+// How a table writes its fields and numbers: a comma-separated table takes
+// decimal points; a semicolon- or tab-separated one, as spreadsheets in many
+// countries write it, may take decimal commas (1,5).
+struct TableDialect {
+  char separator = ',';
+  char decimalMark = '.';
+};
+
 // The limits of a CSV table, far above any real analysis: a line (a record,
 // line end included) holds at most 1 MB, a cell at most 64 KB. What passes
 // them is refused with a message.
 inline constexpr std::size_t maxCsvLineBytes = std::size_t{1} << 20;
 inline constexpr std::size_t maxCsvCellBytes = std::size_t{1} << 16;
 
-// Splits one line (without its line end) into fields. Returns false when a
-// quoted field is not closed.
-bool splitCsvLine(std::string_view line, std::vector<std::string>& fields);
+// Splits one line (without its line end) into fields at `separator`.
+// Returns false when a quoted field is not closed.
+bool splitCsvLine(std::string_view line, std::vector<std::string>& fields, char separator = ',');
 
 // A first line without the UTF-8 byte order mark spreadsheets write.
 std::string_view withoutByteOrderMark(std::string_view line);
@@ -32,7 +40,8 @@ class CsvRecords {
     tooLong,        // the record passes maxCsvLineBytes; the reader goes on at the next line
     end,
   };
-  explicit CsvRecords(std::string_view text) : text_(text) {}
+  explicit CsvRecords(std::string_view text, char separator = ',')
+      : text_(text), separator_(separator) {}
   Status next(std::vector<std::string>& fields);
   // The line (from 1) the last record started on.
   long firstLine() const { return first_; }
@@ -40,6 +49,7 @@ class CsvRecords {
  private:
   void skipLine();
   std::string_view text_;
+  char separator_;
   std::size_t pos_ = 0;
   long line_ = 1;
   long first_ = 0;
@@ -58,8 +68,12 @@ std::string shownText(std::string_view bytes);
 // The same between single quotes: "'GRT_Fe9'".
 std::string quotedText(std::string_view bytes);
 
-// Appends a field, quoted when it holds a comma, a quote or a blank at
-// either end.
-void appendCsvField(std::string& out, std::string_view field);
+// Appends a field, quoted when it holds the separator, a quote, a line end
+// or a blank at either end.
+void appendCsvField(std::string& out, std::string_view field, char separator = ',');
+
+// The separator of a table, told by its header: a tab or a semicolon when
+// the header holds more of them (outside quotes) than commas, else a comma.
+char detectSeparator(std::string_view header);
 
 }  // namespace korvane

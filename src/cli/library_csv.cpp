@@ -27,9 +27,18 @@
 namespace korvane {
 namespace {
 
-// The element columns: the union of every mineral's elements.
+// The element columns files of earlier versions wrote: the union of every
+// mineral's elements, each mineral taking its own.
 constexpr std::array<const char*, 14> elementColumns = {
     "Si", "Al", "Al vi", "Cr", "Ti", "Ni", "Fe (2)", "Fe (3)", "Mg", "Mn", "Ca", "Na", "K", "Zn"};
+
+// What a column of the file holds: an element of every mineral (a shared
+// column of an earlier export), one mineral's element (GRT_Fe2, as batch
+// names it), or nothing known.
+struct ElementColumn {
+  std::optional<MineralCode> mineral;
+  std::string element;  // as the forms label it: "Fe (2)"
+};
 
 // The longest name the point lists and the editor have room for, and the
 // longest the data file reader keeps.
@@ -42,24 +51,54 @@ constexpr std::size_t maxImportBytes = std::size_t{64} << 20;
 
 const std::string backupName = std::string(dataFileName) + ".bak";
 
-int columnOf(std::string_view element) {
-  const std::string wanted = lowered(trimmedBlanks(element));
-  for (std::size_t i = 0; i < elementColumns.size(); ++i) {
-    if (wanted == lowered(elementColumns[i]) ||
-        wanted == lowered(compactElementName(elementColumns[i]))) {
-      return static_cast<int>(i);
+// The column a header names; nullopt for a name that is no element column.
+std::optional<ElementColumn> columnOf(std::string_view name) {
+  const std::string wanted = lowered(trimmedBlanks(name));
+  for (const char* element : elementColumns) {
+    if (wanted == lowered(element) || wanted == lowered(compactElementName(element))) {
+      return ElementColumn{std::nullopt, element};
     }
   }
-  return -1;
+  for (MineralCode m : canonicalOrder) {
+    const MineralInfo& info = mineralInfo(m);
+    for (int k = 0; k < info.elementCount; ++k) {
+      const char* element = info.elements[static_cast<std::size_t>(k)];
+      if (wanted == lowered(std::string(info.code) + "_" + compactElementName(element))) {
+        return ElementColumn{m, element};
+      }
+    }
+  }
+  return std::nullopt;
 }
 
-std::string headerLine() {
+// The minerals a CSV holds: all ten, or the one asked for.
+std::vector<MineralCode> exportedMinerals(std::optional<MineralCode> only) {
+  if (only) {
+    return {*only};
+  }
+  return {canonicalOrder.begin(), canonicalOrder.end()};
+}
+
+std::string headerLine(const std::vector<MineralCode>& minerals) {
   std::string line = "mineral,slot,name";
-  for (const char* element : elementColumns) {
-    line += ',';
-    line += element;
+  for (MineralCode m : minerals) {
+    const MineralInfo& info = mineralInfo(m);
+    for (int k = 0; k < info.elementCount; ++k) {
+      line += ',';
+      line += info.code;
+      line += '_';
+      line += compactElementName(info.elements[static_cast<std::size_t>(k)]);
+    }
   }
   return line + "\n";
+}
+
+// The shortest text that reads back to the same single-precision value:
+// 0.004, not 4.000000189989805E-03.
+std::string shortestText(float value) {
+  char text[32];
+  const auto [end, ignored] = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, end);
 }
 
 // Why a name cannot go into the data file (empty when it can): it must be
@@ -140,14 +179,16 @@ class LibraryImport {
       return;
     }
     for (std::size_t i = 3; i < fields.size(); ++i) {
-      const int column = columnOf(fields[i]);
-      if (column < 0) {
+      const std::optional<ElementColumn> column = columnOf(fields[i]);
+      if (!column) {
         fault(std::string("unknown element column ") + quotedText(fields[i]));
-      } else if (std::find(columnIndex_.begin(), columnIndex_.end(), column) !=
-                 columnIndex_.end()) {
+      } else if (std::any_of(columns_.begin(), columns_.end(), [&](const auto& other) {
+                   return other && other->mineral == column->mineral &&
+                          other->element == column->element;
+                 })) {
         fault(std::string("element column ") + quotedText(fields[i]) + " appears twice");
       }
-      columnIndex_.push_back(column);
+      columns_.push_back(column);
     }
   }
 
@@ -159,9 +200,9 @@ class LibraryImport {
       fault("a row needs mineral, slot and name");
       return;
     }
-    if (fields.size() < 3 + columnIndex_.size()) {
+    if (fields.size() < 3 + columns_.size()) {
       fault(std::to_string(fields.size()) + " fields, the header has " +
-            std::to_string(3 + columnIndex_.size()));
+            std::to_string(3 + columns_.size()));
       return;
     }
     const auto mineral = mineralFromCode(trimmedBlanks(fields[0]));
@@ -180,7 +221,7 @@ class LibraryImport {
            std::to_string(point.name.size()) + " characters; the point lists show " +
            std::to_string(shownNameLength));
     }
-    if (fields.size() - 3 > columnIndex_.size()) {
+    if (fields.size() - 3 > columns_.size()) {
       fault("more fields than the header names (decimals take a point, not a comma)");
       return;
     }
@@ -233,10 +274,18 @@ class LibraryImport {
                   PointAnalysis& point) {
     const MineralInfo& info = mineralInfo(mineral);
     for (std::size_t i = 3; i < fields.size(); ++i) {
-      if (columnIndex_[i - 3] < 0) {
+      const std::optional<ElementColumn>& column = columns_[i - 3];
+      if (!column) {
         continue;  // an unknown column, already reported
       }
-      const char* element = elementColumns[static_cast<std::size_t>(columnIndex_[i - 3])];
+      if (column->mineral && *column->mineral != mineral) {
+        if (!trimmedBlanks(fields[i]).empty()) {
+          fault(std::string("a ") + info.code + " row holds " + quotedText(fields[i]) + " under " +
+                mineralInfo(*column->mineral).code + "_" + compactElementName(column->element));
+        }
+        continue;  // another mineral's column
+      }
+      const std::string& element = column->element;
       float value = 0;
       if (!parseFloat(fields[i], value)) {
         const bool comma = fields[i].find(',') != std::string::npos;
@@ -245,8 +294,7 @@ class LibraryImport {
         continue;
       }
       int k = 0;
-      while (k < info.elementCount &&
-             std::string_view(info.elements[static_cast<std::size_t>(k)]) != element) {
+      while (k < info.elementCount && info.elements[static_cast<std::size_t>(k)] != element) {
         ++k;
       }
       if (k < info.elementCount) {
@@ -269,7 +317,7 @@ class LibraryImport {
 
   TableSet tables_;
   bool headerValid_ = false;
-  std::vector<int> columnIndex_;  // file column - 3 -> element column (-1 unknown)
+  std::vector<std::optional<ElementColumn>> columns_;  // file column - 3 -> element column
   std::map<std::pair<MineralCode, int>, long> rowLines_;
   long line_ = 0;
   int faultCount_ = 0;
@@ -356,6 +404,23 @@ int replaceLibrary(bool hadLibrary, const std::string& previous) {
   return 0;
 }
 
+// All of standard input, at most maxImportBytes.
+bool readStandardInput(std::string& text, int& readError) {
+  char buffer[1 << 16];
+  for (;;) {
+    const std::size_t got = std::fread(buffer, 1, sizeof buffer, stdin);
+    text.append(buffer, got);
+    if (text.size() > maxImportBytes) {
+      readError = EFBIG;
+      return false;
+    }
+    if (got < sizeof buffer) {
+      readError = std::ferror(stdin) ? errno : 0;
+      return readError == 0;
+    }
+  }
+}
+
 }  // namespace
 
 bool loadLibrary(std::string& error) {
@@ -369,22 +434,23 @@ bool loadLibrary(std::string& error) {
   return true;
 }
 
-std::string libraryCsv() {
-  std::string out = headerLine();
-  for (MineralCode m : canonicalOrder) {
+std::string libraryCsv(std::optional<MineralCode> only) {
+  const std::vector<MineralCode> minerals = exportedMinerals(only);
+  std::string out = headerLine(minerals);
+  for (MineralCode m : minerals) {
     const MineralInfo& info = mineralInfo(m);
     for (int slot = 1; slot < slotCount; ++slot) {
       const PointAnalysis& point = readSlot(m, slot);
       out += info.code;
       out += ',' + std::to_string(slot) + ',';
       appendCsvField(out, utf8FromCp437(point.name));
-      std::array<std::string, elementColumns.size()> cells;
-      for (int k = 0; k < info.elementCount; ++k) {
-        cells[static_cast<std::size_t>(columnOf(info.elements[static_cast<std::size_t>(k)]))] =
-            dataNumberText(point.values[static_cast<std::size_t>(k)]);
-      }
-      for (const std::string& cell : cells) {
-        out += ',' + cell;
+      for (MineralCode column : minerals) {
+        for (int k = 0; k < mineralInfo(column).elementCount; ++k) {
+          out += ',';
+          if (column == m) {
+            out += shortestText(point.values[static_cast<std::size_t>(k)]);
+          }
+        }
       }
       out += '\n';
     }
@@ -425,7 +491,7 @@ bool applyLibraryCsv(const std::string& text, std::string& error, std::string& n
   return true;
 }
 
-int exportLibrary(const char* path) {
+int exportLibrary(const char* path, std::optional<MineralCode> only) {
   if (path && (sameFile(path, dataFileName) || sameFile(path, backupName))) {
     std::fprintf(stderr, "korvane export: %s is the library%s itself; give another file\n", path,
                  sameFile(path, dataFileName) ? "" : "'s backup");
@@ -436,7 +502,7 @@ int exportLibrary(const char* path) {
     std::fprintf(stderr, "korvane export: %s\n", error.c_str());
     return 1;
   }
-  const std::string text = libraryCsv();
+  const std::string text = libraryCsv(only);
   if (!path) {
     const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
     if (!written || std::fflush(stdout) != 0) {
@@ -458,7 +524,9 @@ int exportLibrary(const char* path) {
 int importLibrary(const char* path) {
   std::string text;
   int readError = 0;
-  if (!readFileBytes(path, text, readError, maxImportBytes)) {
+  const bool fromStandardInput = std::string_view(path) == "-";
+  if (fromStandardInput ? !readStandardInput(text, readError)
+                        : !readFileBytes(path, text, readError, maxImportBytes)) {
     std::fprintf(stderr, "korvane import: cannot read %s: %s; nothing imported\n", path,
                  readError == EFBIG ? "it is far larger than a library" : std::strerror(readError));
     return 1;

@@ -29,11 +29,10 @@ Columns columnsOf(const ResultPages& pages) {
     std::string key = resultKey(identity);
     const auto [found, added] = byKey.try_emplace(key, out.columns.size());
     if (added) {
-      out.columns.push_back({identity.calibration, std::string(identity.quantity),
-                             std::string(identity.condition), std::string(identity.unit),
-                             std::move(key), identity.line,
-                             static_cast<int>(identity.format.size()),
-                             pictureDecimals(identity.format)});
+      out.columns.push_back(
+          {identity.calibration, std::string(identity.quantity), std::string(identity.condition),
+           std::string(identity.unit), std::move(key), identity.line,
+           static_cast<int>(identity.format.size()), pictureDecimals(identity.format)});
     }
     out.ofLine.push_back(found->second);
   }

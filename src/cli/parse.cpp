@@ -89,4 +89,18 @@ std::optional<MineralCode> mineralFromCode(std::string_view code) {
   return std::nullopt;
 }
 
+bool parseFloat(std::string_view text, float& value, char point) {
+  if (point == '.') {
+    return parseFloat(text, value);
+  }
+  if (text.find('.') != std::string_view::npos) {
+    return false;  // a point where the table takes a comma
+  }
+  std::string withPoint(text);
+  for (char& c : withPoint) {
+    c = c == point ? '.' : c;
+  }
+  return parseFloat(withPoint, value);
+}
+
 }  // namespace korvane

@@ -21,6 +21,9 @@ std::string_view trimmedBlanks(std::string_view s);
 // double, then the nearest single. False when the text is not a finite
 // number within the single-precision range ("NaN", "inf", "1,5", "1e39").
 inline bool parseFloat(std::string_view text, float& value);
+// The same with `point` as the decimal mark (a comma in the tables of
+// spreadsheets that write 1,5).
+bool parseFloat(std::string_view text, float& value, char point);
 // The reader behind parseFloat for everything but plain decimals.
 bool parseFloatInFull(std::string_view text, float& value);
 
@@ -31,7 +34,11 @@ bool parseFloatInFull(std::string_view text, float& value);
 // the first character that cannot belong to it and returns where it
 // stopped, or nullptr when what it read is no plain decimal (a lone point
 // or sign, too many digits); `empty` tells that nothing was there at all.
-inline const char* readPlainDecimal(const char* p, const char* end, float& value, bool& empty) {
+inline const char* readPlainDecimal(const char* p,
+                                    const char* end,
+                                    float& value,
+                                    bool& empty,
+                                    char decimalMark = '.') {
   static constexpr float powers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f};
   const bool negative = p != end && *p == '-';
   p += negative ? 1 : 0;
@@ -43,7 +50,7 @@ inline const char* readPlainDecimal(const char* p, const char* end, float& value
     ++p;
   }
   long decimals = 0;
-  const bool point = p != end && *p == '.';
+  const bool point = p != end && *p == decimalMark;
   if (point) {
     const char* const firstDecimal = ++p;
     while (p != end && (digit = static_cast<unsigned>(*p - '0')) < 10) {

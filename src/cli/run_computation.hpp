@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/csv.hpp"
 #include "cli/outputs.hpp"
 #include "core/methods/method.hpp"
 #include "core/methods/method_input.hpp"
@@ -16,11 +17,20 @@ namespace korvane {
 struct ComputationFailure {
   std::string what;  // "garnet activity model", "Ellis & Green (1979)"
   int code = 0;
-  std::string message() const;  // "Ellis & Green (1979): division by zero"
+  // For a value never computed: the model whose failure left it so
+  // ("pyroxene activity model") and that model's failure.
+  std::string neededModel;
+  int neededCode = 0;
+  // "Ellis & Green (1979): division by zero"; "Wood & Banno (1973): needs
+  // the pyroxene activity model, which failed: division by zero".
+  std::string message() const;
+  // The same without what failed: "division by zero".
+  std::string reason() const;
 };
 
 struct ComputationResult {
   std::vector<std::string> values;  // one per output column; "" when not shown or not computed
+  // The models that failed and are not named by `failure`.
   std::vector<ComputationFailure> modelFailures;
   std::optional<ComputationFailure> failure;  // the calculation itself failed
 };
@@ -29,12 +39,14 @@ ComputationResult runComputation(const Calculation& c,
                                  const MethodInput& input,
                                  const std::vector<OutputColumn>& columns);
 
-// The same for a table row: the values are appended to `csv`, each followed
-// by a comma (empty cells when the calculation failed).
+// The same for a table row: the values are appended to `csv` with the
+// dialect's decimal mark, each followed by its separator (empty cells when
+// the calculation failed).
 ComputationResult runComputationRow(const Calculation& c,
                                     const MethodInput& input,
                                     const std::vector<OutputColumn>& columns,
-                                    std::string& csv);
+                                    std::string& csv,
+                                    TableDialect dialect = {});
 
 // "division by zero", "logarithm or root of a number out of range", ...
 std::string failureText(int code);

@@ -11,11 +11,12 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
-#include "cli/batch.hpp"
-#include "core/methods/method.hpp"
+#include "cli/batch/batch.hpp"
 #include "cli/csv.hpp"
+#include "core/methods/method.hpp"
 #include "store/store_test_support.hpp"
 #include "support/run_korvane.hpp"
 
@@ -137,7 +138,6 @@ TEST(BatchTable, AFaultyHeaderStopsBeforeAnyRow) {
       {"GRT_Fe2,GRT_Mg\n1,1\n", "grt-amp-t needs AMP: the header has none of AMP_Si, AMP_Al"},
       {"GRT_Fe2,GRT_Si," + amp + "\n",
        "unknown column 'GRT_Si': the GRT columns are GRT_Fe2, GRT_Mg"},
-      {"GRT_Fe2,Mg," + amp + "\n", "unknown column 'Mg'"},
       {"\"GRT_Fe2," + amp + "\n", "line 1: a quoted field is not closed"},
   };
   for (const auto& [table, message] : cases) {
@@ -155,17 +155,23 @@ TEST(BatchTable, AHeaderAloneAndColumnsTheMethodDoesNotTake) {
   EXPECT_EQ(batch.status, 0) << batch.err;
   ASSERT_EQ(batch.rows.size(), 1u);
   EXPECT_EQ(batch.rows[0].back(), "error");
-  // A table kept for several methods: other minerals and T_C are noted and skipped.
+  // A table kept for several methods: other minerals and T_C are noted and
+  // carried through, after the id, in their order.
   batch = runBatch(dir, "grt-amp-t", grtAmpHeader + ",CPX_Si,T_C\nx," + equalFeMg + ",1.9,700\n");
   ASSERT_EQ(batch.status, 0) << batch.err;
-  EXPECT_EQ(valuesOf(batch.rows[1]), equalFeMgResult);
-  EXPECT_EQ(batch.err, "korvane batch: grt-amp-t does not use CPX_Si, T_C; ignored\n");
-  // The spinel of Cpx-Ol±Spl may be left out; a missing P_kbar is noted.
+  EXPECT_EQ(batch.rows[0][1], "CPX_Si");
+  EXPECT_EQ(batch.rows[0][2], "T_C");
+  EXPECT_EQ(valuesOf(batch.rows[1]), "1.9,700," + equalFeMgResult);
+  EXPECT_EQ(batch.err,
+            "korvane batch: grt-amp-t does not read CPX_Si, T_C; carried through unchanged\n");
+  // The spinel of Cpx-Ol±Spl may be left out; a missing P_kbar is refused.
   batch = runBatch(dir, "cpx-ol-spl-t", "CPX_Si,CPX_Mg,OL_Fe2,OL_Mg\n1.9,0.9,0.2,1.8\n");
+  EXPECT_EQ(batch.status, 2) << batch.err;
+  EXPECT_NE(batch.err.find("cpx-ol-spl-t needs a P_kbar column"), std::string::npos) << batch.err;
+  batch = runBatch(dir, "cpx-ol-spl-t", "CPX_Si,CPX_Mg,OL_Fe2,OL_Mg,P_kbar\n1.9,0.9,0.2,1.8,15\n");
   EXPECT_EQ(batch.status, 0) << batch.err;
   EXPECT_EQ(batch.rows.size(), 2u);
   EXPECT_EQ(batch.err.find("needs"), std::string::npos) << batch.err;
-  EXPECT_NE(batch.err.find("no P_kbar column"), std::string::npos) << batch.err;
 }
 
 TEST(BatchTable, EveryRecordKeepsItsPlace) {
@@ -218,31 +224,35 @@ TEST(BatchTable, EveryRowIsComputedAsByAFreshProgram) {
     std::vector<std::string> fields;
     while (std::getline(in, line)) {
       EXPECT_TRUE(splitCsvLine(line, fields));
-      values += fields[2] + ",";
+      values += fields[3] + ",";
     }
     return values;
   };
   const std::string withSpinel = calcValues({"--point", "SPL=1"});
-  const std::string withoutSpinel = calcValues({"--spl", "0"});
+  const std::string withoutSpinel = calcValues({"--spl", "0,0,0,0,0,0,0,0,0"});
   ASSERT_NE(withSpinel, withoutSpinel);
 
   // The same analyses as table rows, their values given in full.
   ASSERT_EQ(runKorvane(dir, {"export", "lib.csv"}).status, 0);
   const std::string library = dir.read("lib.csv");
-  const auto slotCells = [&library](const std::string& prefix, std::vector<int> columns) {
+  std::vector<std::string> exported;
+  splitCsvLine(library.substr(0, library.find('\n')), exported);
+  // The cells of a slot under the export's columns of the mineral, in order.
+  const auto slotCells = [&](const std::string& prefix, const std::string& code) {
     const std::size_t at = library.find("\n" + prefix);
     std::vector<std::string> fields;
     splitCsvLine(library.substr(at + 1, library.find('\n', at + 1) - at - 1), fields);
     std::string cells;
-    for (int column : columns) {
-      cells += "," + fields[static_cast<std::size_t>(column)];
+    for (std::size_t i = 0; i < exported.size(); ++i) {
+      if (exported[i].rfind(code + "_", 0) == 0) {
+        cells += "," + fields[i];
+      }
     }
     return cells;
   };
-  // Export columns: mineral,slot,name,Si,Al,Al vi,Cr,Ti,Ni,Fe (2),Fe (3),Mg,Mn,Ca,Na,K,Zn.
-  const std::string cpx = slotCells("CPX,5,", {3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14});
-  const std::string ol = slotCells("OL,1,", {9, 11, 8});
-  const std::string spl = slotCells("SPL,1,", {4, 6, 7, 8, 9, 10, 11, 12, 16});
+  const std::string cpx = slotCells("CPX,5,", "CPX");
+  const std::string ol = slotCells("OL,1,", "OL");
+  const std::string spl = slotCells("SPL,1,", "SPL");
   const std::string noSpinel = ",,,,,,,,,";
   const std::string header =
       "id,CPX_Si,CPX_Al,CPX_Cr,CPX_Ti,CPX_Ni,CPX_Fe2,CPX_Fe3,CPX_Mg,CPX_Mn,CPX_Ca,CPX_Na,OL_Fe2,"
@@ -380,19 +390,21 @@ TEST(BatchTable, MessagesQuoteWhatTheTableHolds) {
   ScratchDirectory dir;
   const std::string amp =
       "AMP_Si,AMP_Al,AMP_Cr,AMP_Ti,AMP_Fe3,AMP_Fe2,AMP_Mn,AMP_Mg,AMP_Ca,AMP_Na,AMP_K";
-  const std::pair<std::string, std::string> cases[] = {
+  // A misspelt garnet column is refused; columns of no mineral of the
+  // calculation are carried through with a note.
+  const std::tuple<std::string, std::string, int> cases[] = {
       {"GRT_Fe2,GRT_\x1b[2J\x1b]0;owned\x07," + amp + "\n",
-       "unknown column 'GRT_\\x1B[2J\\x1B]0;owned\\x07': the GRT columns are"},
+       "unknown column 'GRT_\\x1B[2J\\x1B]0;owned\\x07': the GRT columns are", 2},
       {"GRT_Fe2," + std::string(60000, 'X') + "," + amp + "\n",
-       "unknown column '" + std::string(40, 'X') + "…' (the columns are"},
+       "does not read " + std::string(40, 'X') + "…; carried through", 0},
       {"GRT_Fe2,GRT_Mg,OL_\xC2\x9B"
        "31m," +
            amp + "\n",
-       "unknown column 'OL_\\xC2\\x9B31m'"},
+       "does not read OL_\\xC2\\x9B31m", 0},
   };
-  for (const auto& [header, message] : cases) {
+  for (const auto& [header, message, status] : cases) {
     const auto result = runBatch(dir, "grt-amp-t", header);
-    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.status, status);
     EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
     EXPECT_EQ(result.err.find('\x1b'), std::string::npos);
     EXPECT_LT(result.err.size(), 300u);

@@ -9,6 +9,8 @@
 
 #include "support/run_korvane.hpp"
 
+#include "cli/csv.hpp"
+
 namespace korvane {
 namespace {
 
@@ -28,17 +30,15 @@ std::vector<std::string> withArgs(std::vector<std::string> head,
 }
 
 // The value of the temperature row of a calibration in `calc --format csv`.
+// The temperature of a calibration in calc's CSV (key, calibration,
+// quantity, value, unit).
 double csvValue(const std::string& csv, const std::string& calibration) {
   std::istringstream in(csv);
+  std::vector<std::string> cells;
   for (std::string line; std::getline(in, line);) {
-    if (line.rfind(calibration + ",T,", 0) == 0) {
-      std::istringstream fields(line);
-      std::string cell;
-      std::vector<std::string> cells;
-      while (std::getline(fields, cell, ',')) {
-        cells.push_back(cell);
-      }
-      return std::stod(cells.at(2));
+    if (splitCsvLine(line, cells) && cells.size() == 5 && cells[1] == calibration &&
+        cells[2] == "T") {
+      return std::stod(cells[3]);
     }
   }
   return NAN;
@@ -293,13 +293,16 @@ TEST(CommandLine, ActivityModelsAsTableAndCsv) {
       << table.out;
   EXPECT_NE(table.out.find("    T                                700.00 °C\n"), std::string::npos);
   const auto csv = runKorvane(dir, withArgs(garnet, {"--format", "csv"}));
-  EXPECT_NE(csv.out.find("\nMolar Fractions,%mg #,23.077,\n"), std::string::npos) << csv.out;
-  // Spinel activities take 15 kbar when no pressure is given.
+  EXPECT_NE(csv.out.find("\nmolar_fractions.mg_number,Molar Fractions,%mg #,23.077,\n"),
+            std::string::npos)
+      << csv.out;
+  // Spinel activities take 15 kbar when the pressure is left to the model.
   copySampleLibrary(dir);
-  const auto spinel =
-      runKorvane(dir, {"calc", "spl-act", "--point", "SPL=1", "--T", "1000", "--format", "csv"});
+  const auto spinel = runKorvane(dir, {"calc", "spl-act", "--point", "SPL=1", "--T", "1000", "--P",
+                                       "default", "--format", "csv"});
   ASSERT_EQ(spinel.status, 0) << spinel.err;
-  EXPECT_NE(spinel.out.find("\n,P,15.00,kbar\n"), std::string::npos) << spinel.out;
+  EXPECT_NE(spinel.out.find("\nP,,P,15.00,kbar\n"), std::string::npos) << spinel.out;
+  EXPECT_EQ(spinel.err, "korvane: note: P left to the spinel model (15 kbar)\n");
   const auto amphibole = runKorvane(dir, {"calc", "amp-act", "--point", "AMP=1", "--chl", ".3"});
   ASSERT_EQ(amphibole.status, 0) << amphibole.err;
   EXPECT_EQ(amphibole.out.find(" \n"), std::string::npos) << "no trailing blanks";

@@ -42,6 +42,13 @@ class LibraryImport : public ::testing::Test {
   std::string before;
 };
 
+// A garnet row of a whole-library export: the columns of the amphibole
+// and the pyroxenes (33) empty before its six, those of the six minerals
+// after it (29) empty after.
+std::string garnetRow(const std::string& start, const std::string& values) {
+  return start + std::string(34, ',') + values + std::string(29, ',');
+}
+
 // A Windows file (byte order mark, CR LF) naming four garnet slots.
 TEST_F(LibraryImport, APartialWindowsFileMergesIntoTheLibrary) {
   const std::vector<std::string> old = exportedLines();
@@ -68,9 +75,10 @@ TEST_F(LibraryImport, APartialWindowsFileMergesIntoTheLibrary) {
       EXPECT_EQ(now[i], old[i]);
     }
   }
-  EXPECT_NE(std::find(now.begin(), now.end(), "GRT,5,Señor º,,,0,0,,,1.5,,2,0,0,,,"), now.end());
-  EXPECT_NE(std::find(now.begin(), now.end(), "GRT,6,,,,0,0,,,1,,1,0,0,,,"), now.end());
-  EXPECT_NE(std::find(now.begin(), now.end(), "GRT,7,123456789012345,,,0,0,,,1,,1,0,0,,,"),
+  EXPECT_NE(std::find(now.begin(), now.end(), garnetRow("GRT,5,Señor º", "1.5,2,0,0,0,0")),
+            now.end());
+  EXPECT_NE(std::find(now.begin(), now.end(), garnetRow("GRT,6,", "1,1,0,0,0,0")), now.end());
+  EXPECT_NE(std::find(now.begin(), now.end(), garnetRow("GRT,7,123456789012345", "1,1,0,0,0,0")),
             now.end());
   // These names survive an export and import byte for byte as well.
   const std::string merged = dir.read("korvane.cfg");
@@ -170,7 +178,11 @@ TEST(LibraryExport, WithoutALibraryOrAPlaceToWrite) {
   dir.write("in.csv", "mineral,slot,name,Mg\nOL,3,Fo90,1.5\n");
   result = runKorvane(dir, {"import", "in.csv"});
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_NE(runKorvane(dir, {"export"}).out.find("\nOL,3,Fo90,,,,,,0,0,,1.5,"), std::string::npos);
+  EXPECT_EQ(runKorvane(dir, {"export", "--mineral", "OL"})
+                .out.rfind("mineral,slot,name,OL_Fe2,OL_Mg,OL_Ni\n", 0),
+            0u);
+  EXPECT_NE(runKorvane(dir, {"export", "--mineral", "OL"}).out.find("\nOL,3,Fo90,0,1.5,0\n"),
+            std::string::npos);
   result = runKorvane(dir, {"export", "/dev/full"});
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.err.find("writing /dev/full failed"), std::string::npos) << result.err;
@@ -193,7 +205,8 @@ TEST_F(LibraryImport, WhatImportTakesExportWritesBack) {
       "GRT,1,extremes,3.4028234663852886e38,-3.4028234663852886e38,1e-45,1.17549435e-38\n");
   ASSERT_EQ(first.status, 0) << first.err;
   ASSERT_EQ(runKorvane(dir, {"export", "a.csv"}).status, 0);
-  EXPECT_NE(dir.read("a.csv").find("3.402823466385289E+38"), std::string::npos);
+  EXPECT_NE(dir.read("a.csv").find(",3.4028235e+38,-3.4028235e+38,1e-45,1.1754944e-38,"),
+            std::string::npos);
   const auto again = runKorvane(dir, {"import", "a.csv"});
   ASSERT_EQ(again.status, 0) << again.err;
   ASSERT_EQ(runKorvane(dir, {"export", "b.csv"}).status, 0);

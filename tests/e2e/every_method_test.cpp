@@ -227,8 +227,9 @@ TEST_P(EveryMethod, CalcPrintsTheNumbersOfTheScreens) {
     ASSERT_TRUE(std::getline(csv, row));
     std::vector<std::string> fields;
     ASSERT_TRUE(splitCsvLine(row, fields));
-    ASSERT_EQ(fields.size(), 4u) << row;
-    const std::string& printed = fields[2];
+    ASSERT_EQ(fields.size(), 5u) << row;
+    EXPECT_EQ(fields[0], column.key) << row;
+    const std::string& printed = fields[3];
     if (printed.empty()) {
       continue;  // not shown on the screen either
     }

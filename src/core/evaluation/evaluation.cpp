@@ -5,14 +5,15 @@ namespace korvane {
 bool guarded(Evaluation& e, const Step& step, std::source_location where) {
   e.trail.reset();
   try {
-    step.run(e);
+    if (e.markUnsetResults && step.runMarked) {
+      step.runMarked(e);
+    } else {
+      step.run(e);
+    }
     return true;
   } catch (const Failure& failure) {
     e.failed.add({step.name, e.trail.current(), failure});
     e.failedTrail = e.trail;
-    if (e.markUnsetResults && step.markUnsetResults) {
-      step.markUnsetResults(e);
-    }
     if (e.onFailure) {
       e.onFailure(failure, static_cast<int>(where.line()));
     }

@@ -7,9 +7,11 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <source_location>
+#include <tuple>
 #include <type_traits>
 
 #include "core/evaluation/trail.hpp"
@@ -57,6 +59,7 @@ struct Evaluation : Conditions,
                     WorkingState,
                     PyroxeneCopies,
                     PointNames,
+                    AmphiboleSites,
                     AmphiboleResults,
                     AmphiboleActivities,
                     GarnetResults,
@@ -96,9 +99,10 @@ struct Evaluation : Conditions,
   FailureRecord failed;
   CalibrationTrail failedTrail;
   FailureReporter onFailure = nullptr;
-  // Whether a failing model's results that it never set are marked as not
-  // computed, so that whatever reads them fails instead of computing with
-  // zeros (the command line; the screens compute with what they find).
+  // Whether the models run with their results marked (`runMarked`), so that
+  // whatever reads a result a failed model never set fails instead of
+  // computing with zeros (the command line; the screens compute with what
+  // they find).
   bool markUnsetResults = false;
 };
 
@@ -109,23 +113,71 @@ bool guarded(Evaluation& e,
              const Step& step,
              std::source_location where = std::source_location::current());
 
-// Marks the results of `Results` still at 0 as not computed (a quiet NaN,
-// which fails the checked arithmetic that reads it with `notComputed`).
+namespace detail {
+
+// The values of a results struct: all single precision, but for the
+// amphibole activities held in double.
 template <class Results>
-void markUnset(Evaluation& e) {
-  Results& results = e;
-  using Element = std::conditional_t<std::is_same_v<Results, AmphiboleActivities>, double, float>;
+using ResultElement =
+    std::conditional_t<std::is_same_v<Results, AmphiboleActivities>, double, float>;
+
+template <class Results>
+constexpr std::size_t resultCount() {
+  using Element = ResultElement<Results>;
   static_assert(std::is_trivially_copyable_v<Results>);
-  constexpr std::size_t count = sizeof(Results) / sizeof(Element);
-  static_assert(sizeof(Results) == count * sizeof(Element), "only values of one precision");
-  std::array<Element, count> values;
+  static_assert(sizeof(Results) % sizeof(Element) == 0, "only values of one precision");
+  return sizeof(Results) / sizeof(Element);
+}
+
+template <class Results>
+using ResultValues = std::array<ResultElement<Results>, resultCount<Results>()>;
+
+template <class Results>
+ResultValues<Results> valuesOf(const Results& results) {
+  ResultValues<Results> values;
   std::memcpy(values.data(), &results, sizeof results);
-  for (Element& v : values) {
-    if (v == 0) {
-      v = std::numeric_limits<Element>::quiet_NaN();
+  return values;
+}
+
+template <class Results>
+void store(Results& results, const ResultValues<Results>& values) {
+  std::memcpy(static_cast<void*>(&results), values.data(), sizeof results);
+}
+
+template <class Results>
+void markAll(Evaluation& e) {
+  ResultValues<Results> values;
+  values.fill(std::numeric_limits<ResultElement<Results>>::quiet_NaN());
+  store<Results>(e, values);
+}
+
+// What the step did not write keeps what it held before.
+template <class Results>
+void keepUnwritten(Evaluation& e, const ResultValues<Results>& before) {
+  Results& results = e;
+  ResultValues<Results> values = valuesOf(results);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (std::isnan(values[i])) {
+      values[i] = before[i];
     }
   }
-  std::memcpy(static_cast<void*>(&results), values.data(), sizeof results);
+  store(results, values);
+}
+
+}  // namespace detail
+
+// Runs a model with its results marked as not computed while it runs (a
+// quiet NaN, which fails the checked arithmetic that reads it with
+// `notComputed`): a model that completes leaves what it did not write as
+// it was; one that fails leaves what it never reached marked, so that
+// whatever reads it fails instead of computing with stale or zero values.
+template <auto run, class... Results>
+void runMarked(Evaluation& e) {
+  const std::tuple<detail::ResultValues<Results>...> before{
+      detail::valuesOf(static_cast<const Results&>(e))...};
+  (detail::markAll<Results>(e), ...);
+  run(e);
+  (detail::keepUnwritten<Results>(e, std::get<detail::ResultValues<Results>>(before)), ...);
 }
 
 inline double LineValue::operator()(const Evaluation& e) const {

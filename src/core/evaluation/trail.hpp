@@ -14,12 +14,12 @@ namespace korvane {
 struct Evaluation;
 
 // A model or calculation routine that a method runs as one step, the name
-// a failure report gives it ("garnet activity model"), and what marks the
-// results it never set when it fails (none for a calculation routine).
+// a failure report gives it ("garnet activity model"), and the same run
+// with its results marked while it runs (none for a calculation routine).
 struct Step {
   void (*run)(Evaluation& e);
   const char* name;
-  void (*markUnsetResults)(Evaluation& e) = nullptr;
+  void (*runMarked)(Evaluation& e) = nullptr;
 };
 
 // The calibrations the running step has started, in order, so that a

@@ -30,6 +30,7 @@ Outcome activityOutcome(const Evaluation& e) {
   if (e.failed.count > 0) {
     outcome.failure = e.failed.failures[static_cast<std::size_t>(e.failed.count - 1)];
     outcome.reached = e.failedTrail;
+    outcome.unsetValuesMarked = e.markUnsetResults;
   }
   return outcome;
 }
@@ -92,7 +93,7 @@ std::vector<ResultIdentity> resultIdentities(const ResultPages& pages) {
 ReachedValues::ReachedValues(const Outcome& outcome) : outcome_(outcome) {}
 
 bool ReachedValues::operator()(std::string_view calibration) const {
-  if (!outcome_.failure) {
+  if (!outcome_.failure || outcome_.unsetValuesMarked) {
     return true;
   }
   if (outcome_.nothingComputed) {

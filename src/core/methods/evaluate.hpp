@@ -30,6 +30,9 @@ struct Outcome {
   CalibrationTrail reached;
   // The steps could not start: no value was computed.
   bool nothingComputed = false;
+  // An activity model's values a failed model never set are marked (the
+  // evaluation marked them): every number left is a computed one.
+  bool unsetValuesMarked = false;
 };
 
 // Evaluates `c` on `in` in `e`, which must be freshly constructed: the steps
@@ -50,9 +53,9 @@ struct ResultIdentity {
 std::vector<ResultIdentity> resultIdentities(const ResultPages& pages);
 
 // Whether the calculation reached the value standing under `calibration`:
-// every value when it completed, else the values of the calibrations it
-// completed before it failed (and those above its first calibration once
-// that was reached).
+// every value when it completed or its unset values are marked, else the
+// values of the calibrations it completed before it failed (and those
+// above its first calibration once that was reached).
 class ReachedValues {
  public:
   explicit ReachedValues(const Outcome& outcome);

@@ -1,5 +1,6 @@
 // The mineral models as the steps of a calculation: each with the name its
-// failure is reported under and the results it marks when it fails.
+// failure is reported under and the results it writes, marked while it
+// runs on the command line.
 #pragma once
 
 #include "core/evaluation/evaluation.hpp"
@@ -7,30 +8,29 @@
 namespace korvane {
 
 inline constexpr Step garnetModel{computeGarnetActivities, "garnet activity model",
-                                  markUnset<GarnetResults>};
-inline constexpr Step plagioclaseModel{computePlagioclaseActivities, "plagioclase activity model",
-                                       markUnset<PlagioclaseResults>};
+                                  runMarked<computeGarnetActivities, GarnetResults>};
+inline constexpr Step plagioclaseModel{
+    computePlagioclaseActivities, "plagioclase activity model",
+    runMarked<computePlagioclaseActivities, PlagioclaseResults>};
 inline constexpr Step olivineModel{computeOlivineActivities, "olivine activity model",
-                                   markUnset<OlivineResults>};
+                                   runMarked<computeOlivineActivities, OlivineResults>};
 inline constexpr Step ilmeniteModel{computeIlmeniteActivities, "ilmenite activity model",
-                                    markUnset<IlmeniteResults>};
+                                    runMarked<computeIlmeniteActivities, IlmeniteResults>};
 inline constexpr Step spinelModel{computeSpinelActivities, "spinel activity model",
-                                  markUnset<SpinelResults>};
+                                  runMarked<computeSpinelActivities, SpinelResults>};
 inline constexpr Step pyroxeneModel{computePyroxeneActivities, "pyroxene activity model",
-                                    markUnset<PyroxeneResults>};
-// The allocation leaves the occupancies the activities read; the activity
-// model the activities themselves.
-inline constexpr Step amphiboleSiteAllocation{allocateAmphiboleSites, "amphibole site allocation",
-                                              markUnset<AmphiboleResults>};
-inline constexpr Step amphiboleModel{computeAmphiboleActivities, "amphibole activity model",
-                                     [](Evaluation& e) {
-                                       markUnset<AmphiboleResults>(e);
-                                       markUnset<AmphiboleActivities>(e);
-                                     }};
-inline constexpr Step muscoviteSiteCalculation{computeMuscoviteSites, "muscovite site calculation",
-                                               markUnset<MuscoviteSites>};
-inline constexpr Step epidotePistaciteCalculation{computeEpidotePistacite,
-                                                  "epidote pistacite calculation",
-                                                  markUnset<AmpEpPlChlThermobarometerResults>};
+                                    runMarked<computePyroxeneActivities, PyroxeneResults>};
+inline constexpr Step amphiboleSiteAllocation{
+    allocateAmphiboleSites, "amphibole site allocation",
+    runMarked<allocateAmphiboleSites, AmphiboleSites>};
+inline constexpr Step amphiboleModel{
+    computeAmphiboleActivities, "amphibole activity model",
+    runMarked<computeAmphiboleActivities, AmphiboleResults, AmphiboleActivities>};
+inline constexpr Step muscoviteSiteCalculation{
+    computeMuscoviteSites, "muscovite site calculation",
+    runMarked<computeMuscoviteSites, MuscoviteSites>};
+inline constexpr Step epidotePistaciteCalculation{
+    computeEpidotePistacite, "epidote pistacite calculation",
+    runMarked<computeEpidotePistacite, AmpEpPlChlThermobarometerResults>};
 
 }  // namespace korvane

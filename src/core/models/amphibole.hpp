@@ -7,7 +7,8 @@
 
 namespace korvane {
 
-struct AmphiboleResults {
+// The site allocation.
+struct AmphiboleSites {
   // T1 and M2
   Single ampSiT1, ampAlIV, ampAlVI, ampTiM2, ampCrM2, ampFe3M2, ampFe2M2, ampMgM2;
   // M1-M3
@@ -16,6 +17,10 @@ struct AmphiboleResults {
   Single ampCaM4, ampMnM4, ampFeM4, ampMgM4, ampNaM4, ampNaA, ampVacA;
   // Ratios and site fractions
   Single ampPctFe, ampPctMg, ampXMg, ampXFe, xSiT1, xAlT1, xFeM2Amp, xMgM2Amp, xNaA, xVacA;
+};
+
+// The activities and equilibrium constants.
+struct AmphiboleResults {
   // Glaucophane activity and the equilibrium constants
   Single aGln, lnKGlnTr, lnKEdTr, lnKMgHblEd;
   // Kohn & Spear site terms

@@ -1,0 +1,94 @@
+// What a batch table holds for a calculation: the columns its header names
+// (element values of the calculation's minerals, the conditions it takes,
+// an id, and columns carried through to the results unchanged), and each
+// row read into the calculation's typed input.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/conditions.hpp"
+#include "cli/csv.hpp"
+#include "core/methods/method.hpp"
+#include "core/methods/method_input.hpp"
+
+namespace korvane {
+
+// One input column of a batch table.
+struct BatchColumn {
+  // `carried`: a column the calculation does not read (a comment, a sample
+  // name, another mineral's element), written to the results unchanged;
+  // `ignored`: a blank name.
+  enum Kind { ignored, carried, id, elementValue, temperature, pressure, chl } kind = ignored;
+  std::size_t mineral = 0;  // index into the calculation's minerals
+  int element = 0;
+  std::string name;  // as the header gives it
+  std::string key;   // what it stands for, to find a column given twice
+};
+
+struct BatchHeader {
+  std::vector<BatchColumn> columns;
+  // The conditions given once for every row, and what they leave to the
+  // models.
+  std::array<bool, 3> fixed{};
+  MethodInput fixedValues;
+  std::string fixedNotes;
+  std::size_t idColumn = npos;       // npos when there is none
+  std::vector<std::size_t> carried;  // the carried columns, in input order
+  std::size_t cellsNeeded = 0;       // up to the last column that is read
+  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+};
+
+// Maps the header's names to columns; false with a message for a column
+// given twice, an unknown element of one of the calculation's minerals (a
+// misspelling), or a mineral or condition the calculation needs that
+// neither the header nor `fixed` (the conditions given for every row, the
+// text in Condition order, empty when not given) holds.
+bool mapBatchHeader(const Calculation& c,
+                    const std::vector<std::string>& names,
+                    const std::array<std::string, 3>& fixed,
+                    BatchHeader& header,
+                    std::string& error);
+
+// "GRT_Fe2", and "GRT_Fe2, GRT_Mg, GRT_Mn, GRT_Ca, GRT_AlVI, GRT_Cr".
+std::string elementColumnName(const MineralInfo& info, int element);
+std::string elementColumnList(const MineralInfo& info);
+
+// One row of the table read for the calculation.
+struct BatchRow {
+  MethodInput input;
+  std::string_view id;
+  std::vector<std::string_view> carried;  // one per carried column
+  std::string error;                      // why the row cannot be computed
+  std::string notes;                      // a condition left to the models' default
+};
+
+class BatchRowReader {
+ public:
+  BatchRowReader(const Calculation& c, const BatchHeader& header, TableDialect dialect);
+
+  // The common row read in one pass: no quotes, as many fields as the
+  // header, every value a plain decimal. False when the row needs the
+  // general reading (`row` may then be half filled).
+  bool readPlain(std::string_view line, BatchRow& row) const;
+  // The id and carried cells of a row split into its cells, however many.
+  void readKept(const std::vector<std::string_view>& cells, BatchRow& row) const;
+  // Any row, split into its cells; words the errors.
+  void read(const std::vector<std::string_view>& cells, long lineNumber, BatchRow& row) const;
+  // A row whose cells could not be split (an unclosed quote): the id and
+  // carried cells are left empty.
+  void clear(BatchRow& row) const;
+
+ private:
+  void store(const BatchColumn& col, float value, BatchRow& row) const;
+  bool checkConditions(BatchRow& row, long lineNumber) const;
+
+  const Calculation& c_;
+  const BatchHeader& header_;
+  TableDialect dialect_;
+};
+
+}  // namespace korvane

@@ -1,0 +1,145 @@
+#include "cli/batch/batch_output.hpp"
+
+#include <algorithm>
+
+namespace korvane {
+
+std::string rowMessage(const ComputationResult& result, const std::string& notes) {
+  std::string message;
+  if (result.failure) {
+    message = result.failure->message();
+    for (const ComputationFailure& model : result.modelFailures) {
+      message += "; after " + model.message();
+    }
+  } else if (!result.modelFailures.empty()) {
+    message = "warning: " + result.modelFailures.front().message();
+  }
+  if (!notes.empty()) {
+    message += (message.empty() ? "note: " : "; note: ") + notes;
+  }
+  return message;
+}
+
+BatchWriter::BatchWriter(BatchFormat format,
+                         TableDialect dialect,
+                         const BatchHeader& header,
+                         const std::vector<OutputColumn>& columns)
+    : format_(format), dialect_(dialect), header_(header), columns_(columns) {}
+
+void BatchWriter::begin(std::string& out) const {
+  if (format_ == BatchFormat::json) {
+    out += "[";
+    return;
+  }
+  if (format_ == BatchFormat::ndjson) {
+    return;
+  }
+  const char separator = dialect_.separator;
+  if (header_.idColumn != BatchHeader::npos) {
+    out += "id";
+    out += separator;
+  }
+  for (std::size_t i : header_.carried) {
+    appendCsvField(out, header_.columns[i].name, separator);
+    out += separator;
+  }
+  for (const OutputColumn& column : columns_) {
+    appendCsvField(out, columnTitle(column), separator);
+    out += separator;
+  }
+  out += "error\n";
+}
+
+void BatchWriter::end(std::string& out) const {
+  if (format_ == BatchFormat::json) {
+    out += firstRow_ ? "]\n" : "\n]\n";
+  }
+}
+
+void BatchWriter::csvStart(const BatchRow& row, std::string& out) const {
+  const char separator = dialect_.separator;
+  if (header_.idColumn != BatchHeader::npos) {
+    appendCsvField(out, row.id, separator);
+    out += separator;
+  }
+  for (std::string_view cell : row.carried) {
+    appendCsvField(out, cell, separator);
+    out += separator;
+  }
+}
+
+void BatchWriter::jsonRow(const BatchRow& row,
+                          long lineNumber,
+                          const ComputationResult* result,
+                          const std::string& error,
+                          std::string& out) {
+  if (format_ == BatchFormat::json) {
+    out += firstRow_ ? "\n" : ",\n";
+  }
+  firstRow_ = false;
+  out += "{\"line\": " + std::to_string(lineNumber);
+  if (header_.idColumn != BatchHeader::npos) {
+    out += ", \"id\": " + jsonString(row.id);
+  }
+  if (!header_.carried.empty()) {
+    out += ", \"carried\": {";
+    for (std::size_t k = 0; k < header_.carried.size(); ++k) {
+      out += (k ? ", " : "") + jsonString(header_.columns[header_.carried[k]].name) + ": " +
+             jsonString(row.carried[k]);
+    }
+    out += "}";
+  }
+  out += ", \"results\": {";
+  for (std::size_t i = 0; i < columns_.size(); ++i) {
+    out += (i ? ", " : "") + jsonString(columns_[i].key) + ": " +
+           (result ? jsonNumber(result->values[i]) : std::string("null"));
+  }
+  out += "}, \"error\": ";
+  out += result && result->failure ? jsonString(result->failure->message())
+         : result                  ? std::string("null")
+                                   : jsonString(error);
+  out += ", \"warnings\": [";
+  bool first = true;
+  if (result) {
+    for (const ComputationFailure& model : result->modelFailures) {
+      out += (first ? "" : ", ") + jsonString(model.message());
+      first = false;
+    }
+  }
+  if (!row.notes.empty()) {
+    out += (first ? "" : ", ") + jsonString("note: " + row.notes);
+  }
+  out += "]}";
+  if (format_ == BatchFormat::ndjson) {
+    out += '\n';
+  }
+}
+
+void BatchWriter::row(const Calculation& c,
+                      const BatchRow& row,
+                      long lineNumber,
+                      std::string& out,
+                      ComputationResult& result) {
+  if (format_ != BatchFormat::csv) {
+    result = runComputation(c, row.input, columns_);
+    jsonRow(row, lineNumber, &result, "", out);
+    return;
+  }
+  csvStart(row, out);
+  result = runComputationRow(c, row.input, columns_, out, dialect_);
+  appendCsvField(out, rowMessage(result, row.notes), dialect_.separator);
+  out += '\n';
+}
+
+void BatchWriter::failedRow(const BatchRow& row, long lineNumber, std::string& out) {
+  if (format_ != BatchFormat::csv) {
+    jsonRow(row, lineNumber, nullptr, row.error, out);
+    return;
+  }
+  csvStart(row, out);
+  out.append(columns_.size(), dialect_.separator);
+  appendCsvField(out, row.error, dialect_.separator);
+  out += '\n';
+}
+
+}  // namespace korvane

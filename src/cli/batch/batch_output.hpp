@@ -1,0 +1,56 @@
+// The results of a batch as CSV (in the input table's dialect), as one
+// JSON array, or as one JSON object a line.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/batch/batch_input.hpp"
+#include "cli/outputs.hpp"
+#include "cli/run_computation.hpp"
+
+namespace korvane {
+
+enum class BatchFormat { csv, json, ndjson };
+
+class BatchWriter {
+ public:
+  BatchWriter(BatchFormat format,
+              TableDialect dialect,
+              const BatchHeader& header,
+              const std::vector<OutputColumn>& columns);
+
+  // What comes before the first row and after the last.
+  void begin(std::string& out) const;
+  void end(std::string& out) const;
+
+  // The id and carried cells of a row, then (CSV) its values computed in
+  // place, or (JSON) its computed values; then its error column.
+  void row(const Calculation& c,
+           const BatchRow& row,
+           long lineNumber,
+           std::string& out,
+           ComputationResult& result);
+  // A row that could not be computed: its id, carried cells and error.
+  void failedRow(const BatchRow& row, long lineNumber, std::string& out);
+
+ private:
+  void csvStart(const BatchRow& row, std::string& out) const;
+  void jsonRow(const BatchRow& row,
+               long lineNumber,
+               const ComputationResult* result,
+               const std::string& error,
+               std::string& out);
+
+  BatchFormat format_;
+  TableDialect dialect_;
+  const BatchHeader& header_;
+  const std::vector<OutputColumn>& columns_;
+  bool firstRow_ = true;
+};
+
+// The error column of a row: what stopped it, or its warnings and notes.
+std::string rowMessage(const ComputationResult& result, const std::string& notes);
+
+}  // namespace korvane

@@ -1,0 +1,393 @@
+// `korvane calc`: one calculation from library points or values given
+// inline, printed as a table, CSV or JSON.
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/commands/command_support.hpp"
+#include "cli/commands/commands.hpp"
+#include "cli/conditions.hpp"
+#include "cli/csv.hpp"
+#include "cli/library_csv.hpp"
+#include "cli/outputs.hpp"
+#include "cli/parse.hpp"
+#include "cli/run_computation.hpp"
+#include "platform/cp437.hpp"
+#include "store/tables.hpp"
+
+namespace korvane {
+namespace {
+
+struct CalcOptions {
+  std::map<MineralCode, MineralAnalysis> minerals;
+  MethodInput input;
+  std::vector<Condition> given;
+  std::string notes;
+  std::string format = "table";
+};
+
+// A library fault (no korvane.cfg) is no usage error: it exits with 1.
+struct CalcFault {
+  int status = 2;
+  std::string message;
+};
+
+// "Si, Al, Cr, Ti, Ni, Fe2, Fe3, Mg, Mn, Ca, Na": the fields of a
+// mineral's block, in order.
+std::string fieldNames(MineralCode mineral, int count) {
+  const MineralInfo& info = mineralInfo(mineral);
+  std::string names;
+  for (int k = 0; k < count; ++k) {
+    names += (k ? ", " : "") + compactElementName(info.elements[static_cast<std::size_t>(k)]);
+  }
+  return names;
+}
+
+// Exactly the values the calculation's form holds of the mineral: a short
+// list is a mistake, not zeros.
+bool parseValues(std::string_view list,
+                 const MineralBlock& block,
+                 MineralAnalysis& out,
+                 std::string& error) {
+  std::vector<std::string_view> items;
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    const std::size_t comma = std::min(list.find(',', start), list.size());
+    items.push_back(list.substr(start, comma - start));
+    start = comma + 1;
+  }
+  if (static_cast<int>(items.size()) != block.fieldCount) {
+    error = "takes " + std::to_string(block.fieldCount) +
+            " values, in this order: " + fieldNames(block.mineral, block.fieldCount) + " (given " +
+            std::to_string(items.size()) + ")";
+    return false;
+  }
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    float value = 0;
+    if (!parseFloat(items[k], value)) {
+      error = quotedText(items[k]) + " is not a number";
+      return false;
+    }
+    out.values[k] = Single::stored(value);
+  }
+  out.name = cp437("(given values)");
+  return true;
+}
+
+bool parsePoint(std::string_view pointText,
+                CalcOptions& options,
+                bool& libraryLoaded,
+                CalcFault& fault) {
+  const std::size_t eq = pointText.find('=');
+  const auto mineral = mineralFromCode(pointText.substr(0, eq));
+  int slot = 0;
+  const char* const end = pointText.data() + pointText.size();
+  if (eq == std::string_view::npos || !mineral ||
+      std::from_chars(pointText.data() + eq + 1, end, slot).ptr != end ||
+      eq + 1 == pointText.size() || slot < 1 || slot > 20) {
+    fault.message = "--point wants CODE=SLOT with a slot from 1 to 20, e.g. GRT=3, not " +
+                    quotedText(pointText);
+    return false;
+  }
+  if (!libraryLoaded && !loadLibrary(fault.message)) {
+    fault.status = 1;
+    return false;
+  }
+  libraryLoaded = true;
+  const PointAnalysis& point = readSlot(*mineral, slot);
+  MineralAnalysis in;
+  for (std::size_t k = 0; k < point.values.size(); ++k) {
+    in.values[k] = Single::stored(point.values[k]);
+  }
+  in.name = point.name;
+  options.minerals[*mineral] = in;
+  return true;
+}
+
+const MineralBlock* blockOf(const Calculation& c, MineralCode mineral) {
+  const auto found =
+      std::find_if(c.minerals.begin(), c.minerals.end(),
+                   [mineral](const MineralBlock& b) { return b.mineral == mineral; });
+  return found == c.minerals.end() ? nullptr : &*found;
+}
+
+// False, with the message, for a mineral the calculation does not take.
+bool takesMineral(const Calculation& c, MineralCode mineral, CalcFault& fault) {
+  if (blockOf(c, mineral)) {
+    return true;
+  }
+  fault.message =
+      std::string(c.name) + " takes " + mineralList(c) + ", not " + mineralInfo(mineral).code;
+  return false;
+}
+
+Condition conditionOfOption(std::string_view arg) {
+  return arg == "--T"   ? Condition::temperature
+         : arg == "--P" ? Condition::pressure
+                        : Condition::chl;
+}
+
+Single& conditionValue(MethodInput& input, Condition condition) {
+  return condition == Condition::temperature ? input.temperature
+         : condition == Condition::pressure  ? input.pressure
+                                             : input.chl;
+}
+
+bool parseCondition(const Calculation& c,
+                    const std::string& arg,
+                    const std::string& value,
+                    CalcOptions& options,
+                    std::string& error) {
+  const Condition condition = conditionOfOption(arg);
+  const auto taken = conditionsOf(c);
+  if (std::find(taken.begin(), taken.end(), condition) == taken.end()) {
+    error = std::string(c.name) + " does not ask for " + arg.substr(2);
+    return false;
+  }
+  const ConditionRead read =
+      readCondition(condition, value, '.', conditionValue(options.input, condition));
+  if (read == ConditionRead::modelDefault) {
+    options.notes += (options.notes.empty() ? "" : "; ") + defaultNote(c, condition);
+  } else if (read != ConditionRead::number) {
+    error = conditionError(condition, arg, value, read);
+    return false;
+  }
+  options.given.push_back(condition);
+  return true;
+}
+
+bool parseOption(const Calculation& c,
+                 const std::string& arg,
+                 const std::string& value,
+                 CalcOptions& options,
+                 bool& libraryLoaded,
+                 CalcFault& fault) {
+  if (arg == "--point") {
+    const auto mineral = mineralFromCode(value.substr(0, value.find('=')));
+    return (!mineral || takesMineral(c, *mineral, fault)) &&
+           parsePoint(value, options, libraryLoaded, fault);
+  }
+  if (arg == "--format") {
+    if (value != "table" && value != "csv" && value != "json") {
+      fault.message = "--format is table, csv or json, not " + quotedText(value);
+      return false;
+    }
+    options.format = value;
+    return true;
+  }
+  if (arg == "--T" || arg == "--P" || arg == "--chl") {
+    return parseCondition(c, arg, value, options, fault.message);
+  }
+  const auto mineral = mineralFromCode(arg.substr(2));
+  if (!takesMineral(c, *mineral, fault)) {
+    return false;
+  }
+  MineralAnalysis in;
+  if (!parseValues(value, *blockOf(c, *mineral), in, fault.message)) {
+    fault.message = arg + " " + fault.message;
+    return false;
+  }
+  options.minerals[*mineral] = in;
+  return true;
+}
+
+bool knownOption(std::string_view arg) {
+  return arg == "--point" || arg == "--format" || arg == "--T" || arg == "--P" || arg == "--chl" ||
+         (arg.size() > 2 && arg.substr(0, 2) == "--" && mineralFromCode(arg.substr(2)));
+}
+
+// Every mineral and every condition the calculation takes is given.
+bool checkComplete(const Calculation& c, CalcOptions& options, CalcFault& fault) {
+  for (std::size_t m = 0; m < c.minerals.size(); ++m) {
+    const MineralCode mineral = c.minerals[m].mineral;
+    const auto found = options.minerals.find(mineral);
+    if (found == options.minerals.end()) {
+      fault.message = std::string(c.name) + " needs " + mineralInfo(mineral).code +
+                      ": give --point " + mineralInfo(mineral).code + "=SLOT or --" +
+                      lowered(mineralInfo(mineral).code) + " " +
+                      fieldNames(mineral, c.minerals[m].fieldCount);
+      return false;
+    }
+    options.input.analyses[m] = found->second;
+    options.input.analyses[m].mineral = mineral;
+  }
+  for (Condition condition : conditionsOf(c)) {
+    if (std::find(options.given.begin(), options.given.end(), condition) == options.given.end()) {
+      const ConditionInfo& info = conditionInfo(condition);
+      fault.message = std::string(c.name) + " needs " + info.option + " (" +
+                      (*info.unit ? info.unit : "the chlorite activity") + "), or " + info.option +
+                      " default to leave it to the models";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool parseCalcOptions(const Calculation& c,
+                      int argc,
+                      char** argv,
+                      CalcOptions& options,
+                      CalcFault& fault) {
+  bool libraryLoaded = false;
+  for (int i = 3; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (!knownOption(arg)) {
+      fault.message = unexpectedText(arg);
+      return false;
+    }
+    if (i + 1 >= argc) {
+      fault.message = "option " + arg + " needs a value";
+      return false;
+    }
+    if (!parseOption(c, arg, argv[++i], options, libraryLoaded, fault)) {
+      return false;
+    }
+  }
+  return checkComplete(c, options, fault);
+}
+
+// "T at 16 kbar": the quantity with the condition its page names.
+std::string quantityText(const OutputColumn& column) {
+  return column.condition.empty() ? column.quantity : column.quantity + " at " + column.condition;
+}
+
+std::vector<std::string> warningsOf(const ComputationResult& result, const CalcOptions& options) {
+  std::vector<std::string> warnings;
+  for (const ComputationFailure& model : result.modelFailures) {
+    warnings.push_back(model.message());
+  }
+  if (!options.notes.empty()) {
+    warnings.push_back("note: " + options.notes);
+  }
+  return warnings;
+}
+
+std::string calcCsv(const std::vector<OutputColumn>& columns, const ComputationResult& result) {
+  std::string out = "key,calibration,quantity,value,unit\n";
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    appendCsvField(out, columns[i].key);
+    out += ',';
+    appendCsvField(out, columns[i].calibration);
+    out += ',';
+    appendCsvField(out, quantityText(columns[i]));
+    out += ',';
+    out += result.values[i];
+    out += ',';
+    appendCsvField(out, columns[i].unit);
+    out += '\n';
+  }
+  return out;
+}
+
+std::string calcJson(const Calculation& c,
+                     const CalcOptions& options,
+                     const std::vector<OutputColumn>& columns,
+                     const ComputationResult& result) {
+  std::string out = "{\"method\": " + jsonString(c.name) + ", \"title\": " + jsonString(c.title) +
+                    ", \"points\": {";
+  for (std::size_t m = 0; m < c.minerals.size(); ++m) {
+    out += (m ? ", " : "") + jsonString(mineralInfo(c.minerals[m].mineral).code) + ": " +
+           jsonString(utf8FromCp437(options.input.analyses[m].name));
+  }
+  out += "}, \"results\": [";
+  bool first = true;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (result.values[i].empty()) {
+      continue;
+    }
+    out += std::string(first ? "" : ", ") + "{\"key\": " + jsonString(columns[i].key) +
+           ", \"calibration\": " + jsonString(columns[i].calibration) +
+           ", \"quantity\": " + jsonString(columns[i].quantity) + ", \"condition\": " +
+           (columns[i].condition.empty() ? std::string("null") : jsonString(columns[i].condition)) +
+           ", \"value\": " + jsonNumber(result.values[i]) +
+           ", \"unit\": " + jsonString(columns[i].unit) + "}";
+    first = false;
+  }
+  out += "], \"warnings\": [";
+  const auto warnings = warningsOf(result, options);
+  for (std::size_t w = 0; w < warnings.size(); ++w) {
+    out += (w ? ", " : "") + jsonString(warnings[w]);
+  }
+  out +=
+      "], \"error\": " + (result.failure ? jsonString(result.failure->message()) : "null") + "}\n";
+  return out;
+}
+
+void printTable(const Calculation& c,
+                const CalcOptions& options,
+                const std::vector<OutputColumn>& columns,
+                const ComputationResult& result) {
+  std::printf("%s\n", c.title);
+  for (std::size_t m = 0; m < c.minerals.size(); ++m) {
+    std::printf("  %s point: %s\n", mineralInfo(c.minerals[m].mineral).name,
+                utf8FromCp437(options.input.analyses[m].name).c_str());
+  }
+  std::string heading = "\x01";
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (result.values[i].empty()) {
+      continue;
+    }
+    if (columns[i].calibration != heading) {
+      heading = columns[i].calibration;
+      std::printf("%s\n", heading.empty() ? "" : heading.c_str());
+    }
+    const std::string quantity = quantityText(columns[i]);
+    std::printf("    %s%s %14s%s%s\n", quantity.c_str(), padding(quantity, 24).c_str(),
+                result.values[i].c_str(), columns[i].unit.empty() ? "" : " ",
+                columns[i].unit.c_str());
+  }
+}
+
+void printCalcResult(const Calculation& c,
+                     const CalcOptions& options,
+                     const std::vector<OutputColumn>& columns,
+                     const ComputationResult& result) {
+  if (options.format == "csv") {
+    std::fputs(calcCsv(columns, result).c_str(), stdout);
+  } else if (options.format == "json") {
+    std::fputs(calcJson(c, options, columns, result).c_str(), stdout);
+  } else {
+    printTable(c, options, columns, result);
+  }
+  for (const ComputationFailure& model : result.modelFailures) {
+    std::fprintf(stderr, "korvane: warning: %s; the calculation went on with the values at hand\n",
+                 model.message().c_str());
+  }
+  if (!options.notes.empty()) {
+    std::fprintf(stderr, "korvane: note: %s\n", options.notes.c_str());
+  }
+  if (result.failure) {
+    std::fprintf(stderr, "korvane: %s failed: %s\n", result.failure->what.c_str(),
+                 result.failure->reason().c_str());
+  }
+}
+
+}  // namespace
+
+int runCalcCommand(int argc, char** argv) {
+  if (argc < 3) {
+    return usageError("calc", "which calculation? give its name, e.g. grt-cpx-t");
+  }
+  const Calculation* c = namedCalculation("calc", argv[2]);
+  if (!c) {
+    return 2;
+  }
+  CalcOptions options;
+  CalcFault fault;
+  if (!parseCalcOptions(*c, argc, argv, options, fault)) {
+    if (fault.status == 2) {
+      return usageError("calc", fault.message);
+    }
+    std::fprintf(stderr, "korvane calc: %s\n", fault.message.c_str());
+    return fault.status;
+  }
+  const auto columns = outputColumns(c->pages());
+  const ComputationResult result = runComputation(*c, options.input, columns);
+  printCalcResult(*c, options, columns, result);
+  return result.failure ? 1 : 0;
+}
+
+}  // namespace korvane

@@ -1,0 +1,82 @@
+#include "cli/commands/command_support.hpp"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace korvane {
+
+int usageError(const std::string& command, const std::string& message) {
+  std::fprintf(stderr, "korvane %s: %s (see 'korvane %s --help')\n", command.c_str(),
+               message.c_str(), command.c_str());
+  return 2;
+}
+
+bool looksLikeOption(std::string_view argument) {
+  return argument.size() > 1 && argument.front() == '-';
+}
+
+std::string unexpectedText(std::string_view argument) {
+  std::string text = looksLikeOption(argument) ? "unknown option " : "unexpected argument ";
+  text += argument;
+  return text;
+}
+
+int unexpectedArgument(const std::string& command, std::string_view argument) {
+  return usageError(command, unexpectedText(argument));
+}
+
+bool isHelp(std::string_view argument) {
+  return argument == "--help" || argument == "-h";
+}
+
+std::string padding(std::string_view utf8, std::size_t width) {
+  const auto shown = static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+  return std::string(shown < width ? width - shown : 0, ' ');
+}
+
+std::string mineralList(const Calculation& c) {
+  std::string list;
+  for (const MineralBlock& block : c.minerals) {
+    if (!list.empty()) {
+      list += ' ';
+    }
+    list += mineralInfo(block.mineral).code;
+  }
+  return list;
+}
+
+const Calculation* namedCalculation(const char* command, const char* name) {
+  const Calculation* c = findCalculation(name);
+  if (!c) {
+    std::fprintf(stderr, "korvane %s: no calculation named '%s' (see 'korvane methods')\n", command,
+                 name);
+  }
+  return c;
+}
+
+std::FILE* openInput(const char* path) {
+  if (std::string_view(path) == "-") {
+    return stdin;
+  }
+  std::FILE* in = std::fopen(path, "rb");
+  struct stat info {};
+  if (in && ::fstat(::fileno(in), &info) == 0 && S_ISDIR(info.st_mode)) {
+    std::fclose(in);
+    errno = EISDIR;
+    return nullptr;
+  }
+  return in;
+}
+
+void closeInput(std::FILE* file) {
+  if (file && file != stdin) {
+    std::fclose(file);
+  }
+}
+
+}  // namespace korvane

@@ -1,0 +1,40 @@
+// What every command of the command line shares: its usage messages, the
+// look of an option, and the calculation a name gives.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "core/methods/method.hpp"
+
+namespace korvane {
+
+// A usage error: one line on standard error, exit status 2.
+int usageError(const std::string& command, const std::string& message);
+
+// "-x" and "--x" are options; a lone "-" is an argument (standard input or
+// output).
+bool looksLikeOption(std::string_view argument);
+
+// "unknown option --x" or "unexpected argument x".
+std::string unexpectedText(std::string_view argument);
+int unexpectedArgument(const std::string& command, std::string_view argument);
+
+bool isHelp(std::string_view argument);
+
+// Blanks that pad UTF-8 text to `width` characters on the screen.
+std::string padding(std::string_view utf8, std::size_t width);
+
+// "GRT CPX": the minerals of a calculation in order.
+std::string mineralList(const Calculation& c);
+
+// The calculation of that name, or null after a message naming `command`.
+const Calculation* namedCalculation(const char* command, const char* name);
+
+// A file to read, standard input for "-"; null with errno set when it
+// cannot be opened or is a directory.
+std::FILE* openInput(const char* path);
+void closeInput(std::FILE* file);
+
+}  // namespace korvane

@@ -1,0 +1,19 @@
+// The commands of the command line, each in a unit of its own: its help
+// text and what runs it (argv[1] is the command's name).
+#pragma once
+
+namespace korvane {
+
+extern const char* const methodsHelp;
+extern const char* const calcHelp;
+extern const char* const batchHelp;
+extern const char* const exportHelp;
+extern const char* const importHelp;
+
+int runMethodsCommand(int argc, char** argv);
+int runCalcCommand(int argc, char** argv);
+int runBatchCommand(int argc, char** argv);
+int runExportCommand(int argc, char** argv);
+int runImportCommand(int argc, char** argv);
+
+}  // namespace korvane

@@ -1,0 +1,77 @@
+// `korvane methods`: the calculations, and for one of them its inputs and
+// outputs.
+#include <cstdio>
+#include <string>
+
+#include "cli/batch/batch_input.hpp"
+#include "cli/commands/command_support.hpp"
+#include "cli/commands/commands.hpp"
+#include "cli/conditions.hpp"
+#include "cli/outputs.hpp"
+#include "cli/parse.hpp"
+
+namespace korvane {
+namespace {
+
+std::string conditionsAsked(const Calculation& c) {
+  std::string asks;
+  for (Condition condition : conditionsOf(c)) {
+    asks += (asks.empty() ? "" : ", ") + std::string(conditionInfo(condition).name);
+  }
+  return asks.empty() ? "-" : asks;
+}
+
+void listCalculations() {
+  std::printf("%-22s %-38s %-20s %s\n", "name", "form", "minerals", "asks for");
+  for (const Calculation& c : calculations()) {
+    std::printf("%-22s %s%s %-20s %s\n", c.name, c.title, padding(c.title, 38).c_str(),
+                mineralList(c).c_str(), conditionsAsked(c).c_str());
+  }
+}
+
+void describeInputs(const Calculation& c) {
+  std::printf("Inputs, in order:\n");
+  for (const MineralBlock& block : c.minerals) {
+    const MineralInfo& info = mineralInfo(block.mineral);
+    std::printf("  %s, %d values (--%s v1,...,v%d):", info.name, block.fieldCount,
+                lowered(info.code).c_str(), block.fieldCount);
+    for (int k = 0; k < block.fieldCount; ++k) {
+      std::printf(" %s", elementColumnName(info, k).c_str());
+    }
+    std::printf("\n");
+  }
+  for (Condition condition : conditionsOf(c)) {
+    const ConditionInfo& info = conditionInfo(condition);
+    std::printf("  %s%s%s%s (%s, column %s): required, or default\n", info.name,
+                *info.unit ? " in " : "", info.unit, "", info.option, info.column);
+  }
+}
+
+void describeOutputs(const Calculation& c) {
+  std::printf("Outputs (CSV column = JSON key):\n");
+  for (const OutputColumn& column : outputColumns(c.pages())) {
+    std::printf("  %s = %s\n", columnTitle(column).c_str(), column.key.c_str());
+  }
+}
+
+}  // namespace
+
+int runMethodsCommand(int argc, char** argv) {
+  if (argc > 3) {
+    return unexpectedArgument("methods", argv[3]);
+  }
+  if (argc == 2) {
+    listCalculations();
+    return 0;
+  }
+  const Calculation* c = namedCalculation("methods", argv[2]);
+  if (!c) {
+    return 2;
+  }
+  std::printf("%s  %s\n", c->name, c->title);
+  describeInputs(*c);
+  describeOutputs(*c);
+  return 0;
+}
+
+}  // namespace korvane

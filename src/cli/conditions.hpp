@@ -1,0 +1,52 @@
+// The conditions a calculation takes (temperature, pressure, chlorite
+// activity) as the command line reads them: required where the calculation
+// takes them, a number within its range, or "default" to leave it to the
+// models (0, which the pyroxene model reads as 600 °C and 5 kbar).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/methods/method.hpp"
+#include "core/numbers/real.hpp"
+
+namespace korvane {
+
+enum class Condition { temperature, pressure, chl };
+
+struct ConditionInfo {
+  const char* name;    // "T"
+  const char* option;  // "--T"
+  const char* column;  // "T_C"
+  const char* unit;    // "°C"
+  double low, high;    // the range taken
+};
+
+const ConditionInfo& conditionInfo(Condition condition);
+
+// The conditions `c` takes, in the order its form asks for them.
+std::vector<Condition> conditionsOf(const Calculation& c);
+
+enum class ConditionRead { number, modelDefault, empty, notANumber, outOfRange };
+
+// Reads a condition's text with `decimalMark` as the decimal mark.
+ConditionRead readCondition(Condition condition,
+                            std::string_view text,
+                            char decimalMark,
+                            Single& value);
+// Whether a number read elsewhere lies within the condition's range.
+bool withinRange(Condition condition, float value);
+
+// "P -5 is outside 0–100 kbar", "T_C is empty: give a temperature in °C,
+// or default", naming the condition as `asNamed` ("--T", "T_C").
+std::string conditionError(Condition condition,
+                           std::string_view asNamed,
+                           std::string_view text,
+                           ConditionRead read);
+
+// What "default" leaves the calculation with: "T left to the models (the
+// pyroxene model takes 600 °C)".
+std::string defaultNote(const Calculation& c, Condition condition);
+
+}  // namespace korvane
