@@ -174,7 +174,7 @@ TEST(SaveUnderAFileSizeLimit, FailsLikeAFullDiskAndKeepsTheLibrary) {
   testing::copySampleLibrary(dir);
   const std::string before = dir.read("korvane.cfg");
   const testing::RunResult result = testing::runKorvane(
-      dir, {"--keys", "{Enter}x{Up}{Enter}yY{Snap}k{Enter}yn"}, {"ulimit -f 4", ""});
+      dir, {"--keys", "{Enter}x{Up}{Enter}yY{Snap}k{Enter}yn"}, {"ulimit -f 4", "", ""});
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_NE(result.out.find("code of error=  61 "), std::string::npos) << result.out;

@@ -308,8 +308,8 @@ TEST(BatchTable, ARunThatDoesNotCompleteLeavesThePreviousResults) {
   EXPECT_EQ(batch.status, 2);
   EXPECT_EQ(dir.read("out.csv"), "the previous results\n");
   dir.write("in.csv", equalFeMgTable(100));
-  const auto limited =
-      runKorvane(dir, {"batch", "grt-amp-t", "in.csv", "--output", "out.csv"}, {"ulimit -f 2", ""});
+  const auto limited = runKorvane(dir, {"batch", "grt-amp-t", "in.csv", "--output", "out.csv"},
+                                  {"ulimit -f 2", "", ""});
   EXPECT_EQ(limited.signal, 0);
   EXPECT_EQ(limited.status, 1);
   EXPECT_NE(limited.err.find("File too large"), std::string::npos) << limited.err;
@@ -373,7 +373,7 @@ TEST(BatchTable, AHugeCellIsRefusedWithinAMemoryLimit) {
 #if defined(__SANITIZE_ADDRESS__)
   const testing::Launch launch;
 #else
-  const testing::Launch launch{"ulimit -v 200000", ""};
+  const testing::Launch launch{"ulimit -v 200000", "", ""};
 #endif
   const auto result = runKorvane(dir, {"batch", "grt-amp-t", "in.csv"}, launch);
   EXPECT_EQ(result.signal, 0);

@@ -375,7 +375,7 @@ TEST(CommandLine, OutputThatCannotBeWrittenIsAFailure) {
       {"--keys", "{Enter}x{Snap}"},
   };
   for (const auto& args : cases) {
-    const auto result = runKorvane(dir, args, {"", "/dev/full"});
+    const auto result = runKorvane(dir, args, {"", "/dev/full", ""});
     EXPECT_EQ(result.status, 1) << args[0] << " " << result.err;
     EXPECT_NE(result.err.find("korvane: writing to standard output failed"), std::string::npos)
         << args[0] << " " << result.err;
@@ -392,7 +392,7 @@ TEST(CommandLine, RunningOutOfMemoryIsReported) {
   ScratchDirectory dir;
   dir.write("big.csv", "mineral,slot,name\n");
   ASSERT_EQ(::truncate((dir / "big.csv").c_str(), off_t{60} << 20), 0);
-  const auto result = runKorvane(dir, {"import", "big.csv"}, {"ulimit -v 40000", ""});
+  const auto result = runKorvane(dir, {"import", "big.csv"}, {"ulimit -v 40000", "", ""});
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "korvane: out of memory; the run was stopped\n");

@@ -245,7 +245,7 @@ TEST_F(LibraryImport, ExportNeverWritesOverTheLibraryOrItsBackup) {
 // import halfway, no partial file stays, korvane.cfg is as it was.
 TEST_F(LibraryImport, AFileSizeLimitFailsTheImportCleanly) {
   dir.write("in.csv", "mineral,slot,name,Mg\nGRT,2,new,1\n");
-  const auto result = runKorvane(dir, {"import", "in.csv"}, {"ulimit -f 4", ""});
+  const auto result = runKorvane(dir, {"import", "in.csv"}, {"ulimit -f 4", "", ""});
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.err.find("File too large; nothing imported, korvane.cfg is unchanged"),

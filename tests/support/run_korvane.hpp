@@ -47,11 +47,13 @@ inline std::string shellQuoted(const std::string& s) {
 }
 
 // How the shell starts the program: commands before it (such as
-// "ulimit -f 4") and where its standard output goes (such as /dev/full;
-// empty: back to the test).
+// "ulimit -f 4"), where its standard output goes (such as /dev/full;
+// empty: back to the test) and where its standard input comes from (a file
+// of the directory; empty: /dev/null).
 struct Launch {
   std::string before;
   std::string stdoutTo;
+  std::string stdinFrom;
 };
 
 // Runs `korvane ARGS` in `dir`.
@@ -64,7 +66,8 @@ inline RunResult runKorvane(const ScratchDirectory& dir,
   for (const std::string& arg : args) {
     command += " " + shellQuoted(arg);
   }
-  command += " 2>" + shellQuoted(errFile.string()) + " </dev/null";
+  command += " 2>" + shellQuoted(errFile.string()) + " <" +
+             (launch.stdinFrom.empty() ? std::string("/dev/null") : shellQuoted(launch.stdinFrom));
   if (!launch.stdoutTo.empty()) {
     command += " >" + shellQuoted(launch.stdoutTo);
   }

@@ -72,6 +72,7 @@ struct Evaluation : Conditions,
                     AmpEpPlChlThermobarometerResults,
                     AmpPlThermometerResults,
                     CpxOlSplThermometerResults,
+                    CpxOlSplThermometerParts,
                     CpxOpxThermometerResults,
                     CpxPlQtzBarometerResults,
                     GrtAmpPlQtzBarometerResults,
@@ -90,6 +91,7 @@ struct Evaluation : Conditions,
                     JdInCpxBarometerResults,
                     OlSplThermometerResults,
                     OpxOlSplThermometerResults,
+                    OpxOlSplThermometerParts,
                     OpxThermometerResults,
                     PhengiteBarometerResults {
   // The calibrations the running (or last) step started.
@@ -121,6 +123,8 @@ template <class Results>
 using ResultElement =
     std::conditional_t<std::is_same_v<Results, AmphiboleActivities>, double, float>;
 
+// A results struct holds nothing but its values: a flag or a count among
+// them would be overwritten by the marks.
 template <class Results>
 constexpr std::size_t resultCount() {
   using Element = ResultElement<Results>;

@@ -38,13 +38,15 @@ Outcome activityOutcome(const Evaluation& e) {
 Outcome calculationOutcome(const Calculation& c, Evaluation& e) {
   Outcome outcome;
   const Step& routine = *c.calculation;
+  const bool marked = e.markUnsetResults && routine.runMarked;
   e.trail.reset();
   try {
-    routine.run(e);
+    (marked ? routine.runMarked : routine.run)(e);
   } catch (const Failure& failure) {
     const char* where = e.trail.current();
-    outcome.failure = StepFailure{*where ? where : routine.name, where, failure};
+    outcome.failure = StepFailure{routine.name, where, failure};
     outcome.reached = e.trail;
+    outcome.unsetValuesMarked = marked;
   }
   return outcome;
 }

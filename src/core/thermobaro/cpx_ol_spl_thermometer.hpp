@@ -12,10 +12,13 @@ namespace korvane {
 struct CpxOlSplThermometerResults {
   // Powell & Powell (1974)
   Single lnKdCpxOl, tPP74;
-  // Whether this run had a spinel with Al (the Herzberg & Chapman rows)
-  bool cpxOlSpinelPart = false;
   // Herzberg & Chapman (1976) at 12 and 16 kbar; 0 without the spinel part
   Single lnKHC76, tHC76At12, tHC76At16;
+};
+
+struct CpxOlSplThermometerParts {
+  // Whether this run had a spinel with Al (the Herzberg & Chapman rows)
+  bool cpxOlSpinelPart = false;
 };
 
 // The exchange temperature, and the spinel part when spinelSupplied and splAl > 0.

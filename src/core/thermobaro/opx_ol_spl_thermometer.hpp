@@ -13,10 +13,13 @@ namespace korvane {
 struct OpxOlSplThermometerResults {
   // Ni partitioning; all 0 without Ni in either mineral
   Single lnKdNiOpxOl, tBV78, tPov88Av, tPov88Min, tPov88Max;
-  // Whether this run had a spinel with Al (the spinel rows)
-  bool opxOlSpinelPart = false;
   // Spinel calibrations; all 0 without the spinel part
   Single lnKFu76, tFu76, lnKGN84, tGN84, lnKWES91, tWES91;
+};
+
+struct OpxOlSplThermometerParts {
+  // Whether this run had a spinel with Al (the spinel rows)
+  bool opxOlSpinelPart = false;
 };
 
 // The Ni temperatures, and the spinel part when spinelSupplied and splAl > 0.

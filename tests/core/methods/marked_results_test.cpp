@@ -62,7 +62,17 @@ TEST(MarkedResults, ChangeNothingWhereEveryModelCompletes) {
       ++compared;
       EXPECT_EQ(marked.modelFailures, 0) << c.name;
       EXPECT_EQ(marked.outcome.failure.has_value(), plain.outcome.failure.has_value()) << c.name;
-      EXPECT_EQ(marked.values, plain.values) << c.name << " input " << i;
+      if (!plain.outcome.failure) {
+        EXPECT_EQ(marked.values, plain.values) << c.name << " input " << i;
+        continue;
+      }
+      // A calculation that fails part-way keeps, besides the calibrations it
+      // completed, what it computed of the failing one.
+      for (std::size_t v = 0; v < plain.values.size(); ++v) {
+        if (plain.values[v]) {
+          EXPECT_EQ(marked.values[v], plain.values[v]) << c.name << " input " << i;
+        }
+      }
     }
     EXPECT_GT(compared, 40) << c.name;
   }
