@@ -157,6 +157,10 @@ TEST(SpreadsheetTables, ConditionsAreRequiredAndChecked) {
   const auto both = runKorvane(dir, {"batch", "jd-cpx-p", "cells.csv", "--T", "600"});
   EXPECT_EQ(both.status, 2);
   EXPECT_NE(both.err.find("the table has a T_C column and --T is given"), std::string::npos);
+  const auto untaken = runKorvane(dir, {"batch", "jd-cpx-p", "none.csv", "--T", "600", "--P", "9"});
+  EXPECT_EQ(untaken.status, 2);
+  EXPECT_NE(untaken.err.find("korvane batch: --P: jd-cpx-p does not ask for P"), std::string::npos)
+      << untaken.err;
 }
 
 TEST(SpreadsheetTables, CalcTakesConditionsAndValuesInFull) {
@@ -225,20 +229,24 @@ TEST(SpreadsheetTables, NoTemperatureFromAModelThatFailed) {
             "zero");
 }
 
-// From the library to a table of activities: an export is a table batch
-// reads.
+// From the library to a table of activities, as the user guide shows it:
+// an export is a table batch reads, each row still saying which point it is.
 TEST(SpreadsheetTables, AnExportedLibraryFeedsBatch) {
   ScratchDirectory dir;
   testing::copySampleLibrary(dir);
   ASSERT_EQ(runKorvane(dir, {"export", "--mineral", "GRT", "garnets.csv"}).status, 0);
-  const auto result = runKorvane(dir, {"batch", "grt-act", "garnets.csv", "--T", "700"});
+  const auto result = runKorvane(dir, {"batch", "grt-act", "garnets.csv", "--T", "800"});
   ASSERT_EQ(result.status, 0) << result.err;
   const auto rows = records(result.out);
   ASSERT_EQ(rows.size(), 21u);
-  EXPECT_EQ(rows[0][0], "mineral");
-  EXPECT_EQ(rows[0][1], "slot");
-  EXPECT_EQ(rows[0][2], "name");
-  EXPECT_EQ(rows[1][0], "GRT");
+  EXPECT_EQ(std::vector<std::string>(rows[0].begin(), rows[0].begin() + 5),
+            (std::vector<std::string>{"mineral", "slot", "name", "T [°C]",
+                                      "Molar Fractions: XAlm"}));
+  // GR21 Grt core: Fe2 1.582, Mg 1.018, Mn 0.046, Ca 0.354, three cations;
+  // XAlm = 1.582/3 = 0.527, XPrp = 1.018/3 = 0.339.
+  EXPECT_EQ(std::vector<std::string>(rows[1].begin(), rows[1].begin() + 6),
+            (std::vector<std::string>{"GRT", "1", "GR21 Grt core", "800.00", "0.527", "0.339"}));
+  EXPECT_EQ(rows[1].back(), "");
 }
 
 TEST(SpreadsheetTables, MethodsListsInputsAndOutputs) {

@@ -94,16 +94,16 @@ class ProgramOnATerminal {
       if (Clock::now() > deadline) {
         return false;
       }
-      pollfd output{master_, POLLIN, 0};
-      if (::poll(&output, 1, 10) > 0 && (output.revents & POLLIN) != 0) {
-        char buffer[4096];
-        const ssize_t got = ::read(master_, buffer, sizeof buffer);
-        if (got > 0) {
-          drawn_.append(buffer, static_cast<std::size_t>(got));
-        }
-      }
+      readSome(10);
     }
     return true;
+  }
+
+  // Reads what the program drew before it ended and the terminal still
+  // holds: the child can die before the last of its output is read.
+  void drainTheRest() {
+    while (readSome(100)) {
+    }
   }
 
   // Sends `signal` and waits for the program to end; its wait status.
@@ -114,12 +114,27 @@ class ProgramOnATerminal {
       ended_ = ended_ || ::waitpid(child_, &status, WNOHANG) == child_;
       return ended_;
     });
+    drainTheRest();
     return status;
   }
 
   const std::string& drawn() const { return drawn_; }
 
  private:
+  // Whether output came within `milliseconds`.
+  bool readSome(int milliseconds) {
+    pollfd output{master_, POLLIN, 0};
+    if (::poll(&output, 1, milliseconds) > 0 && (output.revents & POLLIN) != 0) {
+      char buffer[4096];
+      const ssize_t got = ::read(master_, buffer, sizeof buffer);
+      if (got > 0) {
+        drawn_.append(buffer, static_cast<std::size_t>(got));
+        return true;
+      }
+    }
+    return false;
+  }
+
   int master_ = -1;
   int slave_ = -1;
   termios before_{};

@@ -1,5 +1,6 @@
 // `korvane batch`: the arguments, the files, and the results file replaced
 // only when the run completes.
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -47,6 +48,21 @@ const std::string* conditionOption(std::string_view arg, BatchOptions& options) 
     }
   }
   return nullptr;
+}
+
+// A condition given for every row that the calculation does not take.
+int refuseUntakenConditions(const Calculation& c, const BatchOptions& options) {
+  const auto taken = conditionsOf(c);
+  for (std::size_t k = 0; k < options.conditions.size(); ++k) {
+    const auto condition = static_cast<Condition>(k);
+    if (!options.conditions[k].empty() &&
+        std::find(taken.begin(), taken.end(), condition) == taken.end()) {
+      const ConditionInfo& info = conditionInfo(condition);
+      return usageError("batch", std::string(info.option) + ": " + c.name + " does not ask for " +
+                                     info.name);
+    }
+  }
+  return 0;
 }
 
 int parseBatchArguments(int argc, char** argv, BatchArguments& args) {
@@ -97,6 +113,9 @@ int runBatchCommand(int argc, char** argv) {
   }
   BatchArguments args;
   if (const int status = parseBatchArguments(argc, argv, args)) {
+    return status;
+  }
+  if (const int status = refuseUntakenConditions(*c, args.options)) {
     return status;
   }
   std::FILE* in = openInput(args.input);

@@ -29,7 +29,7 @@ const char* const calcHelp =
 
 const char* const batchHelp =
     "usage: korvane batch METHOD INPUT.csv [--output FILE.csv] [--format csv|json|ndjson]\n"
-    "                     [--decimal-point]\n"
+    "                     [--decimal-point] [--T C] [--P KBAR] [--chl A]\n"
     "Computes every row of INPUT.csv ('-': standard input). The header names the\n"
     "columns: CODE_Element as on the forms (GRT_Fe2, GRT_Mg, GRT_Mn, GRT_Ca, CPX_Si,\n"
     "..., SPL_Zn, MS_AlVI), T_C, P_kbar and Chl where the method takes them (then\n"
@@ -49,9 +49,11 @@ const char* const batchHelp =
     "--format json: one array of row objects; ndjson: one object a line. Each holds\n"
     "the line, the id, the carried columns, every value under its key, the error\n"
     "and the warnings.\n"
-    "Example, from the library to a table of temperatures:\n"
+    "--T, --P, --chl: the condition for every row, in place of its column.\n"
+    "Example, from the library to a table of garnet activities at 800 °C (the\n"
+    "mineral, slot and name columns of the export come through to the results):\n"
     "  korvane export --mineral GRT garnets.csv\n"
-    "  korvane batch grt-act garnets.csv --output activities.csv   (after adding T_C)\n";
+    "  korvane batch grt-act garnets.csv --T 800 --output activities.csv\n";
 
 const char* const exportHelp =
     "usage: korvane export [--mineral CODE] [FILE.csv]\n"
