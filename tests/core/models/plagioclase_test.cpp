@@ -70,8 +70,9 @@ TEST_F(PlagioclaseModel, WithoutTemperatureOnlyFractionsOrvilleAndPariaAreComput
                       &PlagioclaseResults::aAbKD75, &PlagioclaseResults::aAnKD75});
 }
 
-// Each pure end member has activity 1 in the models that describe it
-// (Orville's and Hodges & Royden's anorthite aside, which are not 1).
+// Each pure end member has activity 1 in every model that describes it,
+// except Orville's and Hodges & Royden's anorthite, whose calibrations give
+// 1.276 and exp(610.34/T - 0.3837).
 TEST_F(PlagioclaseModel, EndMemberActivities) {
   setPlagioclase(0, 1, 0, 700);
   computePlagioclaseActivities(e);
