@@ -328,8 +328,9 @@ void computeKohnSpearSiteTerms(Evaluation& e) {
   e.ksM2FeDen = e.xVacA * sq(e.xFeM2Amp);
   const Real mgShare = e.ampMg / (e.ampMg + e.ampFe2);
   const Real feShare = e.ampFe2 / (e.ampMg + e.ampFe2);
-  // Kohn & Spear (1990) tetrahedral mixing of one Al and three Si over the
-  // four T1 positions: 256/27 = 4^4/3^3 makes the end member's activity 1.
+  // Kohn & Spear (1990): their tschermakite, Ca2Mg4Al(AlSi7)O22(OH)2, mixes
+  // one Al and three Si over the four T1 positions; 256/27 = 4^4/3^3 makes
+  // its activity 1.
   e.ks90MgNum = e.xAlT1 * Real(256.0 / 27.0) * cube(e.xSiT1) * mgShare;
   e.ks90FeNum = e.xAlT1 * Real(256.0 / 27.0) * cube(e.xSiT1) * feShare;
   e.ks90MgDen = sq(mgShare) * pow4(e.xSiT1);

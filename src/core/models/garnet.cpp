@@ -96,10 +96,10 @@ void newtonPerkins1982(Evaluation& e) {
 
 // Ganguly & Saxena (1984) quaternary model with the Ca terms of Moecher et
 // al. (1988). Each binary term is the asymmetric Margules form of its pair,
-// so the composition coefficients of a pair appear with opposite signs in
-// its two end members (6094 for Ca-Mg, 7866 for Ca-Fe) and the Fe-Ca
-// ternary coefficient is half of 7866; 4640 is the ternary constant the
-// pyrope and almandine coefficients share.
+// so a pair's composition coefficient appears with opposite signs in its two
+// end members (6094 for Ca-Mg, 7866 for Ca-Fe), the Fe-Ca term of pyrope
+// carries half of 7866, and 4640 is the one ternary constant of the
+// almandine-pyrope-grossular terms.
 void gangulySaxenaMoecher(Evaluation& e) {
   e.trail.step(moecherLabel);
   e.gasR = gasConstant;
