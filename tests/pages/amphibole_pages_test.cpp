@@ -52,8 +52,8 @@ TEST_F(AmphiboleScreens, SecondPageShowsActivitiesTimesAThousand) {
   EXPECT_EQ(screen.text(13, 45, 27), "a MgHbl   x[10]3 =    0.438");
   EXPECT_EQ(screen.text(14, 5, 27), "a Prg     x[10]3 =    0.089");
   EXPECT_EQ(screen.text(14, 45, 27), "a Fe-Prg  x[10]3 =   39.312");
-  EXPECT_EQ(screen.text(15, 5, 27), "a Ts      x[10]3 =  776.367");
-  EXPECT_EQ(screen.text(15, 45, 27), "a Fe-Ts   x[10]3 =  258.789");
+  EXPECT_EQ(screen.text(15, 5, 27), "a Ts      x[10]3 =  750.000");
+  EXPECT_EQ(screen.text(15, 45, 27), "a Fe-Ts   x[10]3 =  250.000");
   EXPECT_EQ(screen.text(16, 5, 27), "a Fe-Act  x[10]3 =    6.886");
   // (0.6 / 2) / (0.5 / 2)
   EXPECT_EQ(screen.text(18, 5, 18), "X Gln   =    1.200");

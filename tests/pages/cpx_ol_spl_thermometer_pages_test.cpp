@@ -27,7 +27,7 @@ TEST_F(CpxOlSplThermometer, PageWithSpinel) {
   EXPECT_EQ(screen.text(8, 10, 28), "P (kbar)          =    15.00");
   EXPECT_EQ(screen.text(10, 7, 30), "Powell & Powell (1974)  Cpx-Ol");
   EXPECT_EQ(screen.text(11, 10, 29), "Ln Kd             =    -0.178");
-  EXPECT_EQ(screen.text(12, 10, 30), "T (ºC)            =    1014.29");
+  EXPECT_EQ(screen.text(12, 10, 30), "T (ºC)            =    1092.82");
   EXPECT_EQ(screen.text(14, 7, 37), "Herzberg & Chapman (1976)  Cpx-Ol-Spl");
   EXPECT_EQ(screen.text(15, 10, 29), "Ln Kd             =    -1.081");
   EXPECT_EQ(screen.text(16, 10, 30), "T (ºC) at 12 kbar =    1387.99");
@@ -39,7 +39,7 @@ TEST_F(CpxOlSplThermometer, PageWithoutSpinelLeavesItsRowsBlank) {
   e.spinelSupplied = false;
   testing::showCalculation(e, evaluateCpxOlSplThermometer, cpxOlSplThermometerPages);
   EXPECT_EQ(screen.text(7, 5, 44), "Cpx Pt: CPX-L1  Ol Pt: OL-L1  Spl Pt: SPL-L1");
-  EXPECT_EQ(screen.text(12, 10, 30), "T (ºC)            =    1014.29");
+  EXPECT_EQ(screen.text(12, 10, 30), "T (ºC)            =    1092.82");
   testing::expectBlankRows(screen, 14, 17);
 }
 

@@ -23,8 +23,8 @@ TEST_F(CpxPlQtzBarometer, PageShowsEllis1980) {
   EXPECT_EQ(screen.text(8, 28, 23), "CPX-PL-QTZ GEOBAROMETER");
   EXPECT_EQ(screen.text(11, 5, 49), "Clinopyroxene Pt: GR-CPX3  Plagioclase Pt: GR-PL1");
   EXPECT_EQ(screen.text(13, 7, 12), "Ellis (1980)");
-  EXPECT_EQ(screen.text(14, 10, 20), "Ln Kd    =    -1.536");
-  EXPECT_EQ(screen.text(15, 10, 19), "P (kbar) =    15.88");
+  EXPECT_EQ(screen.text(14, 10, 20), "Ln Kd    =    -2.189");
+  EXPECT_EQ(screen.text(15, 10, 19), "P (kbar) =    11.89");
 }
 
 }  // namespace

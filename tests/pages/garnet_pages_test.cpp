@@ -40,7 +40,7 @@ TEST_F(GarnetModel, FirstPageMatchesItsGoldenScreen) {
   EXPECT_EQ(screen.text(5, 5, 17), "Garnet Pt: GRT-C3");
   EXPECT_EQ(screen.text(6, 7, 26), "Temperature (ºC) :  700.00");
   EXPECT_EQ(screen.text(10, 55, 16), "%mg # =   23.077");
-  EXPECT_EQ(screen.text(16, 30, 16), "τ Prp =    1.040");
+  EXPECT_EQ(screen.text(16, 30, 16), "τ Prp =    1.076");
   EXPECT_EQ(screen.text(22, 55, 16), "a Alm =    0.280");
   testing::expectGoldenScreen(screen, "models/garnet_page1.txt");
 }
@@ -52,11 +52,11 @@ TEST_F(GarnetModel, SecondPageFollowsAfterTwoCharacters) {
   testing::showPagesUntilKeysRunOut(e, computeGarnetActivities, garnetActivityPages);
   EXPECT_EQ(screen.text(2, 28, 23), "GARNET ACTIVITIES (& 2)");
   EXPECT_EQ(screen.text(4, 5, 17), "Garnet Pt: GRT-C3");
-  EXPECT_EQ(screen.text(10, 5, 41), "a Prp =    0.200         a Grs =    0.100");
+  EXPECT_EQ(screen.text(10, 5, 41), "a Prp =    0.215         a Grs =    0.118");
   EXPECT_EQ(screen.text(14, 7, 64),
             "Ganguly & Saxena's model (1984), modif. Perkins & Chipera (1985)");
-  // exp(lnGamPrpGSMo) = exp(0.158227)
-  EXPECT_EQ(screen.text(19, 55, 16), "τ Prp =    1.171");
+  // exp(lnGamPrpGSMo) = exp(0.160960)
+  EXPECT_EQ(screen.text(19, 55, 16), "τ Prp =    1.175");
 }
 
 TEST_F(GarnetModel, ModelDrawsNoScreen) {

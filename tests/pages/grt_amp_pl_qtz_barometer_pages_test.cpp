@@ -31,8 +31,8 @@ TEST_F(GrtAmpPlQtzBarometer, PageShowsSixPressuresInKbar) {
   EXPECT_EQ(screen.text(12, 10, 19), "P (kbar) =     9.57");
   EXPECT_EQ(screen.text(15, 10, 19), "P (kbar) =    16.91");
   EXPECT_EQ(screen.text(18, 7, 19), "Kohn & Spear (1990)");
-  EXPECT_EQ(screen.text(21, 10, 20), "Ln Kd-Fe =    -0.970");
-  EXPECT_EQ(screen.text(22, 10, 19), "P (kbar) =     6.69");
+  EXPECT_EQ(screen.text(21, 10, 20), "Ln Kd-Fe =    -1.074");
+  EXPECT_EQ(screen.text(22, 10, 19), "P (kbar) =     6.62");
 }
 
 TEST_F(GrtAmpPlQtzBarometer, FailureDrawsNoPage) {

@@ -24,7 +24,7 @@ TEST_F(GrtOlPlQtzBarometer, PageLayout) {
   EXPECT_EQ(screen.text(11, 5, 40), "Grt Pt: GRT-12  Ol Pt: OL-1  Pl Pt: PL-5");
   EXPECT_EQ(screen.text(12, 10, 17), "T (ºC) =   800.00");
   EXPECT_EQ(screen.text(14, 7, 20), "Bohlen et al. (1983)");
-  EXPECT_EQ(screen.text(15, 10, 18), "Ln Kd  =     5.693");
+  EXPECT_EQ(screen.text(15, 10, 18), "Ln Kd  =     4.772");
   EXPECT_EQ(screen.text(16, 7, 55), "cf. also graphical solution by Green & Hibberson (1970)");
   EXPECT_EQ(screen.text(18, 1, 1), "└");
 }

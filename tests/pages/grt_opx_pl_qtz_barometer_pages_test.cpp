@@ -24,14 +24,14 @@ TEST_F(GrtOpxPlQtzBarometer, PageLayout) {
   EXPECT_EQ(screen.text(4, 5, 42), "Garnet Pt: GRT-12  Orthopyroxene Pt: OPX-3");
   EXPECT_EQ(screen.text(5, 5, 20), "Plagioclase Pt: PL-5");
   EXPECT_EQ(screen.text(6, 10, 23), "T (ºC)       =   800.00");
-  EXPECT_EQ(screen.text(8, 10, 24), "Ln Kd        =    -2.462");
-  EXPECT_EQ(screen.text(9, 10, 23), "P (kbar)     =     8.71");
+  EXPECT_EQ(screen.text(8, 10, 24), "Ln Kd        =    -2.780");
+  EXPECT_EQ(screen.text(9, 10, 23), "P (kbar)     =     7.52");
   EXPECT_EQ(screen.text(13, 10, 24), "Ln Kd -Mg    =     7.539");
   EXPECT_EQ(screen.text(13, 40, 23), "P ±0.05 kbar =     7.52");
   EXPECT_EQ(screen.text(14, 40, 23), "P ±0.05 kbar =     9.24");
-  EXPECT_EQ(screen.text(18, 10, 24), "Ln Kd        =    -2.462");
-  EXPECT_EQ(screen.text(19, 10, 23), "P (kbar)     =    21.37");
-  EXPECT_EQ(screen.text(22, 10, 23), "P ±1.55 kbar =     8.98");
+  EXPECT_EQ(screen.text(18, 10, 24), "Ln Kd        =    -2.780");
+  EXPECT_EQ(screen.text(19, 10, 23), "P (kbar)     =     6.92");
+  EXPECT_EQ(screen.text(22, 10, 23), "P ±1.55 kbar =    10.15");
   EXPECT_EQ(screen.text(23, 1, 1), "└");
 }
 

@@ -27,7 +27,7 @@ TEST_F(GrtRtIlmPlQtzBarometer, PageShowsBohlenLiotta1986) {
   EXPECT_EQ(screen.text(11, 5, 34), "Garnet Pt: G-21  Ilmenite Pt: IL-4");
   EXPECT_EQ(screen.text(12, 5, 20), "Plagioclase Pt: PL-9");
   EXPECT_EQ(screen.text(14, 7, 22), "Bohlen & Liotta (1986)");
-  EXPECT_EQ(screen.text(15, 10, 17), "Ln Kd =     2.608");
+  EXPECT_EQ(screen.text(15, 10, 17), "Ln Kd =     4.948");
 }
 
 }  // namespace

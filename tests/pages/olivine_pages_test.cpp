@@ -38,7 +38,7 @@ TEST_F(OlivineModel, PageMatchesItsGoldenScreen) {
   EXPECT_EQ(screen.text(3, 31, 18), "OLIVINE ACTIVITIES");
   EXPECT_EQ(screen.text(5, 5, 17), "Olivine Pt: OL-04");
   EXPECT_EQ(screen.text(6, 7, 27), "Temperature (ºC) :   900.00");
-  EXPECT_EQ(screen.text(16, 5, 44), "a Fo     =    1.612      τ Fo     =    1.411");
+  EXPECT_EQ(screen.text(16, 5, 44), "a Fo     =    0.817      τ Fo     =    1.004");
   EXPECT_EQ(screen.text(20, 30, 19), "τ Fa     =    1.105");
   testing::expectGoldenScreen(screen, "models/olivine_page1.txt");
 }

@@ -69,7 +69,7 @@ TEST_F(PlagioclaseModel, ModelsWithoutAnorthiteActivityStayBlank) {
     testing::showPagesUntilKeysRunOut(e, computePlagioclaseActivities, plagioclaseActivityPages);
     EXPECT_EQ(screen.text(13, 7, 22), "Orville's model (1972)");
     EXPECT_EQ(screen.text(14, 5, 15), "a An =    0.000");
-    EXPECT_EQ(screen.text(19, 5, 40), "a Ab =    0.250          τ Ab =    1.000");
+    EXPECT_EQ(screen.text(19, 5, 40), "a Ab =    1.000          τ Ab =    1.000");
     for (int r : {15, 16, 17, 18, 20, 21}) {
       EXPECT_EQ(screen.row(r), emptyFrameRow) << "page 1 row " << r;
     }

@@ -86,16 +86,16 @@ inline void setGranuliteGarnet(Evaluation& e) {
   e.xPrp = 0.29703;
   e.xSps = 0.0264026;
   e.xGrs = 0.0990099;
-  e.aPrpNP82 = 0.297045;
-  e.aGrsNP82 = 0.0990302;
-  e.lnAGrsP79 = -6.78643;
-  e.lnAAlmP79 = -1.57782;
+  e.aPrpNP82 = 0.313166;
+  e.aGrsNP82 = 0.121555;
+  e.lnAGrsP79 = -6.30506;
+  e.lnAAlmP79 = -1.35806;
   e.lnAAlmSE83 = -1.87051;
   e.lnAPrpSE83 = -3.29045;
   e.lnAGrsGSPC = -7.33449;
   e.lnAPrpGSPC = -2.57521;
   e.lnAAlmGSPC = -1.3618;
-  e.lnAGrsGSMo = -6.77309;
+  e.lnAGrsGSMo = -6.77216;
   e.lnAAlmGSMo = -1.56916;
   e.grtPointName = "GRT-12";
 }
@@ -125,7 +125,7 @@ inline void setGranuliteOrthopyroxene(Evaluation& e) {
 // 800 °C worked out from the plagioclase model formulas (six digits; aAnO72
 // is 1.276·0.45).
 inline void setGranulitePlagioclase(Evaluation& e) {
-  e.aAnN80 = 0.288151;
+  e.aAnN80 = 0.540497;
   e.aAnO72 = 0.5742;
   e.aAnN83 = 0.540771;
   e.aAnKD75 = 0.236531;
@@ -144,11 +144,11 @@ inline void setEclogiteGarnet(Evaluation& e) {
   e.xSps = 0.01;
   e.xGrs = 0.256667;
   e.grtMgNumber = 45.4545;
-  e.aPrpNP82 = 0.333382;
-  e.aGrsNP82 = 0.256721;
+  e.aPrpNP82 = 0.385673;
+  e.aGrsNP82 = 0.317127;
   e.lnAAlmGSMo = -2.70989;
-  e.lnAPrpGSMo = -3.13897;
-  e.lnAGrsGSMo = -3.88717;
+  e.lnAPrpGSMo = -3.04490;
+  e.lnAGrsGSMo = -3.88671;
   e.grtPointName = "GRT-7";
 }
 

@@ -16,7 +16,7 @@ inline void setGranuliteClinopyroxenePlagioclase(Evaluation& e) {
   e.tempK = Real(1073.15);
   e.aCaTs = Real(0.062462);
   e.xCaM2 = Real(0.892308);
-  e.aAnN80 = Real(0.290326);
+  e.aAnN80 = Real(0.557782);
   e.xAn = Real(0.45);
   e.xAb = Real(0.54);
   e.cpxPointName = "GR-CPX3";

@@ -13,7 +13,7 @@ namespace korvane::testing {
 inline void setEclogiteAssemblage(Evaluation& e) {
   setEclogiteGarnet(e);
   setEclogiteOmphacite(e);
-  e.aAnN80 = 0.128516;
+  e.aAnN80 = 0.308249;
   e.aAnKD75 = 0.0976562;
   e.tempC = 750;
   e.tempK = 1023.15;

@@ -11,10 +11,10 @@ namespace korvane::testing {
 // modified by Moecher et al. 1988), ilmenite with xFeIlm 0.92 and
 // plagioclase Na 0.62, Ca 0.36, K 0.02 (Newton et al. 1980), all at 750 °C.
 inline void setGarnetIlmenitePlagioclase(Evaluation& e) {
-  e.lnAGrsGSMo = Real(-6.303387);
+  e.lnAGrsGSMo = Real(-6.302576);
   e.lnAAlmGSMo = Real(-1.474705);
   e.aIlm = Real(0.716393);
-  e.aAnN80 = Real(0.212672);
+  e.aAnN80 = Real(0.464187);
   e.grtPointName = "G-21";
   e.ilmPointName = "IL-4";
   e.plPointName = "PL-9";

@@ -4,6 +4,8 @@
 // Kohn & Spear (1989, 1990).
 #include "core/models/amphibole.hpp"
 
+#include <algorithm>
+
 #include "core/evaluation/evaluation.hpp"
 
 namespace korvane {
@@ -37,11 +39,12 @@ const char* calibrationLabel(const char* heading) {
   return heading;
 }
 
-// T1 takes the Si beyond the four of T2 and is filled up with Al; M2 takes
-// the rest of the Al with Ti, Cr and Fe3+.
+// T1 takes the Si beyond the four of T2 and is filled up with Al as far as
+// the Al goes; M2 takes the rest of the Al with Ti, Cr and Fe3+. An Al-poor
+// amphibole leaves T1 short rather than M2 with negative Al.
 void allocateTetrahedralSites(Evaluation& e) {
   e.ampSiT1 = e.ampSi - Real(4.0);
-  e.ampAlIV = Real(4.0) - e.ampSiT1;
+  e.ampAlIV = std::min(Real(4.0) - e.ampSiT1, Real(e.ampAl));
   e.ampAlVI = e.ampAl - e.ampAlIV;
   e.ampTiM2 = e.ampTi;
   e.ampCrM2 = e.ampCr;
@@ -325,8 +328,11 @@ void computeKohnSpearSiteTerms(Evaluation& e) {
   e.ksM2FeDen = e.xVacA * sq(e.xFeM2Amp);
   const Real mgShare = e.ampMg / (e.ampMg + e.ampFe2);
   const Real feShare = e.ampFe2 / (e.ampMg + e.ampFe2);
-  e.ks90MgNum = e.xAlT1 * Real(265.0 / 27.0) * cube(e.xSiT1) * mgShare;
-  e.ks90FeNum = e.xAlT1 * Real(265.0 / 27.0) * cube(e.xSiT1) * feShare;
+  // Kohn & Spear (1990): their tschermakite, Ca2Mg4Al(AlSi7)O22(OH)2, mixes
+  // one Al and three Si over the four T1 positions; 256/27 = 4^4/3^3 makes
+  // its activity 1.
+  e.ks90MgNum = e.xAlT1 * Real(256.0 / 27.0) * cube(e.xSiT1) * mgShare;
+  e.ks90FeNum = e.xAlT1 * Real(256.0 / 27.0) * cube(e.xSiT1) * feShare;
   e.ks90MgDen = sq(mgShare) * pow4(e.xSiT1);
   e.ks90FeDen = sq(feShare) * pow4(e.xSiT1);
 }

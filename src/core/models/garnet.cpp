@@ -49,20 +49,24 @@ void hodgesSpear1982(Evaluation& e) {
   e.aAlmHS82 = cube(exp(-W * e.xPrp * e.xGrs / (T * R)) * e.xAlm);
 }
 
-// Ganguly & Perkins (1974).
+// Ganguly & Perkins (1974): one Ca-Mg interaction parameter W in calories,
+// divided by R·T/4.184. As in any regular solution, each end member's
+// coefficient grows with the other component: pyrope's with grossular,
+// grossular's with pyrope.
 void gangulyPerkins1974(Evaluation& e) {
   e.trail.step(gangulyPerkinsLabel);
   const Real T = e.tempK;
   const Real R = e.gasR;
   const Single W = 3300 - 1.5 * T;
-  e.lnGamPrpGP74 = (e.xAlm * e.xPrp + sq(e.xPrp)) * W / (T * R);
-  e.lnGamGrsGP74 = (e.xAlm * e.xGrs + sq(e.xGrs)) * W / (T * R);
+  e.lnGamPrpGP74 = (e.xAlm * e.xGrs + sq(e.xGrs)) * W / (T * R / 4.184);
+  e.lnGamGrsGP74 = (e.xAlm * e.xPrp + sq(e.xPrp)) * W / (T * R / 4.184);
   e.lnAPrpGP74 = 3 * (ln(e.xPrp) + e.lnGamPrpGP74);
   e.lnAGrsGP74 = 3 * (ln(e.xGrs) + e.lnGamGrsGP74);
 }
 
-// Perkins (1979): the interaction parameters are calibrated on the Celsius
-// temperature, the R·T divisor on kelvin.
+// Perkins (1979): the interaction parameters are in calories and are
+// calibrated on the Celsius temperature; they are divided by R·T/4.184 with
+// T in kelvin.
 void perkins1979(Evaluation& e) {
   e.trail.step(perkinsLabel);
   const Real T = e.tempK;
@@ -72,26 +76,30 @@ void perkins1979(Evaluation& e) {
   const Single W2 = 4180 - 1.2 * t;
   const Single W3 = 1050 - 1.2 * t;
   const Single G = sq(e.xPrp) * W2 + sq(e.xAlm) * W3 + e.xAlm * e.xPrp * (W3 - W1 + W2);
-  e.lnGamGrsP79 = G / (T * R);
+  e.lnGamGrsP79 = G / (T * R / 4.184);
   const Single A = sq(e.xPrp) * W1 + sq(e.xGrs) * W3 + e.xGrs * e.xPrp * (W3 - W2 + W1);
-  e.lnGamAlmP79 = A / (T * R);
+  e.lnGamAlmP79 = A / (T * R / 4.184);
   e.lnAAlmP79 = 3 * (ln(e.xAlm) + e.lnGamAlmP79);
   e.lnAGrsP79 = 3 * (ln(e.xGrs) + e.lnGamGrsP79);
 }
 
-// Newton & Perkins (1982): one-site activities. The parameter w is divided
-// by R·T as it stands, with no factor of 1000.
+// Newton & Perkins (1982): one-site activities with the Ca-Mg parameter
+// w = 13.807 - 0.0063·T kJ, here in joules to match R in J/(mol·K).
 void newtonPerkins1982(Evaluation& e) {
   e.trail.step(newtonPerkinsLabel);
   const Real T = e.tempK;
   const Real R = e.gasR;
-  const Single w = 13.807 - 0.0063 * T;
+  const Single w = 13807 - 6.3 * T;
   e.aGrsNP82 = exp((e.xAlm * e.xPrp + sq(e.xPrp)) * w / (T * R)) * e.xGrs;
   e.aPrpNP82 = exp((e.xAlm * e.xGrs + sq(e.xGrs)) * w / (T * R)) * e.xPrp;
 }
 
 // Ganguly & Saxena (1984) quaternary model with the Ca terms of Moecher et
-// al. (1988).
+// al. (1988). Each binary term is the asymmetric Margules form of its pair,
+// so a pair's composition coefficient appears with opposite signs in its two
+// end members (6094 for Ca-Mg, 7866 for Ca-Fe), the Fe-Ca term of pyrope
+// carries half of 7866, and 4640 is the one ternary constant of the
+// almandine-pyrope-grossular terms.
 void gangulySaxenaMoecher(Evaluation& e) {
   e.trail.step(moecherLabel);
   e.gasR = gasConstant;
@@ -100,15 +108,15 @@ void gangulySaxenaMoecher(Evaluation& e) {
   e.lnGamGrsGSMo =
       ((4047 - 1.5 * T - 6094 * e.xGrs) * sq(e.xPrp) +
        (150 - 1.5 * T + 7866 * e.xGrs) * sq(e.xAlm) +
-       (3290 - 3 * T + 886 * e.xGrs + 2300 * (e.xPrp - e.xAlm) + 4620 * (1 - 2 * e.xGrs)) * e.xAlm *
+       (3290 - 3 * T + 886 * e.xGrs + 2300 * (e.xPrp - e.xAlm) + 4640 * (1 - 2 * e.xGrs)) * e.xAlm *
            e.xPrp +
        (2117 - 1.5 * T - 3933 * e.xGrs - 1967 * (1 - 2 * e.xGrs)) * e.xSps * e.xAlm +
        (2524 - 1.5 * T - 3047 * e.xGrs + 1524 * (1 - 2 * e.xGrs)) * e.xSps * e.xPrp +
        2300 * e.xAlm * e.xPrp * e.xSps) /
       (T * R);
-  e.lnGamPrpGSMo = ((1000 - 1.5 * T - 6094 * e.xPrp) * sq(e.xGrs) +
+  e.lnGamPrpGSMo = ((1000 - 1.5 * T + 6094 * e.xPrp) * sq(e.xGrs) +
                     (2500 - 4600 * e.xPrp) * sq(e.xAlm) + 3000 * sq(e.xSps) +
-                    (747 * e.xPrp + 1757 - 3993 * (e.xGrs - e.xAlm) + 4640 * (1 - 2 * e.xPrp)) *
+                    (747 * e.xPrp + 1757 - 3933 * (e.xGrs - e.xAlm) + 4640 * (1 - 2 * e.xPrp)) *
                         e.xAlm * e.xGrs +
                     (4350 - 2300 * e.xPrp + 1150 * (1 - 2 * e.xPrp)) * e.xSps * e.xAlm +
                     (3047 * e.xPrp + 5524 - 1524 * (1 - 2 * e.xPrp)) * e.xSps * e.xGrs +

@@ -47,13 +47,15 @@ void clearWoodKleppaGhiorso(Evaluation& e) {
   e.aFoWK = 0;
 }
 
-// O'Neill & Wood (1979): the parameter of 990 is in calories.
+// O'Neill & Wood (1979): symmetric regular solution with the parameter of
+// 990 in calories, divided by R·T/4.184. Each end member's coefficient grows
+// with the square of the other component's fraction.
 void oNeillWood1979(Evaluation& e) {
   e.gasR = gasConstant;
   const Real T = e.tempK;
   const Real R = e.gasR;
-  e.gamFoOW = exp(990 * sq(e.xMgOl) / (T * R / 4.184));
-  e.gamFaOW = exp(990 * sq(e.xFeOl) / (T * R / 4.184));
+  e.gamFoOW = exp(990 * sq(e.xFeOl) / (T * R / 4.184));
+  e.gamFaOW = exp(990 * sq(e.xMgOl) / (T * R / 4.184));
   e.aFaOW = sq(e.gamFaOW * e.xFeOl);
   e.aFoOW = sq(e.gamFoOW * e.xMgOl);
 }

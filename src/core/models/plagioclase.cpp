@@ -40,17 +40,18 @@ void orville1972(Evaluation& e) {
 }
 
 // Newton et al. (1980): asymmetric Margules terms on the Al-avoidance
-// activities.
+// activities. WAb and WAn are in calories: divided by R·T/4.184. The ideal
+// parts are those of Kerrick & Darken (1975), each 1 for its pure end member.
 void newtonEtAl1980(Evaluation& e) {
   e.trail.step(newtonEtAlLabel);
   const Real T = e.tempK;
   const Real R = e.gasR;
   const Real WAb = 2025;
-  const Real WAn = 6742;
-  e.gamAnN80 = exp(((WAn - WAb) * 2 * e.xAn + WAb) * sq(e.xAb) / (R * T));
-  e.gamAbN80 = exp(((WAb - WAn) * 2 * e.xAb + WAn) * sq(e.xAn) / (R * T));
+  const Real WAn = 6746;
+  e.gamAnN80 = exp(((WAn - WAb) * 2 * e.xAn + WAb) * sq(e.xAb) / (R * T / 4.184));
+  e.gamAbN80 = exp(((WAb - WAn) * 2 * e.xAb + WAn) * sq(e.xAn) / (R * T / 4.184));
   e.aAnN80 = sq(e.xAn + 1) * e.xAn / 4 * e.gamAnN80;
-  e.aAbN80 = (2 - e.xAb) * sq(e.xAb) / 4 * e.gamAbN80;
+  e.aAbN80 = (2 - e.xAb) * sq(e.xAb) * e.gamAbN80;
 }
 
 // Newton (1983): the Margules terms are divided by T alone.

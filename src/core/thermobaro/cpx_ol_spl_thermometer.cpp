@@ -23,10 +23,11 @@ ResultLine spinelPart(ResultLine line) {
 }
 
 // Powell & Powell (1974): the clinopyroxene term uses the M1 site, the
-// olivine term the raw cations; calibrated in calories.
+// olivine term the raw cations; calibrated in calories with the pressure in
+// bar, "P - 1" measured from the 1-bar standard state.
 void powellPowell(Evaluation& e) {
   e.trail.step(powellPowellLabel);
-  const Real P = e.pressKbar;
+  const Real P = 1000 * e.pressKbar;
   const Real Rc = e.gasR / 4.184;
   const Real X = e.xNonMgM1;
   e.lnKdCpxOl = ln(e.pxFe2M1 / e.pxMgM1) + ln(e.olMg / e.olFe2);

@@ -82,8 +82,11 @@ void evaluateGrtOpxPlQtzBarometer(Evaluation& e) {
       0.063 - 0.3482 * e.lnKFePC85GrtOpxPl + 0.0143 * tc - 0.000997 * tc * e.lnKFePC85GrtOpxPl;
   e.trail.step(moecherLabel);
   e.lnKMo88GrtOpxPl = moecherLnK(e);
+  // Powell & Holland (1988) write the Perkins & Newton equilibrium reversed
+  // and three times over (grossular + 2 pyrope + 3 quartz = 3 anorthite +
+  // 3 enstatite), so their lnK is -3·lnK1 and their -1.247 becomes 3.741.
   e.trail.step(powellHollandLabel);
-  e.pPH88GrtOpxPl = (4140 + 12.99 * t - 1.247 * t * e.lnKPN81GrtOpxPl) / 1000;
+  e.pPH88GrtOpxPl = (4140 + 12.99 * t + 3.741 * t * e.lnKPN81GrtOpxPl) / 1000;
   e.trail.step(eckertLabel);
   e.lnKE91GrtOpxPl = eckertLnK(e);
   e.pE91GrtOpxPl = 3.47 + 0.01307 * t + 0.003504 * t * e.lnKE91GrtOpxPl;

@@ -72,8 +72,10 @@ Real woodBanno73(Evaluation& e, const Exchange& ex) {
   return ((1000 * ex.p - 1) * deltaV / 41.84 - 4207) / (ln(k) * ex.rc - 2.69);
 }
 
+// Dahl (1980) garnet-orthopyroxene Fe-Mg exchange, in calories; its garnet
+// composition terms are those of his garnet-clinopyroxene form.
 Real dahl80(Evaluation& e, const Exchange& ex) {
-  return (1509 * (e.xAlm - e.xPrp) + 1391 + 2810 * e.xGrs + 2255 * e.xSps) / (ex.lnKd * ex.rc);
+  return (1509 * (e.xAlm - e.xPrp) + 1391 + 2810 * e.xGrs + 2855 * e.xSps) / (ex.lnKd * ex.rc);
 }
 
 // Harley (1984): the calcium fraction over Ca, Mg and Fe2+ only.

@@ -31,8 +31,9 @@ using testing::analyses::plagioclase;
 using testing::analyses::spinel;
 
 // Ganguly & Perkins (1974) ln γ Prp of the reference garnet, worked out from the
-// published formula at 800 °C: W = 3300 − 1.5·T, (xAlm·xPrp + xPrp²)·W/(R·T).
-constexpr double lnGamPrpAt800 = 0.0328362;
+// published formula at 800 °C: W = 3300 − 1.5·T in calories,
+// (xAlm·xGrs + xGrs²)·W/(R·T/4.184).
+constexpr double lnGamPrpAt800 = 0.0607672;
 
 class MethodSteps : public ::testing::Test {
  protected:

@@ -85,8 +85,8 @@ TEST_F(AmphiboleModel, ReferenceAmphiboleActivitiesAndConstants) {
       {"ksM2MgDen", e.ksM2MgDen, 0.061976976692676544},
       {"ksM2FeNum", e.ksM2FeNum, 0.039312489330768585},
       {"ksM2FeDen", e.ksM2FeDen, 0.006886329967528582},
-      {"ks90MgNum", e.ks90MgNum, 0.7763671875},
-      {"ks90FeNum", e.ks90FeNum, 0.2587890625},
+      {"ks90MgNum", e.ks90MgNum, 0.75},
+      {"ks90FeNum", e.ks90FeNum, 0.25},
       {"ks90MgDen", e.ks90MgDen, 0.177978515625},
       {"ks90FeDen", e.ks90FeDen, 0.019775390625},
       {"lnKGlnTr", e.lnKGlnTr, -116.24508666992188},
@@ -150,7 +150,7 @@ TEST_F(AmphiboleModel, OverfullM2AndTheZeroGuards) {
   expectRelative("aMgHbl", e.aMgHbl, 6.256203500908866e-54);
   expectRelative("aPrg", e.aPrg, 1.876572068537177e-54);
   expectValues({{"ksM2MgNum", e.ksM2MgNum, 0.0},
-                {"ks90FeNum", e.ks90FeNum, 0.28812435269355774},
+                {"ks90FeNum", e.ks90FeNum, 0.2783389985561371},
                 {"lnKGlnTr", e.lnKGlnTr, 1185.1236572265625},
                 {"lnKEdTr", e.lnKEdTr, 1.0450574159622192},
                 {"lnKMgHblEd", e.lnKMgHblEd, 14.11623477935791}});
@@ -199,19 +199,59 @@ TEST_F(AmphiboleModel, FullM4PutsAllNaOnAAndGlaucophaneFails) {
                 {"lnKMgHblEd", e.lnKMgHblEd, -3}});
 }
 
-// Al below 8 - Si (here an Al-free amphibole): Al(vi) is negative, so is
-// magnesio-hornblende, and the third constant is the plain quotient
-// aMgHbl^25 / (0.5^12 + aEd^13 + aChl^7).
-TEST_F(AmphiboleModel, AlPoorAmphiboleFallsBackToThePlainQuotient) {
-  e.lnKMgHblEd = Real(99);
-  load({7.0, 0.0, 0, 0, 0, 0.3, 0, 5.5, 1.8, 0.3, 0.0});
+// Al below 8 - Si: all of it goes to T1, which stays short of four, and
+// M2 gets none (never a negative Al(vi)). Glaucophane, magnesio-hornblende
+// and pargasite are then 0, and the first constant fails at the logarithm
+// of glaucophane; the constants keep their earlier values.
+TEST_F(AmphiboleModel, AlPoorAmphiboleHasNoOctahedralAl) {
+  struct Case {
+    const char* name;
+    testing::Amphibole amp;
+    double alIV, xAlT1, aTr;
+  };
+  for (const Case& c : {
+           Case{"Al-poor actinolite",
+                {7.6, 0.35, 0, 0.02, 0.1, 1.0, 0.03, 3.8, 1.85, 0.15, 0.02},
+                0.3499999940395355,
+                0.08749999850988388,
+                0.13195730928651075},
+           Case{"Al-free amphibole",
+                {7.0, 0.0, 0, 0, 0, 0.3, 0, 5.5, 1.8, 0.3, 0.0},
+                0.0,
+                0.0,
+                0.13756293395680005},
+       }) {
+    SCOPED_TRACE(c.name);
+    e.lnKGlnTr = Real(-1);
+    e.lnKEdTr = Real(-2);
+    e.lnKMgHblEd = Real(-3);
+    load(c.amp);
+    allocateAmphiboleSites(e);
+    expectValues({{"ampAlIV", e.ampAlIV, c.alIV}, {"xAlT1", e.xAlT1, c.xAlT1}});
+    EXPECT_EQ(e.ampAlVI.value(), 0.0f);
+    EXPECT_EQ(failureCode([&] { computeAmphiboleActivities(e); }), invalidArgument);
+    EXPECT_EQ(e.aGln.value(), 0.0f);
+    EXPECT_EQ(e.aMgHbl.value(), 0.0);
+    EXPECT_EQ(e.aPrg.value(), 0.0);
+    expectRelative("aTr", e.aTr, c.aTr);
+    expectValues({{"lnKGlnTr", e.lnKGlnTr, -1},
+                  {"lnKEdTr", e.lnKEdTr, -2},
+                  {"lnKMgHblEd", e.lnKMgHblEd, -3}});
+  }
+}
+
+// The tschermakite of the Kohn & Spear (1990) reactions,
+// Ca2Mg4Al(AlSi7)O22(OH)2, with one Al and three Si on T1: its site term
+// 256/27·XAl·XSi³·Mg/(Mg + Fe) is 1.
+TEST_F(AmphiboleModel, KohnSpearTschermakiteEndMemberHasActivityOne) {
+  load({7.0, 2.0, 0, 0, 0, 0, 0, 4.0, 2.0, 0, 0});
   allocateAmphiboleSites(e);
-  computeAmphiboleActivities(e);
-  expectValues({{"ampAlVI", e.ampAlVI, -1.0},
-                {"lnKGlnTr", e.lnKGlnTr, -144.18099975585938},
-                {"lnKEdTr", e.lnKEdTr, -113.97868347167969}});
-  expectRelative("aMgHbl", e.aMgHbl, -0.03328238309890521);
-  expectRelative("lnKMgHblEd", Real(e.lnKMgHblEd), -2.4543068490646807e-34);
+  computeKohnSpearSiteTerms(e);
+  expectValues({{"xAlT1", e.xAlT1, 0.25},
+                {"xSiT1", e.xSiT1, 0.75},
+                {"ks90MgNum", e.ks90MgNum, 1.0},
+                {"ks90FeNum", e.ks90FeNum, 0.0},
+                {"ks90MgDen", e.ks90MgDen, 0.31640625}});
 }
 
 TEST_F(AmphiboleModel, FailuresAbandonTheRoutineWhereTheyHappen) {

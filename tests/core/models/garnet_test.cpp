@@ -17,6 +17,7 @@ using testing::expectValues;
 using testing::failureCode;
 using testing::GarnetModel;
 
+// Newton & Perkins (1982) there: γGrs = 1.1787, aGrs = 0.1179, aPrp = 0.2151.
 TEST_F(GarnetModel, ReferenceAnalysisAt700C) {
   setGarnet(2.0, 0.6, 0.1, 0.3, 700);
   computeGarnetActivities(e);
@@ -32,22 +33,22 @@ TEST_F(GarnetModel, ReferenceAnalysisAt700C) {
       {"aPrpHS82", e.aPrpHS82, 0.010049312375485897},
       {"aGrsHS82", e.aGrsHS82, 0.001670529949478805},
       {"aAlmHS82", e.aAlmHS82, 0.27987536787986755},
-      {"lnGamPrpGP74", e.lnGamPrpGP74, 0.039423879235982895},
-      {"lnGamGrsGP74", e.lnGamGrsGP74, 0.017437484115362167},
-      {"lnAPrpGP74", e.lnAPrpGP74, -4.7100419998168945},
-      {"lnAGrsGP74", e.lnAGrsGP74, -6.855443000793457},
-      {"lnGamGrsP79", e.lnGamGrsP79, 0.04304338991641998},
-      {"lnGamAlmP79", e.lnGamAlmP79, 0.01209977362304926},
-      {"lnAAlmP79", e.lnAAlmP79, -1.180095911026001},
-      {"lnAGrsP79", e.lnAGrsP79, -6.778625011444092},
-      {"aGrsNP82", e.aGrsNP82, 0.10001644492149353},
-      {"aPrpNP82", e.aPrpNP82, 0.20001454651355743},
-      {"lnGamGrsGSMo", e.lnGamGrsGSMo, 0.031125107780098915},
-      {"lnGamPrpGSMo", e.lnGamPrpGSMo, 0.1582270711660385},
+      {"lnGamPrpGP74", e.lnGamPrpGP74, 0.07295843213796616},
+      {"lnGamGrsGP74", e.lnGamGrsGP74, 0.16494950652122498},
+      {"lnAPrpGP74", e.lnAPrpGP74, -4.609438419342041},
+      {"lnAGrsGP74", e.lnAGrsGP74, -6.412906646728516},
+      {"lnGamGrsP79", e.lnGamGrsP79, 0.18009354174137115},
+      {"lnGamAlmP79", e.lnGamAlmP79, 0.050625450909137726},
+      {"lnAAlmP79", e.lnAAlmP79, -1.064518928527832},
+      {"lnAGrsP79", e.lnAGrsP79, -6.367474555969238},
+      {"aGrsNP82", e.aGrsNP82, 0.11787386238574982},
+      {"aPrpNP82", e.aPrpNP82, 0.21508915722370148},
+      {"lnGamGrsGSMo", e.lnGamGrsGSMo, 0.0313887745141983},
+      {"lnGamPrpGSMo", e.lnGamPrpGSMo, 0.1609596312046051},
       {"lnGamAlmGSMo", e.lnGamAlmGSMo, 0.015018564648926258},
       {"lnAAlmGSMo", e.lnAAlmGSMo, -1.171339511871338},
-      {"lnAPrpGSMo", e.lnAPrpGSMo, -4.35363245010376},
-      {"lnAGrsGSMo", e.lnAGrsGSMo, -6.814379692077637},
+      {"lnAPrpGSMo", e.lnAPrpGSMo, -4.345434665679932},
+      {"lnAGrsGSMo", e.lnAGrsGSMo, -6.813589096069336},
       {"lnGamGrsGSPC", e.lnGamGrsGSPC, -0.2546222507953644},
       {"lnGamPrpGSPC", e.lnGamPrpGSPC, 0.5627333521842957},
       {"lnGamAlmGSPC", e.lnGamAlmGSPC, 0.03512222319841385},
@@ -61,16 +62,17 @@ TEST_F(GarnetModel, ReferenceAnalysisAt700C) {
   });
 }
 
-// Perkins (1979) takes its W terms from the Celsius temperature: at 500 °C
-// they are 3480 - 600, 4180 - 600 and 1050 - 600, with R·T at 773.15 K.
+// Perkins (1979) takes its W terms (calories) from the Celsius temperature:
+// at 500 °C they are 3480 - 600, 4180 - 600 and 1050 - 600, divided by
+// R·T/4.184 at 773.15 K.
 TEST_F(GarnetModel, PerkinsUsesCelsiusInItsInteractionParameters) {
   setGarnet(2.0, 0.6, 0.1, 0.3, 500);
   computeGarnetActivities(e);
   expectValues({
-      {"lnGamGrsP79", e.lnGamGrsP79, 0.07724297046661377},
-      {"lnGamAlmP79", e.lnGamAlmP79, 0.017843252047896385},
-      {"lnAAlmP79", e.lnAAlmP79, -1.1628655195236206},
-      {"lnAGrsP79", e.lnAGrsP79, -6.676026344299316},
+      {"lnGamGrsP79", e.lnGamGrsP79, 0.323184609413147},
+      {"lnGamAlmP79", e.lnGamAlmP79, 0.0746561661362648},
+      {"lnAAlmP79", e.lnAAlmP79, -0.9924267530441284},
+      {"lnAGrsP79", e.lnAGrsP79, -5.938201427459717},
   });
 }
 
@@ -108,6 +110,38 @@ TEST_F(GarnetModel, AlmandinePyropeGarnetWithoutTemperatureHasIdealSaxenaErikson
   });
 }
 
+// Ganguly & Perkins (1974) at 700 °C on a garnet with XPrp = 0.9: pyrope's
+// coefficient comes from the grossular in it, so without Ca pyrope is ideal
+// (aPrp = 0.9³ = 0.729, before the missing grossular fails its logarithm)
+// and with XGrs = 0.1 it is only slightly above ideal.
+TEST_F(GarnetModel, NearlyPurePyropeHasAnActivityBelowOne) {
+  setGarnet(0.3, 2.7, 0, 0, 700);
+  EXPECT_EQ(failureCode([&] { computeGarnetActivities(e); }), invalidArgument);
+  expectValues({{"lnGamPrpGP74", e.lnGamPrpGP74, 0.0},
+                {"lnGamGrsGP74", e.lnGamGrsGP74, 0.8564686179161072},
+                {"lnAPrpGP74", e.lnAPrpGP74, -0.3160814344882965}});
+  EXPECT_NEAR(exp(e.lnAPrpGP74).value(), 0.729, 1e-6);
+
+  setGarnet(0, 2.7, 0, 0.3, 700);
+  EXPECT_EQ(failureCode([&] { computeGarnetActivities(e); }), invalidArgument);
+  expectValues({{"lnGamPrpGP74", e.lnGamPrpGP74, 0.009516317397356033},
+                {"lnGamGrsGP74", e.lnGamGrsGP74, 0.770821750164032},
+                {"lnAPrpGP74", e.lnAPrpGP74, -0.2875324785709381},
+                {"lnAGrsGP74", e.lnAGrsGP74, -4.595290184020996}});
+  EXPECT_NEAR(exp(e.lnAPrpGP74).value(), 0.750112, 1e-6);
+}
+
+// Moecher et al. (1988) on a grossular-rich pyrope (Prp50 Grs40 Alm10) at
+// 700 °C, where the Ca-Mg term of pyrope, (1000 - 1.5T + 6094·XPrp)·XGrs²,
+// carries most of its coefficient.
+TEST_F(GarnetModel, MoecherOnAGrossularRichPyrope) {
+  setGarnet(0.3, 1.5, 0, 1.2, 700);
+  computeGarnetActivities(e);
+  expectValues({{"lnGamGrsGSMo", e.lnGamGrsGSMo, 0.022794660180807114},
+                {"lnGamPrpGSMo", e.lnGamPrpGSMo, 0.056109823286533356},
+                {"lnGamAlmGSMo", e.lnGamAlmGSMo, -0.023301271721720695}});
+}
+
 // With a temperature the grossular-free garnet is abandoned at ln XGrs of
 // Ganguly & Perkins: what came before is stored, what follows keeps the
 // value of the earlier calculation.
@@ -119,9 +153,9 @@ TEST_F(GarnetModel, GrossularFreeGarnetFailsAtTheFirstLnOfXGrs) {
       {"aPrpHS82", e.aPrpHS82, 0.012289485894143581},
       {"aGrsHS82", e.aGrsHS82, 0.0},
       {"aAlmHS82", e.aAlmHS82, 0.45516616106033325},
-      {"lnGamPrpGP74", e.lnGamPrpGP74, 0.052487410604953766},
-      {"lnGamGrsGP74", e.lnGamGrsGP74, 0.0},
-      {"lnAPrpGP74", e.lnAPrpGP74, -4.241549015045166},
+      {"lnGamPrpGP74", e.lnGamPrpGP74, 0.0},
+      {"lnGamGrsGP74", e.lnGamGrsGP74, 0.21960733830928802},
+      {"lnAPrpGP74", e.lnAPrpGP74, -4.399011135101318},
   });
   expectKept(before,
              {&GarnetResults::lnAGrsGP74, &GarnetResults::lnGamGrsP79, &GarnetResults::lnAAlmSE83});

@@ -28,10 +28,10 @@ TEST_F(OlivineModel, ReferenceAnalysisAt900C) {
       {"gamFaWK", e.gamFaWK, 1.1047866344451904},
       {"aFaWK", e.aFaWK, 0.012205535545945168},
       {"aFoWK", e.aFoWK, 0.810332179069519},
-      {"gamFoOW", e.gamFoOW, 1.4105497598648071},
-      {"gamFaOW", e.gamFaOW, 1.0042556524276733},
-      {"aFaOW", e.aFaOW, 0.010085294023156166},
-      {"aFoOW", e.aFoOW, 1.6116169691085815},
+      {"gamFoOW", e.gamFoOW, 1.0042556524276733},
+      {"gamFaOW", e.gamFaOW, 1.4105497598648071},
+      {"aFaOW", e.aFaOW, 0.019896507263183594},
+      {"aFoOW", e.aFoOW, 0.8169087767601013},
   });
 }
 
@@ -53,14 +53,23 @@ TEST_F(OlivineModel, NoTemperatureGivesZeroNonIdealActivities) {
   }
 }
 
-TEST_F(OlivineModel, PureForsterite) {
+// Each pure end member is ideal in both non-ideal models; the absent one
+// has its coefficient at infinite dilution, exp(990·4.184/(8.3143·T)) at
+// T = 1173.15 K in O'Neill & Wood's model.
+TEST_F(OlivineModel, PureForsteriteAndPureFayalite) {
   setOlivine(0, 2, 900);
   computeOlivineActivities(e);
   EXPECT_FLOAT_EQ(e.gamFoWK.value(), 1.0f);
   EXPECT_FLOAT_EQ(e.aFoWK.value(), 1.0f);
+  EXPECT_FLOAT_EQ(e.gamFoOW.value(), 1.0f);
+  EXPECT_FLOAT_EQ(e.aFoOW.value(), 1.0f);
+  EXPECT_FLOAT_EQ(e.gamFaOW.value(), 1.5290798358353284f);
+
+  setOlivine(2, 0, 900);
+  computeOlivineActivities(e);
   EXPECT_FLOAT_EQ(e.gamFaOW.value(), 1.0f);
-  // exp(990·4.184/(8.3143·T)) at T = 1173.15 K
-  EXPECT_FLOAT_EQ(e.gamFoOW.value(), 1.529079854855742f);
+  EXPECT_FLOAT_EQ(e.aFaOW.value(), 1.0f);
+  EXPECT_FLOAT_EQ(e.gamFoOW.value(), 1.5290798358353284f);
 }
 
 // xFe = xMg = 0.5 at 1000 K: exp(500/(T·R)) and exp(250/(T·R)).

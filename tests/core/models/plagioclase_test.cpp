@@ -25,16 +25,32 @@ TEST_F(PlagioclaseModel, ReferenceAnalysisAt700C) {
       {"aAnHR84", e.aAnHR84, 0.484758585691452},
       {"aAbHR84", e.aAbHR84, 0.6},
       {"aAnO72", e.aAnO72, 0.4848800003528595},
-      {"gamAnN80", e.gamAnN80, 1.283518671989441},
-      {"gamAbN80", e.gamAbN80, 1.0194907188415527},
-      {"aAnN80", e.aAnN80, 0.2322116196155548},
-      {"aAbN80", e.aAbN80, 0.12845583260059357},
+      {"gamAnN80", e.gamAnN80, 2.8431549072265625},
+      {"gamAbN80", e.gamAbN80, 1.0840506553649902},
+      {"aAnN80", e.aAnN80, 0.5143778920173645},
+      {"aAbN80", e.aAbN80, 0.5463615655899048},
       {"gamAnN83", e.gamAnN83, 2.8470001220703125},
       {"aAnN83", e.aAnN83, 0.5150735378265381},
       {"aAnP88", e.aAnP88, 0.5236147046089172},
       {"aAbKD75", e.aAbKD75, 0.504},
       {"aAnKD75", e.aAnKD75, 0.18091799318790436},
   });
+}
+
+// Newton et al. (1980) and Newton (1983) describe the same solution: at
+// 800 °C their anorthite activities of the reference plagioclase agree
+// within 0.2 %.
+TEST_F(PlagioclaseModel, NewtonEtAlAgreesWithNewton1983At800C) {
+  setPlagioclase(0.6, 0.38, 0.02, 800);
+  computePlagioclaseActivities(e);
+  expectValues({
+      {"gamAnN80", e.gamAnN80, 2.5793707370758057},
+      {"gamAbN80", e.gamAbN80, 1.075928807258606},
+      {"aAnN80", e.aAnN80, 0.46665459871292114},
+      {"aAbN80", e.aAbN80, 0.5422681570053101},
+      {"aAnN83", e.aAnN83, 0.4672268331050873},
+  });
+  EXPECT_NEAR(e.aAnN80.value() / e.aAnN83.value(), 1.0, 0.002);
 }
 
 TEST_F(PlagioclaseModel, WithoutTemperatureOnlyFractionsOrvilleAndPariaAreComputed) {
@@ -54,6 +70,9 @@ TEST_F(PlagioclaseModel, WithoutTemperatureOnlyFractionsOrvilleAndPariaAreComput
                       &PlagioclaseResults::aAbKD75, &PlagioclaseResults::aAnKD75});
 }
 
+// Each pure end member has activity 1 in every model that describes it,
+// except Orville's and Hodges & Royden's anorthite, whose calibrations give
+// 1.276 and exp(610.34/T - 0.3837).
 TEST_F(PlagioclaseModel, EndMemberActivities) {
   setPlagioclase(0, 1, 0, 700);
   computePlagioclaseActivities(e);
@@ -75,7 +94,8 @@ TEST_F(PlagioclaseModel, EndMemberActivities) {
       {"aAnP88", e.aAnP88, 0},
       {"aAnN83", e.aAnN83, 0},
       {"aAnN80", e.aAnN80, 0},
-      {"aAbN80", e.aAbN80, 0.25},
+      {"aAbN80", e.aAbN80, 1},
+      {"gamAbN80", e.gamAbN80, 1},
       {"aAnHR84", e.aAnHR84, 0},
   });
 }

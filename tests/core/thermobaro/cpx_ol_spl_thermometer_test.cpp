@@ -33,7 +33,7 @@ class CpxOlSplThermometer : public ::testing::Test {
 TEST_F(CpxOlSplThermometer, SpinelLherzolite) {
   evaluateCpxOlSplThermometer(e);
   EXPECT_NEAR(e.lnKdCpxOl.value(), -0.17768128, 1e-6);
-  EXPECT_NEAR(e.tPP74.value(), 1014.2877, 2e-3);
+  EXPECT_NEAR(e.tPP74.value(), 1092.8236, 2e-3);
   EXPECT_TRUE(e.cpxOlSpinelPart);
   EXPECT_NEAR(e.lnKHC76.value(), -1.0810353, 1e-6);
   EXPECT_NEAR(e.tHC76At12.value(), 1387.9940, 1e-3);
@@ -44,8 +44,21 @@ TEST_F(CpxOlSplThermometer, OnlyMgOnM1ReducesPowellPowell) {
   e.xNonMgM1 = Real(0);
   evaluateCpxOlSplThermometer(e);
   const double lnKd = -0.17768128;
-  EXPECT_NEAR(e.tPP74.value(), (10100 - 0.0435 * (15 - 1)) / (lnKd * 8.3143 / 4.184 + 8) - 273.15,
-              2e-3);
+  EXPECT_NEAR(e.tPP74.value(),
+              (10100 - 0.0435 * (15000 - 1)) / (lnKd * 8.3143 / 4.184 + 8) - 273.15, 2e-3);
+}
+
+// Powell & Powell (1974) take the pressure in bar: the same pair at 10 and
+// 20 kbar is about 5 K hotter for every kbar.
+TEST_F(CpxOlSplThermometer, PowellPowellRisesAboutFiveKelvinPerKbar) {
+  e.pressKbar = Real(10);
+  evaluateCpxOlSplThermometer(e);
+  const double at10 = e.tPP74.value();
+  EXPECT_NEAR(at10, 1066.6188, 2e-3);
+  e.pressKbar = Real(20);
+  evaluateCpxOlSplThermometer(e);
+  EXPECT_NEAR(e.tPP74.value(), 1119.0284, 2e-3);
+  EXPECT_NEAR((e.tPP74.value() - at10) / 10, 5.24, 0.01);
 }
 
 TEST_F(CpxOlSplThermometer, SpinelPartNeedsASpinelWithAlThisRun) {
@@ -57,7 +70,7 @@ TEST_F(CpxOlSplThermometer, SpinelPartNeedsASpinelWithAlThisRun) {
     evaluateCpxOlSplThermometer(e);
     EXPECT_FALSE(e.cpxOlSpinelPart);
     EXPECT_EQ(e.tHC76At12.value(), 0.0f);
-    EXPECT_NEAR(e.tPP74.value(), 1014.2877, 2e-3);
+    EXPECT_NEAR(e.tPP74.value(), 1092.8236, 2e-3);
   }
 }
 
@@ -92,7 +105,7 @@ TEST_F(CpxOlSplThermometer, SpinelFailureKeepsPowellPowell) {
   e.trail.reset();
   EXPECT_EQ(failureCode([&] { evaluateCpxOlSplThermometer(e); }), invalidArgument);
   EXPECT_STREQ(e.trail.current(), "Herzberg & Chapman (1976)  Cpx-Ol-Spl");
-  EXPECT_NEAR(e.tPP74.value(), 1014.2877, 2e-3);
+  EXPECT_NEAR(e.tPP74.value(), 1092.8236, 2e-3);
   EXPECT_EQ(e.tHC76At16.value(), 1300.0f);
 }
 

@@ -24,8 +24,8 @@ class CpxPlQtzBarometer : public ::testing::Test {
 // Expected values worked out from Ellis (1980) with a python calculator.
 TEST_F(CpxPlQtzBarometer, GranuliteAssemblage) {
   evaluateCpxPlQtzBarometer(e);
-  EXPECT_NEAR(e.lnKE80CpxPl.value(), -1.536446, 1e-5);
-  EXPECT_NEAR(e.pE80CpxPl.value(), 15.8773, 0.0005);
+  EXPECT_NEAR(e.lnKE80CpxPl.value(), -2.189410, 1e-5);
+  EXPECT_NEAR(e.pE80CpxPl.value(), 11.8874, 0.0005);
 }
 
 TEST_F(CpxPlQtzBarometer, NoCaTschermakGivesZeroLnKAndStillAPressure) {

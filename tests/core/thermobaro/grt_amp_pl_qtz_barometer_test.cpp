@@ -39,16 +39,16 @@ TEST_F(GrtAmpPlQtzBarometer, AmphiboliteAt650) {
   EXPECT_NEAR(e.lnKFeKS1.value(), -4.449467, 2e-5);
   EXPECT_NEAR(e.lnKMgKS2.value(), -8.182771, 2e-5);
   EXPECT_NEAR(e.lnKFeKS2.value(), -3.233505, 2e-5);
-  EXPECT_NEAR(e.lnKMgKS90.value(), -5.919272, 2e-5);
-  EXPECT_NEAR(e.lnKFeKS90.value(), -0.970007, 2e-5);
+  EXPECT_NEAR(e.lnKMgKS90.value(), -6.022930, 2e-5);
+  EXPECT_NEAR(e.lnKFeKS90.value(), -1.073664, 2e-5);
   EXPECT_NEAR(e.pMgKS1.value(), 12800.30, 0.05);
   EXPECT_NEAR(e.pFeKS1.value(), 9567.44, 0.05);
   EXPECT_NEAR(e.pMgKS2.value(), 16913.91, 0.05);
   EXPECT_NEAR(e.pFeKS2.value(), 10019.23, 0.05);
-  EXPECT_NEAR(e.pMgKS90.value(), 5549.20, 0.05);
-  EXPECT_NEAR(e.pFeKS90.value(), 6690.85, 0.05);
+  EXPECT_NEAR(e.pMgKS90.value(), 5476.79, 0.05);
+  EXPECT_NEAR(e.pFeKS90.value(), 6624.02, 0.05);
   EXPECT_NEAR(e.kMgKS1.value(), 4.3134880e-4, 1e-10);
-  EXPECT_NEAR(e.kFeKS90.value(), 0.37908047, 1e-7);
+  EXPECT_NEAR(e.kFeKS90.value(), 0.34175402, 1e-7);
 }
 
 // The barometer recomputes the Kohn & Spear site terms from the site
@@ -61,7 +61,7 @@ TEST_F(GrtAmpPlQtzBarometer, RecomputesTheKohnSpearSiteTerms) {
   EXPECT_NEAR(e.ksM1Den.value(), 0.092823297, 1e-8);
   EXPECT_NEAR(e.ksM2MgNum.value(), 0.16113646, 1e-7);
   EXPECT_NEAR(e.ksM2FeDen.value(), 0.021054449, 1e-8);
-  EXPECT_NEAR(e.ks90MgNum.value(), 0.59824586, 1e-7);
+  EXPECT_NEAR(e.ks90MgNum.value(), 0.57792807, 1e-7);
   EXPECT_NEAR(e.ks90FeDen.value(), 0.023892863, 1e-8);
 }
 

@@ -26,14 +26,14 @@ class GrtCpxPlQtzBarometer : public ::testing::Test {
 // calculator.
 TEST_F(GrtCpxPlQtzBarometer, EclogiteGivesEveryCalibration) {
   evaluateGrtCpxPlQtzBarometer(e);
-  EXPECT_NEAR(e.lnKPN81GrtCpxPl.value(), -0.520121, 1e-5);
-  EXPECT_NEAR(e.pPN81GrtCpxPl.value(), 16.337934, 1e-4);
-  EXPECT_NEAR(e.lnKFeMo88GrtCpxPl.value(), 4.237717, 1e-5);
-  EXPECT_NEAR(e.lnKMgMo88GrtCpxPl.value(), -2.265856, 1e-5);
-  EXPECT_NEAR(e.lnKPH88GrtCpxPl.value(), 1.019682, 1e-5);
-  EXPECT_NEAR(e.pPH88GrtCpxPl.value(), 18.419179, 1e-4);
-  EXPECT_NEAR(e.lnKE91GrtCpxPl.value(), -0.245521, 1e-5);
-  EXPECT_NEAR(e.pE91GrtCpxPl.value(), 19.274386, 1e-4);
+  EXPECT_NEAR(e.lnKPN81GrtCpxPl.value(), -0.826650, 1e-5);
+  EXPECT_NEAR(e.pPN81GrtCpxPl.value(), 15.210076, 1e-4);
+  EXPECT_NEAR(e.lnKFeMo88GrtCpxPl.value(), 1.614074, 1e-5);
+  EXPECT_NEAR(e.lnKMgMo88GrtCpxPl.value(), -4.795429, 1e-5);
+  EXPECT_NEAR(e.lnKPH88GrtCpxPl.value(), 3.549255, 1e-5);
+  EXPECT_NEAR(e.pPH88GrtCpxPl.value(), 15.132250, 1e-4);
+  EXPECT_NEAR(e.lnKE91GrtCpxPl.value(), 0.322805, 1e-5);
+  EXPECT_NEAR(e.pE91GrtCpxPl.value(), 21.365396, 1e-4);
 }
 
 // No diopside component: every diopside equilibrium keeps lnK = 0 without
@@ -50,14 +50,14 @@ TEST_F(GrtCpxPlQtzBarometer, ClinopyroxeneWithoutDiopsideGivesGuardedPressures) 
   EXPECT_NEAR(e.pPN81GrtCpxPl.value(), (675 + 17.179 * 1023.15) / 1000, 1e-4);
   EXPECT_NEAR(e.pPH88GrtCpxPl.value(), (1440 + 17.89 * 1023.15) / 1000, 1e-4);
   EXPECT_NEAR(e.pE91GrtCpxPl.value(), 2.6 + 0.01718 * 1023.15, 1e-4);
-  EXPECT_NEAR(e.lnKFeMo88GrtCpxPl.value(), 4.237717, 1e-5);
+  EXPECT_NEAR(e.lnKFeMo88GrtCpxPl.value(), 1.614074, 1e-5);
 }
 
 TEST_F(GrtCpxPlQtzBarometer, ClinopyroxeneWithoutHedenbergiteGuardsOnlyThatEquilibrium) {
   e.aHd = 0;
   evaluateGrtCpxPlQtzBarometer(e);
   EXPECT_EQ(e.lnKFeMo88GrtCpxPl.value(), 0.0f);
-  EXPECT_NEAR(e.lnKMgMo88GrtCpxPl.value(), -2.265856, 1e-5);
+  EXPECT_NEAR(e.lnKMgMo88GrtCpxPl.value(), -4.795429, 1e-5);
 }
 
 TEST_F(GrtCpxPlQtzBarometer, ZeroGarnetOrPlagioclaseActivityFailsInTheLogarithm) {

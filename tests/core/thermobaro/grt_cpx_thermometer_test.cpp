@@ -64,12 +64,28 @@ TEST_P(PattisonNewtonBands, GrossularFractionSelectsTheBand) {
 
 INSTANTIATE_TEST_SUITE_P(GrtCpxThermometer,
                          PattisonNewtonBands,
-                         ::testing::Values(BandCase{0.25, 571.897},
+                         ::testing::Values(BandCase{0.25, 542.677},
                                            BandCase{0.30, 642.066},
                                            BandCase{0.35, 642.066},
                                            BandCase{0.40, 696.436},
                                            BandCase{0.45, 696.436},
                                            BandCase{0.50, 737.961}));
+
+// A granulite pair in the first Pattison & Newton band (XCa 0.099): garnet
+// Fe2+ 1.75, Mg 0.9, Mn 0.08, Ca 0.3 and a clinopyroxene with Fe2+ 0.2 and
+// Mg 0.7 on M1, Fe2+ 0.05 and Mg 0.05 on M2, at 8 kbar.
+TEST_F(GrtCpxThermometer, PattisonNewtonFirstBandGranulitePair) {
+  testing::setGranuliteGarnet(e);
+  e.grtMgNumber = Real(100 * 0.9 / 2.65);
+  e.pxFe2M1 = 0.2;
+  e.pxFe2M2 = 0.05;
+  e.pxMgM1 = 0.7;
+  e.pxMgM2 = 0.05;
+  e.pressKbar = 8;
+  evaluateGrtCpxThermometer(e);
+  EXPECT_NEAR(e.lnKdGrtCpx.value(), 1.763589, 1e-5);
+  EXPECT_NEAR(e.tPN89GrtCpx.value(), 593.339, 0.005);
+}
 
 TEST_F(GrtCpxThermometer, PattisonNewtonPressureTermVanishesAt15Kbar) {
   e.pressKbar = 15;

@@ -26,7 +26,7 @@ class GrtOlPlQtzBarometer : public ::testing::Test {
 // Worked out from the published formula with a python calculator.
 TEST_F(GrtOlPlQtzBarometer, GranuliteGivesTheEquilibriumConstant) {
   evaluateGrtOlPlQtzBarometer(e);
-  EXPECT_NEAR(e.lnKB83GrtOlPl.value(), 5.693040, 1e-5);
+  EXPECT_NEAR(e.lnKB83GrtOlPl.value(), 4.772150, 1e-5);
 }
 
 TEST_F(GrtOlPlQtzBarometer, OlivineWithoutFeOrPlagioclaseWithoutCaFails) {

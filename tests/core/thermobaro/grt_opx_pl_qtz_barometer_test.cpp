@@ -23,20 +23,23 @@ class GrtOpxPlQtzBarometer : public ::testing::Test {
 };
 
 // Expected values worked out from the published formulas with a python
-// calculator.
+// calculator. Powell & Holland (1988) write the Perkins & Newton equilibrium
+// reversed and three times over, so their pressure stays within about a
+// kbar of Perkins & Newton's.
 TEST_F(GrtOpxPlQtzBarometer, GranuliteGivesEveryCalibration) {
   evaluateGrtOpxPlQtzBarometer(e);
-  EXPECT_NEAR(e.lnKPN81GrtOpxPl.value(), -2.461761, 1e-5);
-  EXPECT_NEAR(e.pPN81GrtOpxPl.value(), 8.713594, 1e-4);
-  EXPECT_NEAR(e.lnKB83GrtOpxPl.value(), 2.042483, 1e-5);
+  EXPECT_NEAR(e.lnKPN81GrtOpxPl.value(), -2.780124, 1e-5);
+  EXPECT_NEAR(e.pPN81GrtOpxPl.value(), 7.516517, 1e-4);
+  EXPECT_NEAR(e.lnKB83GrtOpxPl.value(), 1.121593, 1e-5);
   EXPECT_NEAR(e.lnKMgPC85GrtOpxPl.value(), 7.538507, 1e-5);
   EXPECT_NEAR(e.pMgPC85GrtOpxPl.value(), 7.522866, 1e-4);
   EXPECT_NEAR(e.lnKFePC85GrtOpxPl.value(), 1.978558, 1e-5);
   EXPECT_NEAR(e.pFePC85GrtOpxPl.value(), 9.235969, 1e-4);
-  EXPECT_NEAR(e.lnKMo88GrtOpxPl.value(), 6.291910, 1e-5);
-  EXPECT_NEAR(e.pPH88GrtOpxPl.value(), 21.374592, 1e-4);
-  EXPECT_NEAR(e.lnKE91GrtOpxPl.value(), -2.264356, 1e-5);
-  EXPECT_NEAR(e.pE91GrtOpxPl.value(), 8.981372, 1e-4);
+  EXPECT_NEAR(e.lnKMo88GrtOpxPl.value(), 4.405827, 1e-5);
+  EXPECT_NEAR(e.pPH88GrtOpxPl.value(), 6.918981, 1e-4);
+  EXPECT_NEAR(e.lnKE91GrtOpxPl.value(), -1.953715, 1e-5);
+  EXPECT_NEAR(e.pE91GrtOpxPl.value(), 10.149483, 1e-4);
+  EXPECT_NEAR(e.pPH88GrtOpxPl.value(), e.pPN81GrtOpxPl.value(), 1.0);
 }
 
 // No enstatite component: the magnesian equilibria keep lnK = 0 without
@@ -63,7 +66,7 @@ TEST_F(GrtOpxPlQtzBarometer, OrthopyroxeneWithoutFeGivesGuardedPressures) {
   EXPECT_EQ(e.lnKFePC85GrtOpxPl.value(), 0.0f);
   EXPECT_EQ(e.lnKMo88GrtOpxPl.value(), 0.0f);
   EXPECT_NEAR(e.pFePC85GrtOpxPl.value(), 0.063 + 0.0143 * 800, 1e-4);
-  EXPECT_NEAR(e.pPN81GrtOpxPl.value(), 8.713594, 1e-4);
+  EXPECT_NEAR(e.pPN81GrtOpxPl.value(), 7.516517, 1e-4);
 }
 
 TEST_F(GrtOpxPlQtzBarometer, ZeroGarnetOrPlagioclaseActivityFailsInTheLogarithm) {

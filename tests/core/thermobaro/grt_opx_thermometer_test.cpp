@@ -54,7 +54,7 @@ TEST_F(GrtOpxThermometer, GranulitePairGivesEveryCalibration) {
   evaluateGrtOpxThermometer(e);
   EXPECT_NEAR(e.lnKdGrtOpx.value(), 1.187165, 1e-5);
   EXPECT_NEAR(e.tWB73GrtOpx.value(), 818.809, 0.005);
-  EXPECT_NEAR(e.tD80GrtOpx.value(), 639.096, 0.005);
+  EXPECT_NEAR(e.tD80GrtOpx.value(), 645.811, 0.005);
   EXPECT_NEAR(e.tH84GrtOpx.value(), 668.078, 0.005);
   EXPECT_NEAR(e.tSB84GrtOpx.value(), 719.500, 0.005);
 }
@@ -65,9 +65,25 @@ TEST_F(GrtOpxThermometer, LherzolitePairGivesMantleTemperatures) {
   evaluateGrtOpxThermometer(e);
   EXPECT_NEAR(e.lnKdGrtOpx.value(), 0.859719, 1e-5);
   EXPECT_NEAR(e.tWB73GrtOpx.value(), 876.072, 0.005);
-  EXPECT_NEAR(e.tD80GrtOpx.value(), 303.869, 0.005);
+  EXPECT_NEAR(e.tD80GrtOpx.value(), 306.325, 0.005);
   EXPECT_NEAR(e.tH84GrtOpx.value(), 1052.069, 0.005);
   EXPECT_NEAR(e.tSB84GrtOpx.value(), 1188.670, 0.005);
+}
+
+// Dahl (1980) weighs the spessartine of the garnet with 2855 cal, as in his
+// garnet-clinopyroxene form: a garnet with XSps = 0.2 (Fe2+ 1.5, Mg 0.6,
+// Mn 0.6, Ca 0.3) beside the granulite orthopyroxene.
+TEST_F(GrtOpxThermometer, DahlWithAnMnRichGarnet) {
+  e.grtFe2 = 1.5;
+  e.grtMg = 0.6;
+  e.grtCa = 0.3;
+  e.xAlm = 0.5;
+  e.xPrp = 0.2;
+  e.xSps = 0.2;
+  e.xGrs = 0.1;
+  evaluateGrtOpxThermometer(e);
+  EXPECT_NEAR(e.lnKdGrtOpx.value(), 1.438480, 1e-5);
+  EXPECT_NEAR(e.tD80GrtOpx.value(), 669.898, 0.005);
 }
 
 struct VolumeCase {
@@ -101,7 +117,7 @@ TEST_F(GrtOpxThermometer, WithoutOctahedralAlWoodBannoIsZeroAndTheOthersStand) {
     e.pxAl = alM1;
     evaluateGrtOpxThermometer(e);
     EXPECT_EQ(e.tWB73GrtOpx.value(), 0.0f);
-    EXPECT_NEAR(e.tD80GrtOpx.value(), 639.096, 0.005);
+    EXPECT_NEAR(e.tD80GrtOpx.value(), 645.811, 0.005);
     EXPECT_NEAR(e.tH84GrtOpx.value(), 668.078, 0.005);
     EXPECT_NEAR(e.tSB84GrtOpx.value(), 719.500, 0.005);
   }

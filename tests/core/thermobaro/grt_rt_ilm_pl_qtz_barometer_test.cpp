@@ -29,14 +29,14 @@ class GrtRtIlmPlQtzBarometer : public ::testing::Test {
 // 3 ln a An + 6 ln a Ilm − ln a Grs − 2 ln a Alm, worked out with python.
 TEST_F(GrtRtIlmPlQtzBarometer, GarnetIlmenitePlagioclase) {
   evaluateGrtRtIlmPlQtzBarometer(e);
-  EXPECT_NEAR(e.lnKBL86.value(), 2.607626, 1e-5);
+  EXPECT_NEAR(e.lnKBL86.value(), 4.948424, 1e-5);
 }
 
 TEST_F(GrtRtIlmPlQtzBarometer, PureIlmeniteAndAnorthiteLeaveTheGarnetTerms) {
   e.aIlm = Real(1);
   e.aAnN80 = Real(1);
   evaluateGrtRtIlmPlQtzBarometer(e);
-  EXPECT_NEAR(e.lnKBL86.value(), 6.303387 + 2 * 1.474705, 1e-5);
+  EXPECT_NEAR(e.lnKBL86.value(), 6.302576 + 2 * 1.474705, 1e-5);
 }
 
 TEST_F(GrtRtIlmPlQtzBarometer, ZeroActivityFails) {
