@@ -67,6 +67,42 @@ ComputationResult outcomeOf(const Calculation& c, const Outcome& outcome, const 
   return result;
 }
 
+// "Wood & Banno (1973), Wells (1977) and Brey & Köhler (1990)"
+std::string namesInOrder(const std::vector<std::string>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    text += i == 0 ? "" : i + 1 == names.size() ? " and " : ", ";
+    text += names[i];
+  }
+  return text;
+}
+
+// The calibrations left without values by a model that failed, named as
+// what failed, when nothing else stopped the calculation: the values that
+// do not depend on the failure stay.
+void reportNotComputed(const std::vector<OutputColumn>& columns,
+                       const Evaluation& e,
+                       ComputationResult& result) {
+  const StepFailure* root = rootModelFailure(e);
+  if (result.failure || !root) {
+    return;
+  }
+  std::vector<std::string> names;
+  for (const OutputColumn& column : columns) {
+    const std::string& name = column.calibration.empty() ? column.quantity : column.calibration;
+    if (notComputedValue(*column.line, e) &&
+        std::find(names.begin(), names.end(), name) == names.end()) {
+      names.push_back(name);
+    }
+  }
+  if (!names.empty()) {
+    result.failure = withNeededModel({namesInOrder(names), notComputed, {}, 0}, e);
+    result.failure->several = names.size() > 1;
+    std::erase_if(result.modelFailures,
+                  [&](const ComputationFailure& f) { return f.what == modelName(*root); });
+  }
+}
+
 }  // namespace
 
 std::string failureText(int code) {
@@ -86,7 +122,8 @@ std::string failureText(int code) {
 
 std::string ComputationFailure::reason() const {
   if (!neededModel.empty()) {
-    return "needs the " + neededModel + ", which failed: " + failureText(neededCode);
+    return (several ? "need the " : "needs the ") + neededModel +
+           ", which failed: " + failureText(neededCode);
   }
   return failureText(code);
 }
@@ -102,6 +139,7 @@ ComputationResult runComputation(const Calculation& c,
   e.markUnsetResults = true;
   const Outcome outcome = evaluate(c, input, e);
   ComputationResult result = outcomeOf(c, outcome, e);
+  reportNotComputed(columns, e, result);
   const ReachedValues reached(outcome);
   result.values.reserve(columns.size());
   for (const OutputColumn& column : columns) {
@@ -119,6 +157,7 @@ ComputationResult runComputationRow(const Calculation& c,
   e.markUnsetResults = true;
   const Outcome outcome = evaluate(c, input, e);
   ComputationResult result = outcomeOf(c, outcome, e);
+  reportNotComputed(columns, e, result);
   // The row's values are written in place, with room for the widest value
   // always ahead of the next one.
   const ReachedValues reached(outcome);

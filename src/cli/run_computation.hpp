@@ -21,6 +21,7 @@ struct ComputationFailure {
   // ("pyroxene activity model") and that model's failure.
   std::string neededModel;
   int neededCode = 0;
+  bool several = false;  // `what` names several calibrations
   // "Ellis & Green (1979): division by zero"; "Wood & Banno (1973): needs
   // the pyroxene activity model, which failed: division by zero".
   std::string message() const;

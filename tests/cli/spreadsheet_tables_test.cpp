@@ -3,6 +3,7 @@
 // calc` end to end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -217,16 +218,31 @@ TEST(SpreadsheetTables, NoTemperatureFromAModelThatFailed) {
   ASSERT_EQ(result.status, 0) << result.err;
   const auto rows = records(result.out);
   ASSERT_EQ(rows.size(), 3u);
-  for (std::size_t i = 0; i < rows[0].size(); ++i) {
-    if (rows[0][i].find(": T") != std::string::npos) {
-      EXPECT_EQ(rows[1][i], "") << rows[0][i];
-      EXPECT_NE(rows[2][i], "") << rows[0][i];
+  // The enstatite activity the model never computed: no value of the four
+  // calibrations that read it.
+  for (const std::string heading :
+       {"Wood & Banno (1973)", "Nehru & Wyllie (1974)", "Herzberg & Chapman (1976)",
+        "Wells (1977)"}) {
+    for (std::size_t i = 0; i < rows[0].size(); ++i) {
+      if (rows[0][i].rfind(heading, 0) == 0) {
+        EXPECT_EQ(rows[1][i], "") << rows[0][i];
+        EXPECT_NE(rows[2][i], "") << rows[0][i];
+      }
     }
   }
+  // The single-clinopyroxene temperature reads the clinopyroxene alone:
+  // the same in both rows.
+  const std::size_t singleCpx = static_cast<std::size_t>(
+      std::find(rows[0].begin(), rows[0].end(), "Bertrand & Mercier (1985/86): T single Cpx [°C]") -
+      rows[0].begin());
+  ASSERT_LT(singleCpx, rows[0].size());
+  EXPECT_NE(rows[1][singleCpx], "");
+  EXPECT_EQ(rows[1][singleCpx], rows[2][singleCpx]);
   EXPECT_EQ(rows[1][1], "15.00");  // the pressure does not depend on the model
   EXPECT_EQ(rows[1].back(),
-            "Cpx-Opx GEOTHERMOMETER: needs the pyroxene activity model, which failed: division by "
-            "zero");
+            "Wood & Banno (1973), Nehru & Wyllie (1974), Herzberg & Chapman (1976) and Wells "
+            "(1977): need the pyroxene activity model, which failed: division by zero");
+  EXPECT_EQ(rows[2].back(), "");
 }
 
 // From the library to a table of activities, as the user guide shows it:

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -106,6 +108,9 @@ struct Evaluation : Conditions,
   // computing with zeros (the command line; the screens compute with what
   // they find).
   bool markUnsetResults = false;
+  // The serial number of the last marked step (1 stands for a value worked
+  // out from a mark).
+  std::uint32_t markSerial = 1;
 };
 
 // Runs one step of a method: a failure abandons the step at the failing
@@ -148,40 +153,66 @@ void store(Results& results, const ResultValues<Results>& values) {
   std::memcpy(static_cast<void*>(&results), values.data(), sizeof results);
 }
 
+// The mark of a result a step has not written yet: a NaN whose payload is
+// the step's own serial number, apart from the NaN a value worked out from a
+// mark holds (`derivedNotComputed`, payload 1) and from the marks of other
+// steps (which a step may copy from a model that failed before it).
+template <class Element>
+Element unsetMark(std::uint32_t serial) {
+  if constexpr (sizeof(Element) == 4) {
+    return std::bit_cast<float>(0x7fc00000u | (serial & 0x3fffffu));
+  } else {
+    return std::bit_cast<double>(0x7ff8000000000000ull | serial);
+  }
+}
+
+template <class Element>
+using MarkBits = std::conditional_t<sizeof(Element) == 4, std::uint32_t, std::uint64_t>;
+
 template <class Results>
-void markAll(Evaluation& e) {
+void markAll(Evaluation& e, std::uint32_t serial) {
   ResultValues<Results> values;
-  values.fill(std::numeric_limits<ResultElement<Results>>::quiet_NaN());
+  values.fill(unsetMark<ResultElement<Results>>(serial));
   store<Results>(e, values);
 }
 
-// What the step did not write keeps what it held before.
+// What the step did not write keeps what it held before; what it wrote as
+// not computed stays so.
 template <class Results>
-void keepUnwritten(Evaluation& e, const ResultValues<Results>& before) {
+void keepUnwritten(Evaluation& e, const ResultValues<Results>& before, std::uint32_t serial) {
+  // Compared as bits, with masks the compiler turns into vector code:
+  // every model run of a batch row passes here.
+  using Bits = MarkBits<ResultElement<Results>>;
+  constexpr std::size_t count = resultCount<Results>();
+  const Bits mark = std::bit_cast<Bits>(unsetMark<ResultElement<Results>>(serial));
+  std::array<Bits, count> now;
+  std::array<Bits, count> old;
   Results& results = e;
-  ResultValues<Results> values = valuesOf(results);
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (std::isnan(values[i])) {
-      values[i] = before[i];
-    }
+  std::memcpy(now.data(), &results, sizeof results);
+  std::memcpy(old.data(), before.data(), sizeof results);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Bits unwritten = static_cast<Bits>(0) - static_cast<Bits>(now[i] == mark);
+    now[i] ^= (now[i] ^ old[i]) & unwritten;
   }
-  store(results, values);
+  std::memcpy(static_cast<void*>(&results), now.data(), sizeof results);
 }
 
 }  // namespace detail
 
 // Runs a model with its results marked as not computed while it runs (a
-// quiet NaN, which fails the checked arithmetic that reads it with
-// `notComputed`): a model that completes leaves what it did not write as
-// it was; one that fails leaves what it never reached marked, so that
-// whatever reads it fails instead of computing with stale or zero values.
+// NaN, which the checked arithmetic that reads it makes a value not
+// computed in turn, or fails on with `notComputed`): a model that completes
+// leaves what it did not write as it was; one that fails leaves what it
+// never reached marked, so that whatever reads it has no value instead of
+// one computed from stale or zero values.
 template <auto run, class... Results>
 void runMarked(Evaluation& e) {
   const std::tuple<detail::ResultValues<Results>...> before{
       detail::valuesOf(static_cast<const Results&>(e))...};
-  (detail::markAll<Results>(e), ...);
+  const std::uint32_t serial = ++e.markSerial;
+  (detail::markAll<Results>(e, serial), ...);
   run(e);
-  (detail::keepUnwritten<Results>(e, std::get<detail::ResultValues<Results>>(before)), ...);
+  (detail::keepUnwritten<Results>(e, std::get<detail::ResultValues<Results>>(before), serial), ...);
 }
 
 inline double LineValue::operator()(const Evaluation& e) const {

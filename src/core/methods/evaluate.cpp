@@ -60,7 +60,27 @@ bool runSteps(const Calculation& c, Evaluation& e, const MethodInput& in) {
   return c.steps(e, in);
 }
 
+namespace {
+
+// While an evaluation marks its unset results, what is worked out from them
+// is not computed either.
+class NotComputedCarriesOn {
+ public:
+  explicit NotComputedCarriesOn(bool on) : before_(notComputedPropagates) {
+    notComputedPropagates = on;
+  }
+  ~NotComputedCarriesOn() { notComputedPropagates = before_; }
+  NotComputedCarriesOn(const NotComputedCarriesOn&) = delete;
+  NotComputedCarriesOn& operator=(const NotComputedCarriesOn&) = delete;
+
+ private:
+  bool before_;
+};
+
+}  // namespace
+
 Outcome evaluate(const Calculation& c, const MethodInput& in, Evaluation& e) {
+  const NotComputedCarriesOn carriesOn(e.markUnsetResults);
   try {
     runSteps(c, e, in);
   } catch (const Failure& failure) {
@@ -137,6 +157,14 @@ bool readWorkedOutNumber(const ResultLine& line, const Evaluation& e, double& nu
 std::optional<double> lineNumber(const ResultLine& line, const Evaluation& e) {
   double number = 0;
   return readLineNumber(line, e, number) ? std::optional<double>(number) : std::nullopt;
+}
+
+bool notComputedValue(const ResultLine& line, const Evaluation& e) {
+  try {
+    return lineShown(line, e) && std::isnan(line.value(e));
+  } catch (const Failure& failure) {
+    return failure.code == notComputed;
+  }
 }
 
 std::vector<ResultValue> resultValues(const std::vector<ResultIdentity>& identities,

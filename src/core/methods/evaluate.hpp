@@ -73,6 +73,11 @@ inline bool readLineNumber(const ResultLine& line, const Evaluation& e, double& 
 // The same as an optional.
 std::optional<double> lineNumber(const ResultLine& line, const Evaluation& e);
 
+// Whether a shown line's value is one that was not computed, because it
+// reads a result a failed model never produced (only while results are
+// marked: `Evaluation::markUnsetResults`).
+bool notComputedValue(const ResultLine& line, const Evaluation& e);
+
 struct ResultValue {
   const ResultIdentity* identity;
   std::optional<double> value;

@@ -3,15 +3,21 @@
 // what reads a result it never set is not computed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "core/methods/evaluate.hpp"
 #include "support/analyses.hpp"
+#include "support/expectations.hpp"
 
 namespace korvane {
 namespace {
+
+using testing::failureCode;
 
 struct Evaluated {
   Outcome outcome;
@@ -52,7 +58,7 @@ TEST(MarkedResults, ChangeNothingWhereEveryModelCompletes) {
   std::mt19937 random(7);
   for (const Calculation& c : calculations()) {
     int compared = 0;
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 500; ++i) {
       const MethodInput in = randomInput(c, random);
       const Evaluated plain = evaluateOnce(c, in, false);
       if (plain.modelFailures > 0) {
@@ -80,8 +86,9 @@ TEST(MarkedResults, ChangeNothingWhereEveryModelCompletes) {
 
 // An orthopyroxene without octahedral Al or Fe3+ makes the Morimoto step
 // of the pyroxene model divide by zero before the Wood & Banno activities:
-// the enstatite partitioning that every two-pyroxene calibration reads is
-// not computed, and no temperature is printed.
+// the enstatite partitioning is not computed, and neither is any
+// temperature that reads it; the calibrations that read only what the
+// models did compute keep their values.
 TEST(MarkedResults, ACalibrationReadingWhatAFailedModelNeverSetIsNotComputed) {
   const Calculation& c = *findCalculation("cpx-opx-t");
   MethodInput in = testing::referenceInput(c);
@@ -93,16 +100,47 @@ TEST(MarkedResults, ACalibrationReadingWhatAFailedModelNeverSetIsNotComputed) {
   ASSERT_EQ(plain.modelFailures, 1);
   EXPECT_FALSE(plain.outcome.failure);  // on the screens: numbers from zeros
   const Evaluated marked = evaluateOnce(c, in, true);
-  ASSERT_TRUE(marked.outcome.failure);
-  EXPECT_EQ(marked.outcome.failure->failure.code, notComputed);
-  EXPECT_STREQ(marked.outcome.failure->step, "Cpx-Opx GEOTHERMOMETER");
+  EXPECT_FALSE(marked.outcome.failure);
   const auto identities = resultIdentities(c.pages());
+  const std::vector<std::string> readingTheEnstatite = {
+      "Wood & Banno (1973)", "Nehru & Wyllie (1974)", "Herzberg & Chapman (1976)",
+      "Wells (1977)"};
+  int kept = 0;
   for (std::size_t i = 0; i < identities.size(); ++i) {
-    if (identities[i].quantity.substr(0, 1) == "T") {
-      EXPECT_FALSE(marked.values[i]) << identities[i].calibration;
-      EXPECT_TRUE(plain.values[i]) << identities[i].calibration;
+    const ResultIdentity& id = identities[i];
+    ASSERT_TRUE(plain.values[i]) << id.calibration << " " << id.quantity;
+    if (std::find(readingTheEnstatite.begin(), readingTheEnstatite.end(), id.calibration) !=
+        readingTheEnstatite.end()) {
+      EXPECT_FALSE(marked.values[i]) << id.calibration << " " << id.quantity;
+    } else if (id.calibration == "Bertrand & Mercier (1985/86)" && id.quantity == "T single Cpx") {
+      EXPECT_EQ(marked.values[i], plain.values[i]);
+      ++kept;
     }
   }
+  EXPECT_EQ(kept, 1);
+}
+
+// While results are marked, a value worked out from a result never set is
+// itself not computed, whatever the arithmetic on the way; a comparison
+// with it has no answer; and outside an evaluation that marks, reading one
+// fails as before.
+TEST(MarkedResults, WhatIsWorkedOutFromAValueNeverSetIsNotComputed) {
+  const Real unset(std::numeric_limits<double>::quiet_NaN());
+  notComputedPropagates = true;
+  EXPECT_TRUE(std::isnan((unset * 2 + 1).value()));
+  EXPECT_TRUE(std::isnan((Real(1) / unset).value()));
+  EXPECT_TRUE(std::isnan(ln(unset).value()));
+  EXPECT_TRUE(std::isnan(sqrt(unset).value()));
+  EXPECT_TRUE(std::isnan(pow(unset, Real(2)).value()));
+  EXPECT_TRUE(std::isnan(exp(unset).value()));
+  const Single stored = unset * 3;
+  EXPECT_TRUE(std::isnan(stored.value()));
+  EXPECT_EQ(failureCode([&] { return unset > Real(0); }), notComputed);
+  EXPECT_EQ(failureCode([&] { return std::min(unset, Real(1)); }), notComputed);
+  EXPECT_EQ(failureCode([] { return Real(1) / Real(0); }), divisionByZero);
+  notComputedPropagates = false;
+  EXPECT_EQ(failureCode([&] { return unset * 2; }), notComputed);
+  EXPECT_EQ(failureCode([&] { return Single(unset); }), notComputed);
 }
 
 }  // namespace
