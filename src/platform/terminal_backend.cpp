@@ -140,14 +140,19 @@ void appendCapability(const char* name) {
   }
 }
 
+// The modes to give back; the reset text follows once the terminal's
+// description is loaded (`prepareResetText`).
 void prepareRestore(int fd, const termios& modes) {
   saved.fd = fd;
   saved.modes = modes;
   saved.resetLength = 0;
+  restorePending = 1;
+}
+
+void prepareResetText() {
   for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
     appendCapability(name);
   }
-  restorePending = 1;
 }
 
 void rememberTerminationSignals() {
@@ -187,6 +192,7 @@ void restoreSignalHandlers() {
 // ---- Setting up -------------------------------------------------------------
 
 [[noreturn]] void cannotStart(const std::string& message) {
+  restoreTerminalNow();
   std::fputs(("korvane: " + message + "\n").c_str(), stderr);
   std::exit(1);
 }
@@ -550,6 +556,11 @@ std::unique_ptr<Backend> makeTerminalBackend() {
   termios modes{};
   ::tcgetattr(STDIN_FILENO, &modes);
   rememberTerminationSignals();
+  // The way back is ready before the terminal leaves its modes (newterm
+  // already turns echo and line editing off), so that no signal can end the
+  // program in between.
+  prepareRestore(STDOUT_FILENO, modes);
+  installSignalHandlers();
   SCREEN* screen = ::newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
     const char* term = std::getenv("TERM");
@@ -562,10 +573,7 @@ std::unique_ptr<Backend> makeTerminalBackend() {
     cannotStart(std::string("the terminal type ") + (term != nullptr ? term : "(none)") +
                 " cannot place the cursor");
   }
-  // The way back is ready before the terminal leaves its modes, so that
-  // no signal can end the program in between.
-  prepareRestore(STDOUT_FILENO, modes);
-  installSignalHandlers();
+  prepareResetText();
   auto backend = std::make_unique<TerminalBackend>(screen);
   static const bool restoreAtExit = std::atexit(restoreTerminalNow) == 0;
   (void)restoreAtExit;
