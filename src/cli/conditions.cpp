@@ -30,7 +30,20 @@ std::string range(const ConditionInfo& info) {
   return text;
 }
 
+bool takesPyroxene(const Calculation& c) {
+  for (const MineralBlock& block : c.minerals) {
+    if (block.mineral == MineralCode::CPX || block.mineral == MineralCode::OPX) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
+
+bool zeroReadsAsUnset(const Calculation& c) {
+  return c.flow == ActivityFlow::spinel || takesPyroxene(c);
+}
 
 const ConditionInfo& conditionInfo(Condition condition) {
   return conditions[static_cast<std::size_t>(condition)];
@@ -58,7 +71,8 @@ bool withinRange(Condition condition, float value) {
 ConditionRead readCondition(Condition condition,
                             std::string_view text,
                             char decimalMark,
-                            Single& value) {
+                            Single& value,
+                            bool zeroRefused) {
   const std::string_view trimmed = trimmedBlanks(text);
   if (trimmed.empty()) {
     return ConditionRead::empty;
@@ -73,6 +87,9 @@ ConditionRead readCondition(Condition condition,
   }
   if (!withinRange(condition, number)) {
     return ConditionRead::outOfRange;
+  }
+  if (number == 0 && zeroRefused && condition != Condition::chl) {
+    return ConditionRead::zeroIsUnset;
   }
   value = Single::stored(number);
   return ConditionRead::number;
@@ -104,24 +121,16 @@ std::string conditionError(Condition condition,
       error += " is outside ";
       error += range(info);
       break;
+    case ConditionRead::zeroIsUnset:
+      error += " 0 is what the models read as not given (they would take their own ";
+      error += info.name;
+      error += "): give default for that, or a value above 0";
+      break;
     default:
       break;
   }
   return error;
 }
-
-namespace {
-
-bool takesPyroxene(const Calculation& c) {
-  for (const MineralBlock& block : c.minerals) {
-    if (block.mineral == MineralCode::CPX || block.mineral == MineralCode::OPX) {
-      return true;
-    }
-  }
-  return false;
-}
-
-}  // namespace
 
 std::string defaultNote(const Calculation& c, Condition condition) {
   const bool spinel = c.flow == ActivityFlow::spinel;

@@ -28,13 +28,20 @@ const ConditionInfo& conditionInfo(Condition condition);
 // The conditions `c` takes, in the order its form asks for them.
 std::vector<Condition> conditionsOf(const Calculation& c);
 
-enum class ConditionRead { number, modelDefault, empty, notANumber, outOfRange };
+enum class ConditionRead { number, modelDefault, empty, notANumber, outOfRange, zeroIsUnset };
 
-// Reads a condition's text with `decimalMark` as the decimal mark.
+// Whether the models of `c` read a condition of exactly 0 as not given and
+// take their own (the pyroxene model 600 °C and 5 kbar, the spinel model
+// 900 °C and 15 kbar): a 0 the user gives would silently become that.
+bool zeroReadsAsUnset(const Calculation& c);
+
+// Reads a condition's text with `decimalMark` as the decimal mark; a 0 is
+// refused (`zeroIsUnset`) where the models would read it as not given.
 ConditionRead readCondition(Condition condition,
                             std::string_view text,
                             char decimalMark,
-                            Single& value);
+                            Single& value,
+                            bool zeroRefused = false);
 // Whether a number read elsewhere lies within the condition's range.
 bool withinRange(Condition condition, float value);
 

@@ -136,16 +136,20 @@ TEST(SpreadsheetTables, ConditionsAreRequiredAndChecked) {
       << missing.err;
 
   dir.write("cells.csv", header + ",T_C\nempty," + cpx + ",\nleft," + cpx + ",default\nhot," + cpx +
-                             ",2500\ncold," + cpx + ",-5\nfine," + cpx + ",600\n");
+                             ",2500\ncold," + cpx + ",-5\nfine," + cpx + ",600\nzero," + cpx + ",0\n");
   const auto cells = runKorvane(dir, {"batch", "jd-cpx-p", "cells.csv"});
   ASSERT_EQ(cells.status, 0) << cells.err;
   const auto rows = records(cells.out);
-  ASSERT_EQ(rows.size(), 6u) << cells.out;
+  ASSERT_EQ(rows.size(), 7u) << cells.out;
   EXPECT_EQ(rows[1].back(), "line 2: T_C is empty: give T in °C, or default for the models' own");
   EXPECT_EQ(rows[2].back(), "note: T left to the models (the pyroxene model takes 600 °C)");
   EXPECT_EQ(rows[3].back(), "line 4: T_C 2500 is outside 0–2000 °C");
   EXPECT_EQ(rows[4].back(), "line 5: T_C -5 is outside 0–2000 °C");
   EXPECT_EQ(rows[5].back(), "");
+  // The pyroxene model reads 0 °C as not given: a 0 is no silent 600 °C.
+  EXPECT_EQ(rows[6].back(),
+            "line 7: T_C 0 is what the models read as not given (they would take their own T): "
+            "give default for that, or a value above 0");
   // "default" and 600 °C are one temperature for the pyroxene model.
   EXPECT_EQ(std::vector<std::string>(rows[2].begin() + 1, rows[2].end() - 1),
             std::vector<std::string>(rows[5].begin() + 1, rows[5].end() - 1));
@@ -177,6 +181,7 @@ TEST(SpreadsheetTables, CalcTakesConditionsAndValuesInFull) {
       {{}, 2, "jd-cpx-p needs --T (°C), or --T default to leave it to the models"},
       {{"--T", "-5"}, 2, "--T -5 is outside 0–2000 °C"},
       {{"--T", "x"}, 2, "--T: 'x' is not a number"},
+      {{"--T", "0"}, 2, "--T 0 is what the models read as not given"},
       {{"--T", "default"},
        0,
        "korvane: note: T left to the models (the pyroxene model takes 600 °C)\n"},

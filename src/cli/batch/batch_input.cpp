@@ -174,7 +174,8 @@ bool readFixedConditions(const Calculation& c,
       return false;
     }
     const ConditionRead read =
-        readCondition(condition, fixed[k], '.', conditionValue(header.fixedValues, condition));
+        readCondition(condition, fixed[k], '.', conditionValue(header.fixedValues, condition),
+                      zeroReadsAsUnset(c));
     if (read == ConditionRead::modelDefault) {
       header.fixedNotes += (header.fixedNotes.empty() ? "" : "; ") + defaultNote(c, condition);
     } else if (read != ConditionRead::number) {
@@ -271,7 +272,7 @@ bool mapBatchHeader(const Calculation& c,
 BatchRowReader::BatchRowReader(const Calculation& c,
                                const BatchHeader& header,
                                TableDialect dialect)
-    : c_(c), header_(header), dialect_(dialect) {}
+    : c_(c), header_(header), dialect_(dialect), zeroRefused_(zeroReadsAsUnset(c)) {}
 
 void BatchRowReader::store(const BatchColumn& col, float value, BatchRow& row) const {
   switch (col.kind) {
@@ -338,7 +339,8 @@ bool BatchRowReader::readPlain(std::string_view line, BatchRow& row) const {
       if (!p || (p != end && *p != separator)) {
         return false;
       }
-      if (isCondition(col) && (empty || !withinRange(conditionOf(col.kind), value))) {
+      if (isCondition(col) &&
+          (empty || !withinRange(conditionOf(col.kind), value) || (value == 0 && zeroRefused_))) {
         return false;
       }
       anyValue = anyValue || (!empty && col.kind == BatchColumn::elementValue);
@@ -379,7 +381,8 @@ void BatchRowReader::read(const std::vector<std::string_view>& cells,
     if (isCondition(col)) {
       const Condition condition = conditionOf(col.kind);
       Single value;
-      const ConditionRead read = readCondition(condition, cells[i], dialect_.decimalMark, value);
+      const ConditionRead read =
+          readCondition(condition, cells[i], dialect_.decimalMark, value, zeroRefused_);
       if (read == ConditionRead::modelDefault) {
         row.notes += (row.notes.empty() ? "" : "; ") + defaultNote(c_, condition);
       } else if (read != ConditionRead::number) {

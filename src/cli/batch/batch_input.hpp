@@ -89,6 +89,7 @@ class BatchRowReader {
   const Calculation& c_;
   const BatchHeader& header_;
   TableDialect dialect_;
+  bool zeroRefused_;  // a condition of 0 would be read by the models as not given
 };
 
 }  // namespace korvane

@@ -148,7 +148,8 @@ bool parseCondition(const Calculation& c,
     return false;
   }
   const ConditionRead read =
-      readCondition(condition, value, '.', conditionValue(options.input, condition));
+      readCondition(condition, value, '.', conditionValue(options.input, condition),
+                    zeroReadsAsUnset(c));
   if (read == ConditionRead::modelDefault) {
     options.notes += (options.notes.empty() ? "" : "; ") + defaultNote(c, condition);
   } else if (read != ConditionRead::number) {
