@@ -1,0 +1,4 @@
+#include "cli/commands/commands.hpp"
+namespace korvane {
+int runPtBatchCommand(int, char**) { return 2; }
+}
