@@ -19,7 +19,5 @@ int runExportCommand(int argc, char** argv);
 int runImportCommand(int argc, char** argv);
 int runPtCommand(int argc, char** argv);
 int runPlotCommand(int argc, char** argv);
-// `korvane batch pt ...`
-int runPtBatchCommand(int argc, char** argv);
 
 }  // namespace korvane

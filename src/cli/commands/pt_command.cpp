@@ -218,56 +218,6 @@ std::string ptCsv(const std::vector<PtPair>& pairs) {
   return out;
 }
 
-const char* gapCauseKey(pt::GapCause cause) {
-  switch (cause) {
-    case pt::GapCause::failed:
-      return "failed";
-    case pt::GapCause::notFinite:
-      return "not_finite";
-    case pt::GapCause::outsidePressureWindow:
-      break;
-  }
-  return "outside_pressure_window";
-}
-
-std::string calibrationJson(const PtCalibration& calibration) {
-  return "{\"method\": " + jsonString(calibration.method->name) +
-         ", \"calibration\": " + jsonString(calibration.label) +
-         ", \"key\": " + jsonString(calibration.column.key) + "}";
-}
-
-std::string gapJson(const PtPair& pair, const pt::Gap& gap) {
-  const PtCalibration& calibration =
-      gap.calibration == pt::Calibration::thermometer ? *pair.thermometer : *pair.barometer;
-  return "{\"calibration\": " + jsonString(calibration.label) +
-         ", \"cause\": " + jsonString(gapCauseKey(gap.cause)) +
-         ", \"from_T_C\": " + temperatureText(gap.fromC) +
-         ", \"to_T_C\": " + temperatureText(gap.toC) +
-         ", \"first_T_C\": " + temperatureText(gap.temperatureC) + ", \"first_P_kbar\": " +
-         (std::isfinite(gap.pressureKbar) ? pressureText(gap.pressureKbar) : "null") +
-         ", \"reason\": " + (gap.reason.empty() ? "null" : jsonString(gap.reason)) + "}";
-}
-
-std::string pairJson(const PtPair& pair) {
-  const pt::Solution& s = pair.solution;
-  std::string out = "{\"thermometer\": " + calibrationJson(*pair.thermometer) +
-                    ", \"barometer\": " + calibrationJson(*pair.barometer) +
-                    ", \"intersections\": [";
-  for (std::size_t k = 0; k < s.intersections.size(); ++k) {
-    out += std::string(k ? ", " : "") +
-           "{\"T_C\": " + temperatureText(s.intersections[k].temperatureC) +
-           ", \"P_kbar\": " + pressureText(s.intersections[k].pressureKbar) + "}";
-  }
-  out += "], \"failures\": [";
-  for (std::size_t k = 0; k < s.gaps.size(); ++k) {
-    out += (k ? ", " : "") + gapJson(pair, s.gaps[k]);
-  }
-  out += "], \"evaluations\": {\"thermometer\": " + std::to_string(s.thermometerCalls) +
-         ", \"barometer\": " + std::to_string(s.barometerCalls) +
-         "}, \"message\": " + jsonString(pairMessage(pair)) + "}";
-  return out;
-}
-
 std::string ptJson(const PtSelection& selection, const std::vector<PtPair>& pairs) {
   std::string out = "{\"points\": {";
   const auto points = pointLines(selection);

@@ -37,6 +37,10 @@ std::string pairText(const PtPair& pair);
 // The same on one line without the evaluations, for a message cell.
 std::string pairMessage(const PtPair& pair);
 
+// The pair as a JSON object: the calibrations, every intersection, every
+// stretch without a solution, the evaluations and the message.
+std::string pairJson(const PtPair& pair);
+
 // T with two decimals and P with three, the solution's tolerances.
 std::string temperatureText(double celsius);
 std::string pressureText(double kbar);
