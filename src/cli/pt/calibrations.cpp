@@ -192,7 +192,7 @@ bool choosePtCalibrations(std::string_view text,
   const std::string methodName(trimmedBlanks(text.substr(0, colon)));
   const Calculation* method = findCalculation(methodName);
   if (!method) {
-    error = "no calculation named " + quotedText(methodName) + " (see 'korvane methods')";
+    error = "no calculation named " + quotedText(methodName) + "; 'korvane methods' lists them";
     return false;
   }
   const std::vector<PtCalibration> all = ptCalibrations(*method, kind);

@@ -23,7 +23,7 @@ std::string reasonOf(const ComputationResult& result, const std::string& heading
     if (result.failure->what == heading) {
       return result.failure->reason();
     }
-    return "the calculation stopped at " + result.failure->message();
+    return "the calculation stopped before it, at " + result.failure->message();
   }
   if (!result.modelFailures.empty()) {
     return "no value after " + result.modelFailures.front().message();

@@ -20,7 +20,7 @@ class CalibrationReading {
 
   // A thermometer's T in °C at P in kbar, or a barometer's P in kbar at T
   // in °C; or why it has none there ("division by zero", "the calculation
-  // stopped at Wood & Banno (1973): division by zero").
+  // stopped before it, at Wood & Banno (1973): division by zero").
   pt::Reading operator()(double condition);
   // The same without the reason.
   std::optional<double> valueAt(double condition);
