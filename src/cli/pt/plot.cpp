@@ -63,9 +63,9 @@ PtWindow plotWindow(const std::vector<PtPair>& pairs, const PtPlotRanges& ranges
   PtWindow window = whole;
   if (lowT <= highT) {
     std::tie(window.minTemperatureC, window.maxTemperatureC) =
-        fitted(lowT, highT, 200, 500, 100, whole.minTemperatureC, whole.maxTemperatureC);
+        fitted(lowT, highT, 100, 300, 50, whole.minTemperatureC, whole.maxTemperatureC);
     std::tie(window.minPressureKbar, window.maxPressureKbar) =
-        fitted(lowP, highP, 5, 12, 2, whole.minPressureKbar, whole.maxPressureKbar);
+        fitted(lowP, highP, 4, 10, 2, whole.minPressureKbar, whole.maxPressureKbar);
   }
   if (ranges.temperatureC) {
     std::tie(window.minTemperatureC, window.maxTemperatureC) = *ranges.temperatureC;
