@@ -25,6 +25,9 @@ struct CombinedMethods {
   std::string title;
   Calculation calculation{};
 
+  CombinedMethods(const CombinedMethods&) = delete;  // the calculation points into it
+  CombinedMethods& operator=(const CombinedMethods&) = delete;
+
   explicit CombinedMethods(const PtSelection& selection) {
     name = "pt (";
     for (std::size_t k = 0; k < selection.methods.size(); ++k) {

@@ -129,7 +129,7 @@ bool renderPng(const std::string& svg, std::string& png, std::string& error) {
   posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
   std::string program = "rsvg-convert";
   std::string format = "--format=png";
-  std::string file = svg;
+  std::string file = svg.front() == '-' ? "./" + svg : svg;  // not an option
   char* arguments[] = {program.data(), format.data(), file.data(), nullptr};
   pid_t child = 0;
   const int spawned = posix_spawnp(&child, "rsvg-convert", &actions, nullptr, arguments, environ);

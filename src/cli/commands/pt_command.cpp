@@ -1,7 +1,6 @@
 // `korvane pt`: thermometer and barometer calibrations solved together for
 // the T and P where both hold, printed as a table, CSV or JSON.
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <string>
 #include <string_view>
