@@ -21,6 +21,8 @@ const char* const generalHelp =
     "       korvane batch METHOD IN.csv  a whole table of assemblages\n"
     "       korvane export [FILE.csv]    the library (korvane.cfg) as CSV\n"
     "       korvane import FILE.csv      CSV into the library, after checking all of it\n"
+    "       korvane pt ...               T and P where a thermometer and a barometer meet\n"
+    "       korvane plot ... --output FILE.svg   the P-T diagram of calibrations\n"
     "       korvane --version\n"
     "'korvane COMMAND --help' tells more about each command.\n";
 
@@ -42,7 +44,8 @@ struct Command {
 const Command commands[] = {
     {"methods", methodsHelp, runMethodsCommand}, {"calc", calcHelp, runCalcCommand},
     {"batch", batchHelp, runBatchCommand},       {"export", exportHelp, runExportCommand},
-    {"import", importHelp, runImportCommand},
+    {"import", importHelp, runImportCommand},    {"pt", ptHelp, runPtCommand},
+    {"plot", plotHelp, runPlotCommand},
 };
 
 }  // namespace

@@ -378,7 +378,8 @@ struct Box {
 // above or below, at the first place that is inside the plot and clear of
 // the other markers and of the texts placed before. Where the full text
 // fits nowhere, the label alone is tried (the legend gives the values);
-// failing that, the text goes right and above regardless.
+// failing that, the label alone (or the values of a mark without one) goes
+// right and above regardless.
 struct MarkText {
   double x;
   double y;
@@ -415,7 +416,7 @@ MarkText placeMarkText(const Scale& s,
       }
     }
   }
-  return {px + 9, py - 9, false, full};
+  return {px + 9, py - 9, false, mark.label.empty() ? full : mark.label};
 }
 
 void drawMarks(Svg& svg, const Scale& s, const std::vector<PtMark>& marks, ValueDecimals d) {

@@ -2,61 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "support/run_korvane.hpp"
-#include "support/scratch_directory.hpp"
+#include "support/external_tools.hpp"
 
 namespace korvane {
 namespace {
 
+using testing::haveTool;
+using testing::runTool;
 using testing::ScratchDirectory;
 using testing::shellQuoted;
-
-struct ToolRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-bool haveTool(const char* name) {
-  return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-ToolRun runTool(const ScratchDirectory& dir, const std::string& command) {
-  const auto errFile = dir / "tool.stderr";
-  ToolRun run;
-  FILE* pipe = popen((command + " 2>" + shellQuoted(errFile.string())).c_str(), "r");
-  if (pipe == nullptr) {
-    return run;
-  }
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-    run.out.append(buffer, n);
-  }
-  const int raw = pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.err = testing::readFile(errFile);
-  return run;
-}
-
-// An XPath 1.0 string literal for any text, quotes of both kinds included.
-std::string xpathLiteral(const std::string& text) {
-  if (text.find('"') == std::string::npos) {
-    return "\"" + text + "\"";
-  }
-  std::string literal = "concat(";
-  std::size_t start = 0;
-  for (std::size_t quote; (quote = text.find('"', start)) != std::string::npos; start = quote + 1) {
-    literal += "\"" + text.substr(start, quote - start) + "\", '\"', ";
-  }
-  return literal + "\"" + text.substr(start) + "\")";
-}
+using testing::ToolRun;
+using testing::xpathLiteral;
 
 // Labels with every character XML reserves, degree and ordinal signs.
 const std::string title =

@@ -8,6 +8,7 @@
 
 #include "cli/batch/batch_input.hpp"
 #include "cli/batch/batch_output.hpp"
+#include "cli/batch/batch_rows.hpp"
 #include "cli/batch/table_reader.hpp"
 #include "cli/csv.hpp"
 #include "cli/parse.hpp"
@@ -108,6 +109,89 @@ void noteCarried(const Calculation& c, const BatchHeader& header) {
   }
 }
 
+}  // namespace
+
+int readBatchHeader(RecordReader& reader,
+                    const std::string& inputName,
+                    const Calculation& c,
+                    const std::array<std::string, 3>& fixed,
+                    std::vector<std::string>& fields,
+                    BatchHeader& header,
+                    TableDialect& dialect) {
+  std::string_view line;
+  if (!reader.nextLine(line)) {
+    if (reader.failure() != LineReader::none) {
+      return reportEarlyEnd(reader, inputName);
+    }
+    std::fprintf(stderr, "korvane batch: %s is empty: it needs a header line\n", inputName.c_str());
+    return 2;
+  }
+  if (const char* form = wideUnicodeForm(line)) {
+    std::fprintf(stderr, "korvane batch: %s is %s text; save it as UTF-8 to read it\n",
+                 inputName.c_str(), form);
+    return 2;
+  }
+  line = withoutByteOrderMark(line);
+  dialect.separator = detectSeparator(line);
+  reader.setSeparator(dialect.separator);
+  if (!splitCsvLine(line, fields, dialect.separator)) {
+    std::fprintf(stderr, "korvane batch: %s: line 1: a quoted field is not closed\n",
+                 inputName.c_str());
+    return 2;
+  }
+  if (std::any_of(fields.begin(), fields.end(),
+                  [](const std::string& name) { return tooLongCell(name); })) {
+    std::fprintf(stderr, "korvane batch: %s: line 1: a column name is longer than %zu bytes\n",
+                 inputName.c_str(), maxCsvCellBytes);
+    return 2;
+  }
+  std::string error;
+  if (!mapBatchHeader(c, fields, fixed, header, error)) {
+    std::fprintf(stderr, "korvane batch: %s: line 1: %s\n", inputName.c_str(), error.c_str());
+    return 2;
+  }
+  noteCarried(c, header);
+  return 0;
+}
+
+void readBatchRow(RecordReader& reader,
+                  const BatchHeader& header,
+                  TableDialect dialect,
+                  std::string_view line,
+                  BatchRow& row,
+                  const BatchRowReader& rows,
+                  std::vector<std::string_view>& cells,
+                  std::vector<std::string>& fields) {
+  rows.clear(row);
+  if (rows.readPlain(line, row)) {
+    return;
+  }
+  const long rowLine = reader.firstLine();
+  bool closed = true;
+  reader.split(line, cells, fields, closed);
+  rows.clear(row);
+  if (closed) {
+    rows.readKept(cells, row);
+  }
+  if (!closed) {
+    row.error = lineText(rowLine) + "a quoted field is not closed";
+  } else if (checkCellCount(cells, header.columns.size(), header.cellsNeeded, rowLine, dialect,
+                            row.error) &&
+             checkCellLengths(cells, rowLine, row.error)) {
+    rows.read(cells, rowLine, row);
+  }
+}
+
+char batchDecimalMark(std::string_view firstRow, char separator) {
+  return decimalMarkOf(firstRow, separator);
+}
+
+int reportBatchEarlyEnd(const RecordReader& reader, const std::string& inputName) {
+  return reportEarlyEnd(reader, inputName);
+}
+
+namespace {
+
 class Batch {
  public:
   Batch(const Calculation& c,
@@ -137,62 +221,11 @@ class Batch {
 };
 
 int Batch::readHeader() {
-  std::string_view line;
-  if (!reader_.nextLine(line)) {
-    if (reader_.failure() != LineReader::none) {
-      return reportEarlyEnd(reader_, inputName_);
-    }
-    std::fprintf(stderr, "korvane batch: %s is empty: it needs a header line\n",
-                 inputName_.c_str());
-    return 2;
-  }
-  if (const char* form = wideUnicodeForm(line)) {
-    std::fprintf(stderr, "korvane batch: %s is %s text; save it as UTF-8 to read it\n",
-                 inputName_.c_str(), form);
-    return 2;
-  }
-  line = withoutByteOrderMark(line);
-  dialect_.separator = detectSeparator(line);
-  reader_.setSeparator(dialect_.separator);
-  if (!splitCsvLine(line, fields_, dialect_.separator)) {
-    std::fprintf(stderr, "korvane batch: %s: line 1: a quoted field is not closed\n",
-                 inputName_.c_str());
-    return 2;
-  }
-  if (std::any_of(fields_.begin(), fields_.end(),
-                  [](const std::string& name) { return tooLongCell(name); })) {
-    std::fprintf(stderr, "korvane batch: %s: line 1: a column name is longer than %zu bytes\n",
-                 inputName_.c_str(), maxCsvCellBytes);
-    return 2;
-  }
-  std::string error;
-  if (!mapBatchHeader(c_, fields_, options_.conditions, header_, error)) {
-    std::fprintf(stderr, "korvane batch: %s: line 1: %s\n", inputName_.c_str(), error.c_str());
-    return 2;
-  }
-  noteCarried(c_, header_);
-  return 0;
+  return readBatchHeader(reader_, inputName_, c_, options_.conditions, fields_, header_, dialect_);
 }
 
 void Batch::readRow(std::string_view line, BatchRow& row, BatchRowReader& rows) {
-  rows.clear(row);
-  if (rows.readPlain(line, row)) {
-    return;
-  }
-  const long rowLine = reader_.firstLine();
-  bool closed = true;
-  reader_.split(line, cells_, fields_, closed);
-  rows.clear(row);
-  if (closed) {
-    rows.readKept(cells_, row);
-  }
-  if (!closed) {
-    row.error = lineText(rowLine) + "a quoted field is not closed";
-  } else if (checkCellCount(cells_, header_.columns.size(), header_.cellsNeeded, rowLine, dialect_,
-                            row.error) &&
-             checkCellLengths(cells_, rowLine, row.error)) {
-    rows.read(cells_, rowLine, row);
-  }
+  readBatchRow(reader_, header_, dialect_, line, row, rows, cells_, fields_);
 }
 
 bool Batch::flush(bool always) {

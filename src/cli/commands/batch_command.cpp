@@ -8,10 +8,12 @@
 #include <string_view>
 
 #include "cli/batch/batch.hpp"
+#include "cli/batch/pt_batch.hpp"
 #include "cli/commands/command_support.hpp"
 #include "cli/commands/commands.hpp"
 #include "cli/conditions.hpp"
 #include "cli/csv.hpp"
+#include "cli/pt/selection.hpp"
 #include "platform/files.hpp"
 
 namespace korvane {
@@ -21,6 +23,8 @@ struct BatchArguments {
   const char* input = nullptr;
   const char* output = nullptr;  // null or "-": standard output
   BatchOptions options;
+  bool pt = false;  // batch pt: the calibrations below
+  PtRequest ptRequest;
 };
 
 bool toStandardOutput(const BatchArguments& args) {
@@ -58,8 +62,8 @@ int refuseUntakenConditions(const Calculation& c, const BatchOptions& options) {
     if (!options.conditions[k].empty() &&
         std::find(taken.begin(), taken.end(), condition) == taken.end()) {
       const ConditionInfo& info = conditionInfo(condition);
-      return usageError("batch", std::string(info.option) + ": " + c.name + " does not ask for " +
-                                     info.name);
+      return usageError(
+          "batch", std::string(info.option) + ": " + c.name + " does not ask for " + info.name);
     }
   }
   return 0;
@@ -68,6 +72,13 @@ int refuseUntakenConditions(const Calculation& c, const BatchOptions& options) {
 int parseBatchArguments(int argc, char** argv, BatchArguments& args) {
   for (int i = 3; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    std::string ptError;
+    if (args.pt && takePtOption(argc, argv, i, false, args.ptRequest, ptError)) {
+      if (!ptError.empty()) {
+        return usageError("batch", ptError);
+      }
+      continue;
+    }
     const bool takesValue =
         arg == "--output" || arg == "-o" || arg == "--format" || conditionOption(arg, args.options);
     if (takesValue && i + 1 >= argc) {
@@ -101,21 +112,46 @@ int parseBatchArguments(int argc, char** argv, BatchArguments& args) {
   return 0;
 }
 
+// batch pt: the calibrations, which take every mineral of their methods
+// from each row, and no condition.
+int resolvePtBatch(const BatchArguments& args, PtSelection& selection) {
+  PtFault fault;
+  if (!resolveCalibrations(args.ptRequest, selection, fault)) {
+    return usageError("batch", fault.message);
+  }
+  for (std::size_t k = 0; k < args.options.conditions.size(); ++k) {
+    if (!args.options.conditions[k].empty()) {
+      return usageError("batch", std::string(conditionInfo(static_cast<Condition>(k)).option) +
+                                     ": batch pt finds T and P itself");
+    }
+  }
+  if (selection.minerals.size() > static_cast<std::size_t>(maxMineralsPerCalculation)) {
+    return usageError("batch", "batch pt reads at most " +
+                                   std::to_string(maxMineralsPerCalculation) +
+                                   " minerals a row; these methods take " +
+                                   std::to_string(selection.minerals.size()));
+  }
+  return 0;
+}
+
 }  // namespace
 
 int runBatchCommand(int argc, char** argv) {
   if (argc < 3) {
     return usageError("batch", "which calculation? give its name and the input CSV file");
   }
-  const Calculation* c = namedCalculation("batch", argv[2]);
-  if (!c) {
+  BatchArguments args;
+  args.pt = std::string_view(argv[2]) == "pt";
+  const Calculation* c = args.pt ? nullptr : namedCalculation("batch", argv[2]);
+  if (!c && !args.pt) {
     return 2;
   }
-  BatchArguments args;
   if (const int status = parseBatchArguments(argc, argv, args)) {
     return status;
   }
-  if (const int status = refuseUntakenConditions(*c, args.options)) {
+  PtSelection selection;
+  if (const int status =
+          args.pt ? resolvePtBatch(args, selection) : refuseUntakenConditions(*c, args.options)) {
     return status;
   }
   std::FILE* in = openInput(args.input);
@@ -136,7 +172,8 @@ int runBatchCommand(int argc, char** argv) {
       return 2;
     }
   }
-  const int status = runBatch(*c, in, out, inputName, args.options);
+  const int status = args.pt ? runPtBatch(selection, in, out, inputName, args.options)
+                             : runBatch(*c, in, out, inputName, args.options);
   closeInput(in);
   if (!toStandardOutput(args) && status == 0 && !results.commit()) {
     std::fprintf(stderr, "korvane batch: writing %s failed: %s; it is as it was\n", args.output,

@@ -53,7 +53,12 @@ const char* const batchHelp =
     "Example, from the library to a table of garnet activities at 800 °C (the\n"
     "mineral, slot and name columns of the export come through to the results):\n"
     "  korvane export --mineral GRT garnets.csv\n"
-    "  korvane batch grt-act garnets.csv --T 800 --output activities.csv\n";
+    "  korvane batch grt-act garnets.csv --T 800 --output activities.csv\n"
+    "korvane batch pt --thermometer METHOD:CALIBRATION --barometer METHOD:CALIBRATION\n"
+    "[--all] INPUT.csv solves the calibrations together on every row (see 'korvane pt\n"
+    "--help'): the columns of every mineral of both methods, at most four minerals;\n"
+    "each pair's T [°C], P [kbar] and number of intersections, and an error column\n"
+    "telling of a pair without one intersection and of a row that cannot be read.\n";
 
 const char* const exportHelp =
     "usage: korvane export [--mineral CODE] [FILE.csv]\n"

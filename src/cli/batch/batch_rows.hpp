@@ -1,0 +1,47 @@
+// The reading every table command shares (batch METHOD, batch pt): the
+// header line mapped for a calculation's minerals and conditions, each row
+// read into its typed input with the errors of its cells, and the messages
+// of a table whose reading stopped early.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/batch/batch_input.hpp"
+#include "cli/batch/table_reader.hpp"
+#include "cli/csv.hpp"
+#include "core/methods/method.hpp"
+
+namespace korvane {
+
+// Reads and maps the header for `c` (`fixed`: the conditions given for
+// every row, as BatchOptions holds them), telling the dialect's separator.
+// Returns 0, or 2 after a message on standard error.
+int readBatchHeader(RecordReader& reader,
+                    const std::string& inputName,
+                    const Calculation& c,
+                    const std::array<std::string, 3>& fixed,
+                    std::vector<std::string>& fields,
+                    BatchHeader& header,
+                    TableDialect& dialect);
+
+// Reads the record that starts with `line` into `row` (its error set when
+// it cannot be computed); `cells` and `fields` are working storage.
+void readBatchRow(RecordReader& reader,
+                  const BatchHeader& header,
+                  TableDialect dialect,
+                  std::string_view line,
+                  BatchRow& row,
+                  const BatchRowReader& rows,
+                  std::vector<std::string_view>& cells,
+                  std::vector<std::string>& fields);
+
+// The decimal mark of a table, told by its first row.
+char batchDecimalMark(std::string_view firstRow, char separator);
+
+// A read error or an overlong line ended the table: says so, returns 2.
+int reportBatchEarlyEnd(const RecordReader& reader, const std::string& inputName);
+
+}  // namespace korvane
