@@ -98,11 +98,17 @@ class Propagation {
     return std::max(1u, std::thread::hardware_concurrency());
   }
 
-  void work() {
+  // A thread's working space: the drawn values and the normal numbers.
+  struct Scratch {
     std::vector<double> drawn;
+    std::vector<double> z;
+  };
+
+  void work() {
+    Scratch scratch;
     try {
       for (std::size_t task = next_++; task < taskCount_ && !stopped_; task = next_++) {
-        runTask(task, drawn);
+        runTask(task, scratch);
       }
     } catch (...) {
       const std::lock_guard<std::mutex> lock(errorMutex_);
@@ -113,7 +119,7 @@ class Propagation {
     }
   }
 
-  void runTask(std::size_t task, std::vector<double>& drawn) {
+  void runTask(std::size_t task, Scratch& scratch) {
     const std::size_t r = task / static_cast<std::size_t>(tasksPerRow_);
     const int first =
         static_cast<int>(task % static_cast<std::size_t>(tasksPerRow_)) * slotsPerTask;
@@ -125,7 +131,7 @@ class Propagation {
     });
     for (int slot = first; slot < last; ++slot) {
       w.failed[static_cast<std::size_t>(slot)] =
-          !evaluateSlot(rows_[r], slot, outputsOf(w, slot), drawn);
+          !evaluateSlot(rows_[r], slot, outputsOf(w, slot), scratch);
     }
     // The thread that finishes a row's last task summarises it; acquire-
     // release makes the other threads' outputs visible to it.
@@ -140,23 +146,15 @@ class Propagation {
   }
 
   // Whether the slot's evaluation succeeded.
-  bool evaluateSlot(const Row& row,
-                    int slot,
-                    std::span<double> out,
-                    std::vector<double>& drawn) const {
+  bool evaluateSlot(const Row& row, int slot, std::span<double> out, Scratch& scratch) const {
+    std::vector<double>& drawn = scratch.drawn;
     drawn.resize(row.inputs.size());
     if (slot == 0) {
       for (std::size_t i = 0; i < row.inputs.size(); ++i) {
         drawn[i] = row.inputs[i].value;
       }
-    } else {
-      const DrawNumbers numbers = stream_.draw(row.index, static_cast<std::uint64_t>(slot - 1));
-      for (std::size_t i = 0; i < row.inputs.size(); ++i) {
-        drawn[i] = drawnValue(row.inputs[i], numbers.normal(i));
-        if (std::isnan(drawn[i])) {
-          return false;
-        }
-      }
+    } else if (!drawValues(row, static_cast<std::uint64_t>(slot - 1), scratch)) {
+      return false;
     }
     try {
       return evaluator_.evaluate(drawn, out);
@@ -164,6 +162,22 @@ class Propagation {
       std::fill(out.begin(), out.end(), notANumber);
       return false;
     }
+  }
+
+  // Whether every value of the draw fell where it may.
+  bool drawValues(const Row& row, std::uint64_t draw, Scratch& scratch) const {
+    const std::vector<Uncertain>& inputs = row.inputs;
+    scratch.z.assign(inputs.size(), 0);
+    stream_.draw(row.index, draw).fill(scratch.z, [&](std::size_t i) {
+      return inputs[i].value != 0 && inputs[i].sd != 0;
+    });
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+      scratch.drawn[i] = drawnValue(inputs[i], scratch.z[i]);
+      if (std::isnan(scratch.drawn[i])) {
+        return false;
+      }
+    }
+    return true;
   }
 
   void summarise(std::size_t r) {

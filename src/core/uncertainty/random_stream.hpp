@@ -5,14 +5,17 @@
 // number to the next, so the draws come out the same on any number of
 // threads and in any order, and a row gives the same draws alone as in a
 // table. The key is hashed with the SplitMix64 finaliser (Stafford's
-// "mix13"), one word at a time; two further SplitMix64 steps from the hash
-// give two uniform numbers, which the Box-Muller transform turns into one
-// standard normal number.
+// "mix13"), one word at a time. Values 2k and 2k + 1 share a hash of (seed,
+// row, draw, k): two further SplitMix64 steps from it give two uniform
+// numbers, which the Box-Muller transform turns into two independent
+// standard normal numbers, the cosine's for value 2k and the sine's for
+// value 2k + 1.
 #pragma once
 
-#include <cmath>
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <numbers>
+#include <span>
 
 namespace korvane::uncertainty {
 
@@ -36,17 +39,33 @@ inline double uniformOpenBelow(std::uint64_t word) {
   return static_cast<double>((word >> 11) + 1) * 0x1.0p-53;
 }
 
+// The standard normal numbers of values 2 pair and 2 pair + 1 of the draw
+// whose key is `drawKey`.
+std::array<double, 2> normalPair(std::uint64_t drawKey, std::uint64_t pair);
+
 // The numbers of one draw of one row: a standard normal number per input
 // value.
 class DrawNumbers {
  public:
   explicit constexpr DrawNumbers(std::uint64_t key) : key_(key) {}
 
-  double normal(std::uint64_t value) const {
-    const std::uint64_t h = mix64(key_ + value);
-    const double u1 = uniformOpenBelow(mix64(h + goldenGamma));
-    const double u2 = uniformOpenBelow(mix64(h + 2 * goldenGamma));
-    return std::sqrt(-2 * std::log(u1)) * std::cos(2 * std::numbers::pi * u2);
+  double normal(std::uint64_t value) const { return normalPair(key_, value / 2)[value % 2]; }
+
+  // The numbers of values 0 to z.size() - 1, the same as `normal` gives;
+  // the pairs for which `needed` is false for both values are left as they
+  // are.
+  template <class Needed>
+  void fill(std::span<double> z, Needed needed) const {
+    for (std::size_t v = 0; v < z.size(); v += 2) {
+      const bool second = v + 1 < z.size();
+      if (needed(v) || (second && needed(v + 1))) {
+        const std::array<double, 2> pair = normalPair(key_, v / 2);
+        z[v] = pair[0];
+        if (second) {
+          z[v + 1] = pair[1];
+        }
+      }
+    }
   }
 
  private:

@@ -17,6 +17,51 @@ double percentile(std::span<const double> sorted, double p) {
   return sorted[below] + (h - static_cast<double>(below)) * (sorted[below + 1] - sorted[below]);
 }
 
+namespace {
+
+// Puts the order statistics of ranks `ranks` (rising) of numbers[first,
+// last) where a full sort would put them: a few partial partitions instead
+// of a sort.
+void selectRanks(std::vector<double>& numbers,
+                 std::size_t first,
+                 std::size_t last,
+                 std::span<const std::size_t> ranks) {
+  if (ranks.empty()) {
+    return;
+  }
+  const std::size_t middle = ranks.size() / 2;
+  const std::size_t rank = ranks[middle];
+  const auto at = [&](std::size_t i) { return numbers.begin() + static_cast<std::ptrdiff_t>(i); };
+  std::nth_element(at(first), at(rank), at(last));
+  selectRanks(numbers, first, rank, ranks.first(middle));
+  selectRanks(numbers, rank + 1, last, ranks.subspan(middle + 1));
+}
+
+constexpr double percentilesShown[] = {0.025, 0.5, 0.975};
+
+// Orders `numbers` far enough for `percentile` to read each shown one: the
+// rank below each is selected, and the rank above it is the smallest number
+// between it and the next selected rank.
+void orderForPercentiles(std::vector<double>& numbers) {
+  std::vector<std::size_t> ranks;
+  for (double p : percentilesShown) {
+    ranks.push_back(
+        static_cast<std::size_t>(std::floor(static_cast<double>(numbers.size() - 1) * p)));
+  }
+  ranks.erase(std::unique(ranks.begin(), ranks.end()), ranks.end());
+  selectRanks(numbers, 0, numbers.size(), ranks);
+  const auto at = [&](std::size_t i) { return numbers.begin() + static_cast<std::ptrdiff_t>(i); };
+  for (std::size_t i = 0; i < ranks.size(); ++i) {
+    const std::size_t above = ranks[i] + 1;
+    const std::size_t end = i + 1 < ranks.size() ? ranks[i + 1] + 1 : numbers.size();
+    if (above < end) {
+      std::iter_swap(at(above), std::min_element(at(above), at(end)));
+    }
+  }
+}
+
+}  // namespace
+
 Spread spreadOf(std::vector<double>& numbers) {
   std::erase_if(numbers, [](double x) { return !std::isfinite(x); });
   Spread s;
@@ -38,7 +83,7 @@ Spread spreadOf(std::vector<double>& numbers) {
     }
     s.sd = std::sqrt(squares / static_cast<double>(numbers.size() - 1));
   }
-  std::sort(numbers.begin(), numbers.end());
+  orderForPercentiles(numbers);
   s.p2_5 = percentile(numbers, 0.025);
   s.p50 = percentile(numbers, 0.5);
   s.p97_5 = percentile(numbers, 0.975);

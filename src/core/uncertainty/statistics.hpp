@@ -28,8 +28,8 @@ struct Spread {
 // default of most statistics packages). NaN for no numbers.
 double percentile(std::span<const double> sorted, double p);
 
-// The spread of `numbers`, which it sorts; NaN and infinite entries are not
-// numbers and are left out.
+// The spread of `numbers`, which it reorders; NaN and infinite entries are
+// not numbers and are left out.
 Spread spreadOf(std::vector<double>& numbers);
 
 // Two values over the draws that gave both (a temperature and a pressure).
