@@ -6,6 +6,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "core/numbers/real.hpp"
@@ -71,18 +72,21 @@ class Propagation {
   }
 
   std::vector<RowSummary> run() {
-    const std::size_t threads = std::min(threadCount(), taskCount_);
-    if (threads <= 1) {
-      work();
-    } else {
-      std::vector<std::thread> pool;
-      pool.reserve(threads);
-      for (std::size_t t = 0; t < threads; ++t) {
-        pool.emplace_back([this] { work(); });
+    // The calling thread works too. A thread the system cannot start leaves
+    // the work to those that started.
+    const std::size_t threads = std::min(threadCount(), std::max<std::size_t>(taskCount_, 1));
+    std::vector<std::thread> helpers;
+    helpers.reserve(threads - 1);
+    for (std::size_t t = 1; t < threads; ++t) {
+      try {
+        helpers.emplace_back([this] { work(); });
+      } catch (const std::system_error&) {
+        break;
       }
-      for (std::thread& thread : pool) {
-        thread.join();
-      }
+    }
+    work();
+    for (std::thread& helper : helpers) {
+      helper.join();
     }
     if (error_) {
       std::rethrow_exception(error_);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 namespace korvane::uncertainty {
@@ -23,6 +25,21 @@ TEST(Statistics, PercentilesInterpolateBetweenOrderStatistics) {
   const std::vector<double> sorted{1, 2, 3, 4};
   EXPECT_DOUBLE_EQ(percentile(sorted, 0), 1);
   EXPECT_DOUBLE_EQ(percentile(sorted, 1), 4);
+}
+
+// The percentiles are selected, not sorted: 0², 1², ..., 100² shuffled give
+// h = 2.5, 50 and 97.5, so (2² + 3²) / 2, 50² and (97² + 98²) / 2.
+TEST(Statistics, PercentilesOfAShuffledCloud) {
+  std::vector<double> numbers;
+  for (int i = 0; i <= 100; ++i) {
+    numbers.push_back(i * i);
+  }
+  std::shuffle(numbers.begin(), numbers.end(), std::mt19937(5));
+  const Spread s = spreadOf(numbers);
+  EXPECT_DOUBLE_EQ(s.p2_5, 6.5);
+  EXPECT_DOUBLE_EQ(s.p50, 2500);
+  EXPECT_DOUBLE_EQ(s.p97_5, 9506.5);
+  EXPECT_DOUBLE_EQ(s.mean, 3350);  // 100 · 101 · 201 / 6 / 101
 }
 
 TEST(Statistics, TooFewNumbersLeaveFiguresUndefined) {
