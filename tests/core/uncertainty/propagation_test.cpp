@@ -1,16 +1,19 @@
-// The propagation engine with plain functions: what is drawn for each value
-// (a pure function of seed, row, draw and value), the treatment of zeros,
-// negative draws and conditions beyond their range, analytic propagation
-// through a linear function, and failed draws.
+// The propagation engine with plain functions and a calibration beyond the
+// screens: what is drawn for each value (a pure function of seed, row, draw
+// and value), the treatment of zeros, negative draws and conditions beyond
+// their range, analytic propagation through linear functions, and failed
+// draws.
 #include "core/uncertainty/propagation.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
 
+#include "core/modern/putirka_2008_cpx.hpp"
 #include "core/numbers/real.hpp"
 #include "core/uncertainty/function_draws.hpp"
 #include "core/uncertainty/random_stream.hpp"
@@ -126,6 +129,37 @@ TEST(Propagation, FailedDrawsAreCountedNotAveraged) {
   EXPECT_EQ(s.outputs[1].notComputed, above + below);
   EXPECT_LE(s.outputs[0].spread.p97_5, 1.1);
   EXPECT_GE(s.outputs[1].spread.p2_5, 0.9);
+}
+
+// Putirka (2008) eq. 32d, T = (93100 + 544 P) / D - 273.15 with D fixed by
+// the clinopyroxene, so dT/dP = 544 / D = 544 (T + 273.15) / (93100 + 544
+// P); eq. 32a needs a temperature, which is not given: it is not computed in
+// any draw, and that fails no draw.
+TEST(Propagation, CalibrationColumnsAsOutputs) {
+  const std::array<double, 11> ions{1.91, 0.27, 0.03,  0.02, 0.0, 0.09,
+                                    0.04, 0.88, 0.003, 0.76, 0.06};
+  Row row{0, {}};
+  for (double ion : ions) {
+    row.inputs.push_back(analysisValue(ion, 0));
+  }
+  row.inputs.push_back(conditionValue(15, 1, 0, 100));
+  const Evaluator putirka = columnsEvaluator<modern::Putirka2008CpxResult>(
+      [](std::span<const double> in) {
+        modern::Conditions conditions;
+        conditions.pressKbar = in[11];
+        return modern::putirka2008Cpx(modern::pyroxeneFromIons(in.first<11>()), conditions);
+      },
+      modern::putirka2008CpxColumns);
+  Settings settings;
+  settings.draws = 10000;
+  settings.threads = 4;
+  const RowSummary s = propagate(row, putirka, settings);
+  const OutputSummary& t = s.outputs[1];
+  const double dTdP = 544 * (t.deterministic + 273.15) / (93100 + 544 * 15);
+  EXPECT_NEAR(t.spread.sd, dTdP, 0.05 * dTdP);
+  EXPECT_EQ(s.outputs[0].notComputed, 10000);
+  EXPECT_TRUE(std::isnan(s.outputs[0].deterministic));
+  EXPECT_EQ(s.failedDraws, 0);
 }
 
 // An error that is not a calculation's failure is not a failed draw: it
