@@ -170,6 +170,7 @@ int Batch::readHeader() {
     std::fprintf(stderr, "korvane batch: %s: line 1: %s\n", inputName_.c_str(), error.c_str());
     return 2;
   }
+  header_.withFormula = options_.withFormula;
   noteCarried(c_, header_);
   return 0;
 }
