@@ -19,6 +19,7 @@ const char* const generalHelp =
     "       korvane methods [METHOD]     list the calculations, or one's inputs and outputs\n"
     "       korvane calc METHOD ...      one calculation from the library or given values\n"
     "       korvane batch METHOD IN.csv  a whole table of assemblages\n"
+    "       korvane formula MINERAL IN.csv   oxide wt% to the values of the mineral's form\n"
     "       korvane export [FILE.csv]    the library (korvane.cfg) as CSV\n"
     "       korvane import FILE.csv      CSV into the library, after checking all of it\n"
     "       korvane --version\n"
@@ -42,7 +43,7 @@ struct Command {
 const Command commands[] = {
     {"methods", methodsHelp, runMethodsCommand}, {"calc", calcHelp, runCalcCommand},
     {"batch", batchHelp, runBatchCommand},       {"export", exportHelp, runExportCommand},
-    {"import", importHelp, runImportCommand},
+    {"import", importHelp, runImportCommand},    {"formula", formulaHelp, runFormulaCommand},
 };
 
 }  // namespace

@@ -9,11 +9,13 @@ extern const char* const calcHelp;
 extern const char* const batchHelp;
 extern const char* const exportHelp;
 extern const char* const importHelp;
+extern const char* const formulaHelp;
 
 int runMethodsCommand(int argc, char** argv);
 int runCalcCommand(int argc, char** argv);
 int runBatchCommand(int argc, char** argv);
 int runExportCommand(int argc, char** argv);
 int runImportCommand(int argc, char** argv);
+int runFormulaCommand(int argc, char** argv);
 
 }  // namespace korvane
