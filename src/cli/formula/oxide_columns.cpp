@@ -1,5 +1,6 @@
 #include "cli/formula/oxide_columns.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -181,25 +182,31 @@ std::string shortestNumber(float value) {
   return std::string(text, result.ptr);
 }
 
-void appendFormulaCells(std::string& out, const StructuralFormula& f, TableDialect dialect) {
-  const char separator = dialect.separator;
+std::vector<std::string> formulaCells(const StructuralFormula& f, char decimalMark) {
   const int fields = elementCount(f.mineral);
+  std::vector<std::string> cells(static_cast<std::size_t>(fields) + formulaExtraColumns.size());
   if (f.valueCount == 0) {
-    out.append(static_cast<std::size_t>(fields) + formulaExtraColumns.size(), separator);
-    return;
+    return cells;
   }
   for (int k = 0; k < fields; ++k) {
-    appendNumber(out, formValue(f, k), dialect.decimalMark);
-    out += separator;
+    appendNumber(cells[static_cast<std::size_t>(k)], formValue(f, k), decimalMark);
   }
+  std::size_t i = static_cast<std::size_t>(fields);
   for (const std::optional<float>& value : extraValues(f)) {
     if (value) {
-      appendNumber(out, *value, dialect.decimalMark);
+      appendNumber(cells[i], *value, decimalMark);
     }
-    out += separator;
+    ++i;
   }
-  appendCsvField(out, methodText(f), separator);
-  out += separator;
+  cells[i] = methodText(f);
+  return cells;
+}
+
+void appendFormulaCells(std::string& out, const StructuralFormula& f, TableDialect dialect) {
+  for (const std::string& cell : formulaCells(f, dialect.decimalMark)) {
+    appendCsvField(out, cell, dialect.separator);
+    out += dialect.separator;
+  }
 }
 
 std::string formulaJsonMembers(const StructuralFormula& f) {
@@ -292,6 +299,43 @@ bool parseOxide(std::string_view cell, double& value, char decimalMark) {
   const char* const stop = text.data() + text.size();
   const auto [ptr, status] = std::from_chars(text.data(), stop, value);
   return status == std::errc() && ptr == stop && !text.empty() && std::isfinite(value);
+}
+
+bool parseOxideList(std::string_view list, OxideInput& analysis, std::string& error) {
+  analysis = OxideInput{};
+  IronColumns iron;
+  std::array<bool, oxideCount> given{};
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    const std::size_t comma = std::min(list.find(',', start), list.size());
+    const std::string_view item = list.substr(start, comma - start);
+    start = comma + 1;
+    const std::size_t eq = item.find('=');
+    if (eq == std::string_view::npos) {
+      error = "wants OXIDE=WT items separated by commas (SiO2=51.8,Al2O3=5.2,...), not " +
+              quotedText(item);
+      return false;
+    }
+    const auto column = oxideColumnNamed(item.substr(0, eq));
+    if (!column) {
+      error = "unknown oxide " + quotedText(item.substr(0, eq)) + ": the oxides are " +
+              oxideColumnList("");
+      return false;
+    }
+    const auto k = static_cast<std::size_t>(column->oxide);
+    if (given[k]) {
+      error = std::string(oxideInfo(column->oxide).name) + " is given twice";
+      return false;
+    }
+    given[k] = true;
+    iron.add(column->iron);
+    if (!parseOxide(item.substr(eq + 1), analysis.wt[k], '.')) {
+      error = quotedText(item.substr(eq + 1)) + " is not a number (" +
+              oxideInfo(column->oxide).name + ")";
+      return false;
+    }
+  }
+  return iron.ironGiven(analysis.iron, error);
 }
 
 }  // namespace korvane

@@ -68,6 +68,8 @@ std::vector<std::string> formulaColumnNames(MineralCode mineral);
 // calculation takes, in the dialect's decimal mark; empty cells for a
 // formula that was not computed (valueCount 0).
 void appendFormulaCells(std::string& out, const StructuralFormula& f, TableDialect dialect);
+// The texts of those cells, unquoted.
+std::vector<std::string> formulaCells(const StructuralFormula& f, char decimalMark = '.');
 // The same as JSON members ("\"CPX_Si\": 1.893338, ...", null where there
 // is no value).
 std::string formulaJsonMembers(const StructuralFormula& f);
@@ -89,5 +91,10 @@ const char* readPlainOxide(const char* p,
                            bool& empty,
                            char decimalMark);
 bool parseOxide(std::string_view cell, double& value, char decimalMark);
+
+// An analysis given on the command line: "SiO2=51.8,Al2O3=5.2,FeO=5.6"
+// (each oxide named as a column, at most once; a missing one is 0). False
+// with a message for a list that cannot be read.
+bool parseOxideList(std::string_view list, OxideInput& analysis, std::string& error);
 
 }  // namespace korvane
