@@ -168,7 +168,7 @@ TEST_F(Formula, HeadersThatCannotBeRead) {
     const char* header;
     const char* message;
   } cases[] = {
-      {"CPX_SiO3,MgO", "unknown column 'CPX_SiO3': the CPX oxide columns (wt%) are CPX_SiO2, "},
+      {"CPX_SiO3,MgO", "unknown column 'CPX_SiO3': the CPX oxide columns (wt%) are SiO2, TiO2, "},
       {"CPX_Si,CPX_Mg", "'CPX_Si' is a value of the CPX form; formula reads oxide weight per cent"},
       {"SiO2,FeOt,Fe2O3",
        "FeOt is the total iron, so no other iron column may be given: give FeO and Fe2O3 as "

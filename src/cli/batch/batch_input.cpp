@@ -75,8 +75,8 @@ bool mapElementColumn(const Calculation& c,
     return true;
   }
   error = std::string("unknown column ") + quotedText(col.name) + ": the " + info.code +
-          " columns are " + elementColumnList(info) + ", or its oxides in wt% " +
-          oxideColumnList(std::string(info.code) + "_");
+          " columns are " + elementColumnList(info) + ", or oxides in wt% as " + info.code +
+          "_SiO2 (" + oxideColumnList() + ")";
   return false;
 }
 

@@ -95,8 +95,8 @@ bool mapFormulaColumn(MineralCode mineral,
   }
   if (ours && !isCarriedFormulaColumn(suffix)) {
     error = std::string("unknown column ") + quotedText(col.name) + ": the " + info.code +
-            " oxide columns (wt%) are " + oxideColumnList(std::string(info.code) + "_") +
-            ", with or without " + info.code + "_";
+            " oxide columns (wt%) are " + oxideColumnList() + ", with or without " + info.code +
+            "_";
     return false;
   }
   col.kind = FormulaColumn::carried;
@@ -147,7 +147,7 @@ bool mapFormulaHeader(MineralCode mineral,
   const MineralInfo& info = mineralInfo(mineral);
   if (header.cellsNeeded == 0) {
     error = std::string("the header names no oxide of ") + info.code + ": give columns such as " +
-            info.code + "_SiO2 or SiO2 (" + oxideColumnList("") + ")";
+            info.code + "_SiO2 or SiO2 (" + oxideColumnList() + ")";
     return false;
   }
   return !findDuplicateColumn(header.columns, error) && iron.ironGiven(header.iron, error);

@@ -108,16 +108,14 @@ std::optional<MineralOxideColumn> mineralOxideColumnNamed(std::string_view name)
   return MineralOxideColumn{*mineral, *column};
 }
 
-std::string oxideColumnList(std::string_view prefix) {
+std::string oxideColumnList() {
   std::string list;
   for (std::size_t i = 0; i < oxideCount; ++i) {
     const auto oxide = static_cast<Oxide>(i);
     list += i ? ", " : "";
-    list += prefix;
     list += oxideInfo(oxide).name;
     if (oxide == Oxide::FeO || oxide == Oxide::Fe2O3) {
-      list += " or ";
-      list += prefix;
+      list += ", ";
       list += ironColumnName(oxide == Oxide::FeO ? IronColumn::feoTotal : IronColumn::fe2o3Total);
     }
   }
@@ -319,7 +317,7 @@ bool parseOxideList(std::string_view list, OxideInput& analysis, std::string& er
     const auto column = oxideColumnNamed(item.substr(0, eq));
     if (!column) {
       error = "unknown oxide " + quotedText(item.substr(0, eq)) + ": the oxides are " +
-              oxideColumnList("");
+              oxideColumnList();
       return false;
     }
     const auto k = static_cast<std::size_t>(column->oxide);

@@ -33,9 +33,8 @@ struct MineralOxideColumn {
 };
 std::optional<MineralOxideColumn> mineralOxideColumnNamed(std::string_view name);
 
-// "SiO2, TiO2, Al2O3, Cr2O3, FeO or FeOt, Fe2O3 or Fe2O3t, MnO, ..., Cl",
-// each after `prefix` ("CPX_").
-std::string oxideColumnList(std::string_view prefix);
+// "SiO2, TiO2, Al2O3, Cr2O3, FeO, FeOt, Fe2O3, Fe2O3t, MnO, ..., Cl".
+std::string oxideColumnList();
 
 // The iron columns one mineral's oxides come in, gathered column by
 // column; then how its iron is given: FeO and Fe2O3 together are a
