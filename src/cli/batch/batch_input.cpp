@@ -110,6 +110,7 @@ bool mapOxideMinerals(const Calculation& c, BatchHeader& header, std::string& er
     }
     header.oxides[m] = oxide != nullptr;
     header.mineralCodes[m] = c.minerals[m].mineral;
+    header.optional[m] = optionalMineral(c, c.minerals[m].mineral);
     header.anyOxides = header.anyOxides || oxide;
   }
   return true;
@@ -365,13 +366,12 @@ bool BatchRowReader::recalculateOxides(BatchRow& row, long lineNumber) const {
     if (!header_.oxides[m]) {
       continue;
     }
-    const MineralCode mineral = c_.minerals[m].mineral;
     // An optional mineral left empty is not there, as with its form's values.
-    if (optionalMineral(c_, mineral) && analysisTotal(row.oxides[m].wt) == 0) {
+    if (header_.optional[m] && analysisTotal(row.oxides[m].wt) == 0) {
       continue;
     }
     StructuralFormula& f = row.formulas[m];
-    f = recalculate(mineral, row.oxides[m]);
+    f = recalculate(header_.mineralCodes[m], row.oxides[m]);
     if (!f.ok()) {
       row.error = (lineNumber > 0 ? lineText(lineNumber) : "") + formulaErrorText(f);
       return false;
@@ -389,6 +389,13 @@ bool BatchRowReader::recalculateOxides(BatchRow& row, long lineNumber) const {
 // The plain reading takes a condition only as a number within its range;
 // anything else (empty, "default", out of range) goes to the general one.
 bool BatchRowReader::readPlain(std::string_view line, BatchRow& row) const {
+  return header_.anyOxides ? readPlainRow<true>(line, row) : readPlainRow<false>(line, row);
+}
+
+// One loop for tables of the forms' values alone and one for tables with
+// oxides, so that a table without oxides pays nothing for them.
+template <bool withOxides>
+bool BatchRowReader::readPlainRow(std::string_view line, BatchRow& row) const {
   if (!line.empty() && line.back() == '\r') {
     line.remove_suffix(1);
   }
@@ -400,7 +407,7 @@ bool BatchRowReader::readPlain(std::string_view line, BatchRow& row) const {
   for (std::size_t i = 0; i < header_.columns.size(); ++i) {
     const BatchColumn& col = header_.columns[i];
     const char* const start = p;
-    if (!holdsValue(col)) {
+    if (col.kind < BatchColumn::elementValue) {
       while (p != end && *p != separator && *p != '"') {
         ++p;
       }
@@ -413,16 +420,7 @@ bool BatchRowReader::readPlain(std::string_view line, BatchRow& row) const {
       } else if (col.kind == BatchColumn::carried) {
         row.carried[carried++] = cell;
       }
-    } else if (col.kind == BatchColumn::oxideValue) {
-      double wt = 0;
-      bool empty = false;
-      p = readPlainOxide(p, end, wt, empty, dialect_.decimalMark);
-      if (!p || (p != end && *p != separator)) {
-        return false;
-      }
-      anyValue = anyValue || !empty;
-      at(row.oxides[col.mineral].wt, col.oxide) = wt;
-    } else {
+    } else if (!withOxides || col.kind != BatchColumn::oxideValue) {
       float value = 0;
       bool empty = false;
       p = readPlainDecimal(p, end, value, empty, dialect_.decimalMark);
@@ -434,6 +432,15 @@ bool BatchRowReader::readPlain(std::string_view line, BatchRow& row) const {
       }
       anyValue = anyValue || (!empty && col.kind == BatchColumn::elementValue);
       store(col, value, row);
+    } else {
+      double wt = 0;
+      bool empty = false;
+      p = readPlainOxide(p, end, wt, empty, dialect_.decimalMark);
+      if (!p || (p != end && *p != separator)) {
+        return false;
+      }
+      anyValue = anyValue || !empty;
+      at(row.oxides[col.mineral].wt, col.oxide) = wt;
     }
     if (i + 1 < header_.columns.size()) {
       if (p == end || *p != separator) {
@@ -442,7 +449,7 @@ bool BatchRowReader::readPlain(std::string_view line, BatchRow& row) const {
       ++p;
     }
   }
-  return p == end && anyValue && (!header_.anyOxides || recalculateOxides(row, 0));
+  return p == end && anyValue && (!withOxides || recalculateOxides(row, 0));
 }
 
 void BatchRowReader::readKept(const std::vector<std::string_view>& cells, BatchRow& row) const {

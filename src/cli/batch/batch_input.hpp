@@ -25,15 +25,17 @@ struct BatchColumn {
   // `carried`: a column the calculation does not read (a comment, a sample
   // name, another mineral's element), written to the results unchanged;
   // `ignored`: a blank name.
+  // In this order: the kinds before elementValue hold text, those from it
+  // to chl a single-precision number, oxideValue a weight per cent.
   enum Kind {
     ignored,
     carried,
     id,
     elementValue,
-    oxideValue,
     temperature,
     pressure,
-    chl
+    chl,
+    oxideValue
   } kind = ignored;
   std::size_t mineral = 0;  // index into the calculation's minerals
   int element = 0;
@@ -56,6 +58,8 @@ struct BatchHeader {
   std::array<bool, maxMineralsPerCalculation> oxides{};
   std::array<IronGiven, maxMineralsPerCalculation> iron{};
   std::array<MineralCode, maxMineralsPerCalculation> mineralCodes{};
+  // A mineral the calculation can do without (the spinel of Cpx-Ol±Spl).
+  std::array<bool, maxMineralsPerCalculation> optional{};
   bool anyOxides = false;
   // The recalculated values are written with the results.
   bool withFormula = false;
@@ -111,6 +115,8 @@ class BatchRowReader {
   void clear(BatchRow& row) const;
 
  private:
+  template <bool withOxides>
+  bool readPlainRow(std::string_view line, BatchRow& row) const;
   void store(const BatchColumn& col, float value, BatchRow& row) const;
   // The oxide analyses of the row to the form's values; false, with the
   // row's error, for an analysis that cannot be recalculated.
