@@ -219,6 +219,39 @@ TEST_F(OxideBatch, IronAsFe2O3AndAnOptionalMineralLeftEmpty) {
   EXPECT_NE(a[1][2], "");
 }
 
+// The example tables of the README, each through the batch commands it
+// shows: every row computed, no row failed.
+TEST(OxideExamples, EveryExampleTableGoesFromOxidesToResults) {
+  const struct {
+    const char* table;
+    std::vector<std::string> args;
+    std::size_t rows;
+  } runs[] = {
+      {"eclogite.csv", {"grt-cpx-t", "--P", "20"}, 5},
+      {"granulite.csv", {"grt-opx-t", "--P", "8"}, 4},
+      {"granulite.csv", {"grt-opx-pl-qtz-p", "--T", "800"}, 4},
+      {"spinel-lherzolite.csv", {"cpx-opx-t", "--P", "15"}, 5},
+      {"spinel-lherzolite.csv", {"ol-spl-t", "--P", "15"}, 5},
+      {"amphibolite.csv", {"grt-amp-t"}, 4},
+      {"amphibolite.csv", {"grt-amp-pl-p", "--T", "650"}, 4},
+  };
+  ScratchDirectory dir;
+  for (const auto& run : runs) {
+    SCOPED_TRACE(std::string(run.table) + " " + run.args[0]);
+    std::vector<std::string> args{"batch", run.args[0],
+                                  std::string(KORVANE_SOURCE_DIR) + "/examples/" + run.table};
+    args.insert(args.end(), run.args.begin() + 1, run.args.end());
+    const auto result = runKorvane(dir, args);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err.find("failed"), std::string::npos) << result.err;
+    const auto rows = records(result.out);
+    ASSERT_EQ(rows.size(), run.rows + 1);
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+      EXPECT_EQ(rows[r].back(), "") << r;
+    }
+  }
+}
+
 struct OxideCalc : ::testing::Test {
   testing::RunResult calc(std::vector<std::string> args) {
     args.insert(args.begin(), {"calc", "grt-cpx-t"});

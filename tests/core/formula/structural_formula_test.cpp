@@ -250,6 +250,35 @@ const Wt granuliteGarnet = {{Oxide::SiO2, 38.90}, {Oxide::TiO2, 0.05}, {Oxide::A
                             {Oxide::Cr2O3, 0.05}, {Oxide::FeO, 25.40}, {Oxide::MnO, 0.55},
                             {Oxide::MgO, 8.10},   {Oxide::CaO, 5.20}};
 
+// The worked example of the amphibole calibrations: the hornblende with F
+// and Cl, whose 23-O cations with all iron Fe2+ are given to four decimals
+// (Si 6.5940, Al 2.0084, Fe 2.0447, Mg 2.3195, Ca 1.8417, Na 0.4310; "another
+// molar-mass table moves them in the last decimal").
+TEST(StructuralFormula, TheCalibrationsWorkedHornblendeOnTwentyThreeOxygens) {
+  OxideAnalysis wt{};
+  for (const auto& [oxide, value] : Wt{{Oxide::SiO2, 44.50},
+                                       {Oxide::TiO2, 1.20},
+                                       {Oxide::Al2O3, 11.50},
+                                       {Oxide::FeO, 16.50},
+                                       {Oxide::MnO, 0.25},
+                                       {Oxide::MgO, 10.50},
+                                       {Oxide::CaO, 11.60},
+                                       {Oxide::Na2O, 1.50},
+                                       {Oxide::K2O, 0.80},
+                                       {Oxide::Cr2O3, 0.02},
+                                       {Oxide::F, 0.10},
+                                       {Oxide::Cl, 0.05}}) {
+    at(wt, oxide) = value;
+  }
+  const CationAmounts c = cationsOnOxygenBasis(wt, 23);
+  EXPECT_NEAR(at(c, Oxide::SiO2), 6.5940, 1e-4);
+  EXPECT_NEAR(at(c, Oxide::Al2O3), 2.0084, 1e-4);
+  EXPECT_NEAR(at(c, Oxide::FeO), 2.0447, 1e-4);
+  EXPECT_NEAR(at(c, Oxide::MgO), 2.3195, 2e-4);
+  EXPECT_NEAR(at(c, Oxide::CaO), 1.8417, 1e-4);
+  EXPECT_NEAR(at(c, Oxide::Na2O), 0.4310, 2e-4);
+}
+
 TEST(StructuralFormula, DroopFIsTheFe3OfTheGranuliteGarnet) {
   const StructuralFormula f = garnetFormula(analysis(granuliteGarnet));
   EXPECT_EQ(f.droopBound, Fe3Bound::None);
