@@ -19,7 +19,7 @@ const char* const generalHelp =
     "       korvane methods [METHOD]     list the calculations, or one's inputs and outputs\n"
     "       korvane calc METHOD ...      one calculation from the library or given values\n"
     "       korvane batch METHOD IN.csv  a whole table of assemblages\n"
-    "       korvane formula MINERAL IN.csv   oxide wt% to the values of the mineral's form\n"
+    "       korvane formula MIN IN.csv   oxide wt% recalculated to a mineral's form\n"
     "       korvane export [FILE.csv]    the library (korvane.cfg) as CSV\n"
     "       korvane import FILE.csv      CSV into the library, after checking all of it\n"
     "       korvane --version\n"

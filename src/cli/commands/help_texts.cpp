@@ -34,7 +34,8 @@ const char* const calcHelp =
 
 const char* const batchHelp =
     "usage: korvane batch METHOD INPUT.csv [--output FILE.csv] [--format csv|json|ndjson]\n"
-    "                     [--decimal-point] [--T C] [--P KBAR] [--chl A] [--with-formula]\n"
+    "                     [--decimal-point] [--T C] [--P KBAR] [--chl A]\n"
+    "                     [--with-formula]\n"
     "Computes every row of INPUT.csv ('-': standard input). The header names the\n"
     "columns: CODE_Element as on the forms (GRT_Fe2, GRT_Mg, GRT_Mn, GRT_Ca, CPX_Si,\n"
     "..., SPL_Zn, MS_AlVI), T_C, P_kbar and Chl where the method takes them (then\n"
@@ -74,20 +75,20 @@ const char* const exportHelp =
 
 const char* const formulaHelp =
     "usage: korvane formula MINERAL IN.csv [--output OUT.csv] [--decimal-point]\n"
-    "Recalculates microprobe analyses of one mineral (AMP, CPX, OPX, GRT, OL, PL, SPL,\n"
-    "ILM, EP or MS) from oxide weight per cent to the values of its form. The header\n"
-    "names the oxides as batch does (CPX_SiO2, CPX_TiO2, ...; SiO2 without the code\n"
-    "too): SiO2, TiO2, Al2O3, Cr2O3, FeO, Fe2O3, MnO, MgO, CaO, Na2O, K2O, NiO, ZnO,\n"
-    "F, Cl. Iron as FeO (or FeOt) or Fe2O3 (or Fe2O3t) alone is the total iron, split\n"
-    "as the mineral's convention says (Fe3+ by charge balance, Droop 1987; amphibole\n"
-    "13eCNK within the stoichiometric limits); FeO and Fe2O3 together are kept as\n"
-    "measured. An empty cell is 0; id and any other column are carried through.\n"
-    "Writes per row, in input order, the values under batch's column names (CPX_Si,\n"
-    "..., CPX_Na), the oxygen basis, cation sum, Fe3+/Fe, Mg#, total and method, and\n"
-    "formula_error: a total outside 95-102 wt% is a warning; a negative or unreadable\n"
-    "oxide, no oxide at all or no SiO2 in a silicate fails the row. The output goes\n"
-    "straight into 'korvane batch'. Separators, decimal commas and --output ('-':\n"
-    "standard output) as in batch.\n";
+    "Recalculates microprobe analyses of one mineral (AMP, CPX, OPX, GRT, OL, PL,\n"
+    "SPL, ILM, EP or MS) from oxide weight per cent to the values of its form.\n"
+    "The header names the oxides as batch does (CPX_SiO2, CPX_TiO2, ...; SiO2\n"
+    "without the code too): SiO2, TiO2, Al2O3, Cr2O3, FeO, Fe2O3, MnO, MgO, CaO,\n"
+    "Na2O, K2O, NiO, ZnO, F, Cl. Iron as FeO (or FeOt) or Fe2O3 (or Fe2O3t) alone\n"
+    "is the total iron, split as the mineral's convention says (Fe3+ by charge\n"
+    "balance, Droop 1987; amphibole 13eCNK within the stoichiometric limits); FeO\n"
+    "and Fe2O3 together are kept as measured. An empty cell is 0; id and any other\n"
+    "column are carried through. Writes per row, in input order, the values under\n"
+    "batch's column names (CPX_Si, ..., CPX_Na), the oxygen basis, cation sum,\n"
+    "Fe3+/Fe, Mg#, total and method, and formula_error: a total outside 95-102 wt%\n"
+    "is a warning; a negative or unreadable oxide, no oxide at all or no SiO2 in a\n"
+    "silicate fails the row. The output goes straight into 'korvane batch'.\n"
+    "Separators, decimal commas and --output ('-': standard output) as in batch.\n";
 
 const char* const importHelp =
     "usage: korvane import FILE.csv\n"
