@@ -164,6 +164,17 @@ TEST_F(OxideBatch, EachRowThatCannotBeRecalculatedFailsAlone) {
   EXPECT_EQ(std::vector<std::string>(rows[7].begin() + 1, rows[7].end()),
             std::vector<std::string>(rows[1].begin() + 1, rows[1].end()));
   EXPECT_NE(result.err.find("4 row(s) failed"), std::string::npos);
+  // With the recalculated values too, every row keeps the header's cells.
+  const auto withFormula = batch("grt-cpx-t", dir.read("in.csv"), {"--with-formula"});
+  const auto all = records(withFormula.out);
+  ASSERT_EQ(all.size(), 8u);
+  for (const auto& row : all) {
+    EXPECT_EQ(row.size(), all[0].size()) << row[0];
+  }
+  EXPECT_EQ(all[2][columnOf(all[0], "GRT_Fe2")], "");
+  // The garnet of the row whose clinopyroxene is empty was recalculated.
+  EXPECT_NE(all[5][columnOf(all[0], "GRT_Fe2")], "");
+  EXPECT_EQ(all[5][columnOf(all[0], "CPX_Si")], "");
 }
 
 TEST_F(OxideBatch, HeadersThatCannotBeRead) {

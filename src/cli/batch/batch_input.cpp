@@ -356,6 +356,7 @@ void BatchRowReader::clear(BatchRow& row) const {
   if (header_.anyOxides) {
     for (std::size_t m = 0; m < c_.minerals.size(); ++m) {
       row.oxides[m] = OxideInput{{}, header_.iron[m]};
+      row.formulas[m].mineral = header_.mineralCodes[m];
       row.formulas[m].valueCount = 0;
     }
   }
