@@ -239,9 +239,9 @@ TEST(SpreadsheetTables, AnExportedLibraryFeedsBatch) {
   ASSERT_EQ(result.status, 0) << result.err;
   const auto rows = records(result.out);
   ASSERT_EQ(rows.size(), 21u);
-  EXPECT_EQ(
-      std::vector<std::string>(rows[0].begin(), rows[0].begin() + 5),
-      (std::vector<std::string>{"mineral", "slot", "name", "T [°C]", "Molar Fractions: XAlm"}));
+  EXPECT_EQ(std::vector<std::string>(rows[0].begin(), rows[0].begin() + 5),
+            (std::vector<std::string>{"mineral", "slot", "name", "T [°C]",
+                                      "Molar Fractions: XAlm"}));
   // GR21 Grt core: Fe2 1.582, Mg 1.018, Mn 0.046, Ca 0.354, three cations;
   // XAlm = 1.582/3 = 0.527, XPrp = 1.018/3 = 0.339.
   EXPECT_EQ(std::vector<std::string>(rows[1].begin(), rows[1].begin() + 6),
