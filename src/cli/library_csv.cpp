@@ -347,12 +347,15 @@ class LibraryImport {
     OxideInput analysis{{}, iron_[static_cast<std::size_t>(canonicalIndex(mineral))]};
     for (std::size_t i = 3; i < fields.size(); ++i) {
       const std::optional<ElementColumn>& column = columns_[i - 3];
-      if (!column || !column->oxide) {
+      if (!column || column->total) {
         continue;
       }
       if (!column->takes(mineral)) {
-        readValue(mineral, *column, fields[i], point);  // another mineral's oxide: blank
+        readValue(mineral, *column, fields[i], point);  // another mineral's column: blank
         continue;
+      }
+      if (!column->oxide) {
+        continue;  // blank, as firstCell found
       }
       double& wt = analysis.wt[static_cast<std::size_t>(column->oxide->oxide)];
       if (!parseOxide(fields[i], wt, '.')) {

@@ -369,12 +369,13 @@ TEST_F(OxideImport, OxideRowsLandRecalculated) {
 TEST_F(OxideImport, FaultyOxideRowsImportNothing) {
   const std::string before = dir.read("korvane.cfg");
   const auto result = import(
-      "mineral,slot,name,SiO2,MgO,FeO,GRT_Fe2,CPX_CaO\n"
-      "GRT,5,both,38.9,8.1,25.4,1.5,\n"
-      "GRT,6,negative,38.9,-8.1,25.4,,\n"
-      "OL,3,empty,,,,,\n"
-      "GRT,7,wrong mineral,38.9,8.1,25.4,,20.4\n"
-      "OL,4,fine,40.8,49.2,9.4,,\n");
+      "mineral,slot,name,SiO2,MgO,FeO,GRT_Fe2,CPX_CaO,CPX_Si\n"
+      "GRT,5,both,38.9,8.1,25.4,1.5,,\n"
+      "GRT,6,negative,38.9,-8.1,25.4,,,\n"
+      "OL,3,empty,,,,,,\n"
+      "GRT,7,wrong mineral,38.9,8.1,25.4,,20.4,\n"
+      "GRT,8,wrong ion,38.9,8.1,25.4,,,1.9\n"
+      "OL,4,fine,40.8,49.2,9.4,,,\n");
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.err.find("line 2: a GRT row holds both oxides and values of the form ('1.5' "
                             "under 'GRT_Fe2'): give one of them"),
@@ -382,8 +383,9 @@ TEST_F(OxideImport, FaultyOxideRowsImportNothing) {
       << result.err;
   EXPECT_NE(result.err.find("line 3: GRT: negative MgO (-8.1 wt%)"), std::string::npos);
   EXPECT_NE(result.err.find("line 5: a GRT row holds '20.4' under CPX_CaO"), std::string::npos);
+  EXPECT_NE(result.err.find("line 6: a GRT row holds '1.9' under CPX_Si"), std::string::npos);
   EXPECT_EQ(result.err.find("line 4"), std::string::npos);  // a row with nothing is an empty point
-  EXPECT_EQ(result.err.find("line 6"), std::string::npos);
+  EXPECT_EQ(result.err.find("line 7"), std::string::npos);
   EXPECT_EQ(dir.read("korvane.cfg"), before);
 }
 
