@@ -1,13 +1,22 @@
 // Throughput of `korvane batch`: generated tables of realistic garnet-
 // clinopyroxene and clinopyroxene-orthopyroxene analyses, read from a file
-// and written to /dev/null, CSV parsing and writing included.
+// and written to /dev/null, CSV parsing and writing included; and the
+// two-pyroxene table as microprobe oxides beside the same rows as the
+// values they recalculate to, so that the recalculation's share shows.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <cmath>
 #include <cstdio>
+#include <numeric>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "cli/batch/batch.hpp"
+#include "core/evaluation/evaluation.hpp"
+#include "core/formula/structural_formula.hpp"
+#include "core/methods/evaluate.hpp"
 #include "core/methods/method.hpp"
 
 namespace korvane {
@@ -69,6 +78,105 @@ std::FILE* twoPyroxeneTable() {
        {1.65, 1.72}, {0.002, 0.005}, {0.03, 0.05}, {0.005, 0.015}, {10, 25}});
 }
 
+// Spinel-lherzolite clinopyroxene and orthopyroxene as a microprobe gives
+// them, in oxide weight per cent with two decimals (iron as FeO), in the
+// order of pyroxeneOxides.
+constexpr Oxide pyroxeneOxides[] = {Oxide::SiO2, Oxide::TiO2, Oxide::Al2O3, Oxide::Cr2O3,
+                                    Oxide::FeO,  Oxide::MnO,  Oxide::MgO,   Oxide::CaO,
+                                    Oxide::Na2O, Oxide::NiO};
+const std::vector<Range> cpxOxideRanges = {{51.0, 53.0}, {0.2, 0.6},   {4.5, 7.0},   {0.5, 1.2},
+                                           {2.2, 3.2},   {0.05, 0.12}, {14.5, 16.5}, {19.5, 21.5},
+                                           {1.0, 1.8},   {0.02, 0.06}};
+const std::vector<Range> opxOxideRanges = {{54.0, 56.0}, {0.05, 0.15}, {3.5, 5.0},   {0.3, 0.6},
+                                           {5.5, 6.5},   {0.10, 0.15}, {32.0, 33.5}, {0.6, 1.0},
+                                           {0.05, 0.15}, {0.08, 0.12}};
+
+// The rows of the oxide table, drawn once: each value in hundredths of a
+// per cent, written with two decimals and read back as hundredths / 100,
+// the same double the text reads as.
+using OxideRow = std::array<int, 20>;
+
+// Each analysis is scaled to a total between 98.6 and 100.8 wt%, as
+// microprobe analyses of pyroxenes come.
+std::vector<OxideRow> twoPyroxeneOxideRows() {
+  std::mt19937 random(42);
+  std::vector<OxideRow> rows(rowsPerTable);
+  for (OxideRow& row : rows) {
+    std::size_t i = 0;
+    for (const auto* ranges : {&cpxOxideRanges, &opxOxideRanges}) {
+      std::vector<double> wt;
+      for (const Range& r : *ranges) {
+        wt.push_back(std::uniform_real_distribution<double>(r.low, r.high)(random));
+      }
+      const double total = std::uniform_real_distribution<double>(98.6, 100.8)(random);
+      const double scale = total / std::accumulate(wt.begin(), wt.end(), 0.0);
+      for (double w : wt) {
+        row[i++] = static_cast<int>(std::lround(100 * w * scale));
+      }
+    }
+  }
+  return rows;
+}
+
+const std::vector<OxideRow>& oxideRows() {
+  static const auto rows = twoPyroxeneOxideRows();
+  return rows;
+}
+
+std::string oxideHeader(const char* code) {
+  std::string header;
+  for (Oxide oxide : pyroxeneOxides) {
+    header += std::string(",") + code + "_" + oxideInfo(oxide).name;
+  }
+  return header;
+}
+
+std::FILE* twoPyroxeneOxideTable() {
+  std::FILE* file = std::tmpfile();
+  std::fputs(("id" + oxideHeader("CPX") + oxideHeader("OPX") + ",P_kbar\n").c_str(), file);
+  long n = 0;
+  for (const OxideRow& row : oxideRows()) {
+    std::fprintf(file, "r%ld", n++);
+    for (int hundredths : row) {
+      std::fprintf(file, ",%d.%02d", hundredths / 100, hundredths % 100);
+    }
+    std::fputs(",15\n", file);
+  }
+  return file;
+}
+
+// A pyroxene analysis of the oxide table, cells `first` to `first + 9`.
+OxideInput pyroxeneAnalysis(const OxideRow& row, std::size_t first) {
+  OxideInput in;
+  for (std::size_t k = 0; k < std::size(pyroxeneOxides); ++k) {
+    at(in.wt, pyroxeneOxides[k]) = row[first + k] / 100.0;
+  }
+  return in;
+}
+
+// The same rows as the values they recalculate to, with four decimals as
+// a table of the forms' values gives them.
+std::FILE* twoPyroxeneIonTableOfTheOxides() {
+  std::FILE* file = std::tmpfile();
+  std::fputs(
+      "id,CPX_Si,CPX_Al,CPX_Cr,CPX_Ti,CPX_Ni,CPX_Fe2,CPX_Fe3,CPX_Mg,CPX_Mn,CPX_Ca,CPX_Na,"
+      "OPX_Si,OPX_Al,OPX_Cr,OPX_Ti,OPX_Ni,OPX_Fe2,OPX_Fe3,OPX_Mg,OPX_Mn,OPX_Ca,OPX_Na,P_kbar\n",
+      file);
+  long n = 0;
+  for (const OxideRow& row : oxideRows()) {
+    std::fprintf(file, "r%ld", n++);
+    for (std::size_t first : {std::size_t{0}, std::size(pyroxeneOxides)}) {
+      const StructuralFormula f =
+          recalculate(first ? MineralCode::OPX : MineralCode::CPX, pyroxeneAnalysis(row, first));
+      for (int k = 0; k < f.valueCount; ++k) {
+        std::fprintf(file, ",%.4f", f.values[k]);
+      }
+    }
+    std::fputs(",15\n", file);
+  }
+  return file;
+}
+
 void runTable(benchmark::State& state, const char* method, std::FILE* (*make)()) {
   std::FILE* table = make();
   std::FILE* sink = std::fopen("/dev/null", "w");
@@ -89,8 +197,64 @@ void twoPyroxeneBatch(benchmark::State& state) {
   runTable(state, "cpx-opx-t", twoPyroxeneTable);
 }
 
+void twoPyroxeneOxideBatch(benchmark::State& state) {
+  runTable(state, "cpx-opx-t", twoPyroxeneOxideTable);
+}
+void twoPyroxeneIonBatchOfTheOxides(benchmark::State& state) {
+  runTable(state, "cpx-opx-t", twoPyroxeneIonTableOfTheOxides);
+}
+
+// The two recalculations of a row alone, on analyses held in memory.
+void twoPyroxeneRecalculation(benchmark::State& state) {
+  std::vector<std::pair<OxideInput, OxideInput>> analyses;
+  for (const OxideRow& row : oxideRows()) {
+    analyses.emplace_back(pyroxeneAnalysis(row, 0),
+                          pyroxeneAnalysis(row, std::size(pyroxeneOxides)));
+  }
+  for (auto _ : state) {
+    for (const auto& [cpx, opx] : analyses) {
+      benchmark::DoNotOptimize(recalculate(MineralCode::CPX, cpx));
+      benchmark::DoNotOptimize(recalculate(MineralCode::OPX, opx));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * rowsPerTable);
+}
+
+// The calculation of a row alone, in a fresh evaluation as batch computes
+// it, on the recalculated values held in memory.
+void twoPyroxeneCalculation(benchmark::State& state) {
+  const Calculation& computation = *findCalculation("cpx-opx-t");
+  std::vector<MethodInput> inputs;
+  for (const OxideRow& row : oxideRows()) {
+    MethodInput in;
+    for (std::size_t m = 0; m < 2; ++m) {
+      const MineralCode mineral = m ? MineralCode::OPX : MineralCode::CPX;
+      const StructuralFormula f =
+          recalculate(mineral, pyroxeneAnalysis(row, m * std::size(pyroxeneOxides)));
+      in.analyses[m].mineral = mineral;
+      for (int k = 0; k < f.valueCount; ++k) {
+        in.analyses[m].values[static_cast<std::size_t>(k)] =
+            Single::stored(static_cast<float>(f.values[k]));
+      }
+    }
+    in.pressure = Single::stored(15);
+    inputs.push_back(in);
+  }
+  for (auto _ : state) {
+    for (const MethodInput& in : inputs) {
+      Evaluation e;
+      benchmark::DoNotOptimize(evaluate(computation, in, e));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * rowsPerTable);
+}
+
 BENCHMARK(garnetClinopyroxeneBatch)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(twoPyroxeneBatch)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(twoPyroxeneOxideBatch)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(twoPyroxeneIonBatchOfTheOxides)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(twoPyroxeneRecalculation)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(twoPyroxeneCalculation)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace korvane

@@ -19,6 +19,7 @@ const char* const generalHelp =
     "       korvane methods [METHOD]     list the calculations, or one's inputs and outputs\n"
     "       korvane calc METHOD ...      one calculation from the library or given values\n"
     "       korvane batch METHOD IN.csv  a whole table of assemblages\n"
+    "       korvane formula MIN IN.csv   oxide wt% recalculated to a mineral's form\n"
     "       korvane export [FILE.csv]    the library (korvane.cfg) as CSV\n"
     "       korvane import FILE.csv      CSV into the library, after checking all of it\n"
     "       korvane pt ...               T and P where a thermometer and a barometer meet\n"
@@ -45,7 +46,7 @@ const Command commands[] = {
     {"methods", methodsHelp, runMethodsCommand}, {"calc", calcHelp, runCalcCommand},
     {"batch", batchHelp, runBatchCommand},       {"export", exportHelp, runExportCommand},
     {"import", importHelp, runImportCommand},    {"pt", ptHelp, runPtCommand},
-    {"plot", plotHelp, runPlotCommand},
+    {"formula", formulaHelp, runFormulaCommand}, {"plot", plotHelp, runPlotCommand},
 };
 
 }  // namespace

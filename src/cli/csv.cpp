@@ -1,5 +1,6 @@
 #include "cli/csv.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/cp437.hpp"
@@ -208,6 +209,35 @@ char detectSeparator(std::string_view header) {
     return '\t';
   }
   return semicolons > commas ? ';' : ',';
+}
+
+char tableDecimalMark(std::string_view firstRow, char separator) {
+  if (separator == ',') {
+    return '.';
+  }
+  const auto trimmed = [](std::string_view cell) {
+    while (!cell.empty() && (cell.front() == ' ' || cell.front() == '\t')) {
+      cell.remove_prefix(1);
+    }
+    while (!cell.empty() && (cell.back() == ' ' || cell.back() == '\t' || cell.back() == '\r')) {
+      cell.remove_suffix(1);
+    }
+    return cell;
+  };
+  bool point = false;
+  bool comma = false;
+  std::size_t start = 0;
+  while (start <= firstRow.size()) {
+    const std::size_t stop = std::min(firstRow.find(separator, start), firstRow.size());
+    const std::string_view cell = trimmed(firstRow.substr(start, stop - start));
+    const bool numeric = !cell.empty() && std::all_of(cell.begin(), cell.end(), [](char c) {
+      return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == '-' || c == '+';
+    });
+    point = point || (numeric && cell.find('.') != std::string_view::npos);
+    comma = comma || (numeric && cell.find(',') != std::string_view::npos);
+    start = stop + 1;
+  }
+  return point && !comma ? '.' : ',';
 }
 
 }  // namespace korvane

@@ -76,4 +76,9 @@ void appendCsvField(std::string& out, std::string_view field, char separator = '
 // the header holds more of them (outside quotes) than commas, else a comma.
 char detectSeparator(std::string_view header);
 
+// The decimal mark of a semicolon- or tab-separated table, told by its
+// first row: a comma unless its numbers take points. A comma-separated
+// table takes points.
+char tableDecimalMark(std::string_view firstRow, char separator);
+
 }  // namespace korvane

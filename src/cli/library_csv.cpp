@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "cli/csv.hpp"
+#include "cli/formula/oxide_columns.hpp"
 #include "cli/parse.hpp"
 #include "core/numbers/real.hpp"
 #include "platform/cp437.hpp"
@@ -34,10 +35,15 @@ constexpr std::array<const char*, 14> elementColumns = {
 
 // What a column of the file holds: an element of every mineral (a shared
 // column of an earlier export), one mineral's element (GRT_Fe2, as batch
-// names it), or nothing known.
+// names it), an oxide in weight per cent of every mineral (SiO2) or of one
+// (GRT_SiO2), an analysis total that is not read (Total, GRT_Total), or
+// nothing known.
 struct ElementColumn {
   std::optional<MineralCode> mineral;
   std::string element;  // as the forms label it: "Fe (2)"
+  std::optional<OxideColumn> oxide;
+  bool total = false;
+  bool takes(MineralCode m) const { return !mineral || *mineral == m; }
 };
 
 // The longest name the point lists and the editor have room for, and the
@@ -54,9 +60,23 @@ const std::string backupName = std::string(dataFileName) + ".bak";
 // The column a header names; nullopt for a name that is no element column.
 std::optional<ElementColumn> columnOf(std::string_view name) {
   const std::string wanted = lowered(trimmedBlanks(name));
+  if (const auto oxide = oxideColumnNamed(name)) {
+    return ElementColumn{std::nullopt, "", oxide};
+  }
+  if (const auto oxide = mineralOxideColumnNamed(name)) {
+    return ElementColumn{oxide->mineral, "", oxide->column};
+  }
+  const std::size_t underscore = wanted.find('_');
+  if (wanted == "total" ||
+      (underscore != std::string::npos && mineralFromCode(wanted.substr(0, underscore)) &&
+       wanted.substr(underscore + 1) == "total")) {
+    ElementColumn total;
+    total.total = true;
+    return total;
+  }
   for (const char* element : elementColumns) {
     if (wanted == lowered(element) || wanted == lowered(compactElementName(element))) {
-      return ElementColumn{std::nullopt, element};
+      return ElementColumn{std::nullopt, element, std::nullopt};
     }
   }
   for (MineralCode m : canonicalOrder) {
@@ -64,7 +84,7 @@ std::optional<ElementColumn> columnOf(std::string_view name) {
     for (int k = 0; k < info.elementCount; ++k) {
       const char* element = info.elements[static_cast<std::size_t>(k)];
       if (wanted == lowered(std::string(info.code) + "_" + compactElementName(element))) {
-        return ElementColumn{m, element};
+        return ElementColumn{m, element, std::nullopt};
       }
     }
   }
@@ -178,18 +198,26 @@ class LibraryImport {
       fault("the header must start with mineral,slot,name");
       return;
     }
+    header_ = fields;
     for (std::size_t i = 3; i < fields.size(); ++i) {
       const std::optional<ElementColumn> column = columnOf(fields[i]);
       if (!column) {
         fault(std::string("unknown element column ") + quotedText(fields[i]));
       } else if (std::any_of(columns_.begin(), columns_.end(), [&](const auto& other) {
-                   return other && other->mineral == column->mineral &&
-                          other->element == column->element;
+                   return other && !column->total && other->mineral == column->mineral &&
+                          other->element == column->element && !column->oxide;
                  })) {
         fault(std::string("element column ") + quotedText(fields[i]) + " appears twice");
+      } else if (column->oxide && std::any_of(columns_.begin(), columns_.end(), [&](const auto& o) {
+                   return o && o->oxide && o->oxide->oxide == column->oxide->oxide &&
+                          (!o->mineral || !column->mineral || o->mineral == column->mineral);
+                 })) {
+        fault(std::string("oxide column ") + quotedText(fields[i]) + " gives " +
+              oxideInfo(column->oxide->oxide).name + " a second time");
       }
       columns_.push_back(column);
     }
+    readIronColumns();
   }
 
   void readRow(const std::vector<std::string>& fields) {
@@ -269,39 +297,137 @@ class LibraryImport {
     }
   }
 
-  void readValues(MineralCode mineral,
+  // How each mineral's oxide columns give its iron; contradicting iron
+  // columns are a fault of the header.
+  void readIronColumns() {
+    for (MineralCode m : canonicalOrder) {
+      IronColumns iron;
+      for (const auto& column : columns_) {
+        if (column && column->oxide && column->takes(m)) {
+          iron.add(column->oxide->iron);
+        }
+      }
+      std::string error;
+      if (!iron.ironGiven(iron_[static_cast<std::size_t>(canonicalIndex(m))], error) &&
+          faults_.find(error) == std::string::npos) {
+        fault(error);
+      }
+    }
+  }
+
+  bool nonBlank(const std::vector<std::string>& fields, std::size_t i) const {
+    return !trimmedBlanks(fields[i]).empty();
+  }
+
+  // The first cell of the row, for `mineral`, holding an oxide (`oxide`)
+  // or a form's value; 0 when there is none.
+  std::size_t firstCell(MineralCode mineral,
+                        const std::vector<std::string>& fields,
+                        bool oxide) const {
+    for (std::size_t i = 3; i < fields.size(); ++i) {
+      const std::optional<ElementColumn>& column = columns_[i - 3];
+      if (column && !column->total && column->takes(mineral) &&
+          column->oxide.has_value() == oxide && nonBlank(fields, i)) {
+        return i;
+      }
+    }
+    return 0;
+  }
+
+  // A row of oxides: recalculated to the form's values.
+  void readOxides(MineralCode mineral,
                   const std::vector<std::string>& fields,
                   PointAnalysis& point) {
     const MineralInfo& info = mineralInfo(mineral);
+    if (const std::size_t ion = firstCell(mineral, fields, false)) {
+      fault(std::string("a ") + info.code + " row holds both oxides and values of the form (" +
+            quotedText(fields[ion]) + " under " + quotedText(header_[ion]) + "): give one of them");
+      return;
+    }
+    OxideInput analysis{{}, iron_[static_cast<std::size_t>(canonicalIndex(mineral))]};
     for (std::size_t i = 3; i < fields.size(); ++i) {
       const std::optional<ElementColumn>& column = columns_[i - 3];
-      if (!column) {
-        continue;  // an unknown column, already reported
-      }
-      if (column->mineral && *column->mineral != mineral) {
-        if (!trimmedBlanks(fields[i]).empty()) {
-          fault(std::string("a ") + info.code + " row holds " + quotedText(fields[i]) + " under " +
-                mineralInfo(*column->mineral).code + "_" + compactElementName(column->element));
-        }
-        continue;  // another mineral's column
-      }
-      const std::string& element = column->element;
-      float value = 0;
-      if (!parseFloat(fields[i], value)) {
-        const bool comma = fields[i].find(',') != std::string::npos;
-        fault(quotedText(fields[i]) + " is not a number" +
-              (comma ? " (decimals take a point, not a comma)" : ""));
+      if (!column || column->total) {
         continue;
       }
-      int k = 0;
-      while (k < info.elementCount && info.elements[static_cast<std::size_t>(k)] != element) {
-        ++k;
+      if (!column->takes(mineral)) {
+        readValue(mineral, *column, fields[i], point);  // another mineral's column: blank
+        continue;
       }
-      if (k < info.elementCount) {
-        point.values[static_cast<std::size_t>(k)] = value;
-      } else if (value != 0) {
-        fault(std::string(info.code) + " has no " + element);
+      if (!column->oxide) {
+        continue;  // blank, as firstCell found
       }
+      double& wt = analysis.wt[static_cast<std::size_t>(column->oxide->oxide)];
+      if (!parseOxide(fields[i], wt, '.')) {
+        fault(header_[i] + ": " + quotedText(fields[i]) + " is not a number" +
+              (fields[i].find(',') != std::string::npos ? " (decimals take a point, not a comma)"
+                                                        : ""));
+        return;
+      }
+    }
+    const StructuralFormula f = recalculate(mineral, analysis);
+    if (!f.ok()) {
+      fault(formulaErrorText(f));
+      return;
+    }
+    for (int k = 0; k < f.valueCount; ++k) {
+      point.values[static_cast<std::size_t>(k)] = formValue(f, k);
+    }
+    if (f.warnings) {
+      note(formulaWarningsText(f));
+    }
+  }
+
+  void readValues(MineralCode mineral,
+                  const std::vector<std::string>& fields,
+                  PointAnalysis& point) {
+    if (firstCell(mineral, fields, true)) {
+      readOxides(mineral, fields, point);
+      return;
+    }
+    for (std::size_t i = 3; i < fields.size(); ++i) {
+      const std::optional<ElementColumn>& column = columns_[i - 3];
+      if (!column || column->total) {
+        continue;  // an unknown column, already reported, or a total
+      }
+      readValue(mineral, *column, fields[i], point);
+    }
+  }
+
+  // One cell of a row of the form's values; a cell under another
+  // mineral's column must be blank.
+  void readValue(MineralCode mineral,
+                 const ElementColumn& column,
+                 const std::string& text,
+                 PointAnalysis& point) {
+    const MineralInfo& info = mineralInfo(mineral);
+    if (!column.takes(mineral)) {
+      if (!trimmedBlanks(text).empty()) {
+        fault(std::string("a ") + info.code + " row holds " + quotedText(text) + " under " +
+              mineralInfo(*column.mineral).code + "_" +
+              (column.oxide ? oxideInfo(column.oxide->oxide).name
+                            : compactElementName(column.element)));
+      }
+      return;
+    }
+    if (column.oxide) {
+      return;  // a blank oxide cell of a row of the form's values
+    }
+    float value = 0;
+    if (!parseFloat(text, value)) {
+      const bool comma = text.find(',') != std::string::npos;
+      fault(quotedText(text) + " is not a number" +
+            (comma ? " (decimals take a point, not a comma)" : ""));
+      return;
+    }
+    int k = 0;
+    while (k < info.elementCount && info.elements[static_cast<std::size_t>(k)] != column.element) {
+      ++k;
+    }
+    if (k < info.elementCount) {
+      point.values[static_cast<std::size_t>(k)] = value;
+    } else if (value != 0) {
+      fault(std::string(info.code) + " has no " + column.element);
     }
   }
 
@@ -318,6 +444,8 @@ class LibraryImport {
   TableSet tables_;
   bool headerValid_ = false;
   std::vector<std::optional<ElementColumn>> columns_;  // file column - 3 -> element column
+  std::vector<std::string> header_;                    // the names as the header gives them
+  std::array<IronGiven, mineralCount> iron_{};         // how each mineral's oxides give iron
   std::map<std::pair<MineralCode, int>, long> rowLines_;
   long line_ = 0;
   int faultCount_ = 0;

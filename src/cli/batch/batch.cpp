@@ -221,7 +221,10 @@ class Batch {
 };
 
 int Batch::readHeader() {
-  return readBatchHeader(reader_, inputName_, c_, options_.conditions, fields_, header_, dialect_);
+  const int status =
+      readBatchHeader(reader_, inputName_, c_, options_.conditions, fields_, header_, dialect_);
+  header_.withFormula = options_.withFormula;
+  return status;
 }
 
 void Batch::readRow(std::string_view line, BatchRow& row, BatchRowReader& rows) {

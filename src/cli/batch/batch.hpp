@@ -18,6 +18,8 @@ struct BatchOptions {
   // Conditions given for every row (--T, --P, --chl) instead of a column:
   // the text as given, empty when not given; in Condition order.
   std::array<std::string, 3> conditions;
+  // The values recalculated from oxides are written with the results.
+  bool withFormula = false;
 };
 
 // Reads the table from `in` (header first; comma, semicolon or tab

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "cli/csv.hpp"
+#include "cli/formula/oxide_columns.hpp"
 #include "cli/parse.hpp"
 
 namespace korvane {
@@ -55,15 +56,63 @@ bool mapElementColumn(const Calculation& c,
          lowered(elementColumnName(info, element)) != lowered(name)) {
     ++element;
   }
-  if (element == info.elementCount) {
-    error = std::string("unknown column ") + quotedText(col.name) + ": the " + info.code +
-            " columns are " + elementColumnList(info);
-    return false;
-  }
-  col.key = lowered(elementColumnName(info, element));
-  col.kind = BatchColumn::elementValue;
   col.mineral = *m;
-  col.element = element;
+  col.key = lowered(name);
+  if (element < info.elementCount) {
+    col.kind = BatchColumn::elementValue;
+    col.element = element;
+    return true;
+  }
+  const std::string_view suffix = name.substr(underscore + 1);
+  if (const auto oxide = oxideColumnNamed(suffix)) {
+    col.kind = BatchColumn::oxideValue;
+    col.oxide = oxide->oxide;
+    return true;
+  }
+  if (isCarriedFormulaColumn(suffix)) {
+    col.kind = BatchColumn::carried;
+    col.key.clear();
+    return true;
+  }
+  error = std::string("unknown column ") + quotedText(col.name) + ": the " + info.code +
+          " columns are " + elementColumnList(info) + ", or oxides in wt% as " + info.code +
+          "_SiO2 (" + oxideColumnList() + ")";
+  return false;
+}
+
+// Per mineral: its form's values or its oxides, not both; and how the
+// oxide columns give the iron.
+bool mapOxideMinerals(const Calculation& c, BatchHeader& header, std::string& error) {
+  for (std::size_t m = 0; m < c.minerals.size(); ++m) {
+    const BatchColumn* ion = nullptr;
+    const BatchColumn* oxide = nullptr;
+    IronColumns iron;
+    for (const BatchColumn& col : header.columns) {
+      if (col.mineral != m) {
+        continue;
+      }
+      if (col.kind == BatchColumn::elementValue) {
+        ion = ion ? ion : &col;
+      } else if (col.kind == BatchColumn::oxideValue) {
+        oxide = oxide ? oxide : &col;
+        iron.add(oxideColumnNamed(col.name.substr(col.name.find('_') + 1))->iron);
+      }
+    }
+    const char* code = mineralInfo(c.minerals[m].mineral).code;
+    if (ion && oxide) {
+      error = std::string(code) + " is given both as its form's values (" + quotedText(ion->name) +
+              ") and as oxides (" + quotedText(oxide->name) + "): give one of them";
+      return false;
+    }
+    if (oxide && !iron.ironGiven(header.iron[m], error)) {
+      error = std::string(code) + ": " + error;
+      return false;
+    }
+    header.oxides[m] = oxide != nullptr;
+    header.mineralCodes[m] = c.minerals[m].mineral;
+    header.optional[m] = optionalMineral(c, c.minerals[m].mineral);
+    header.anyOxides = header.anyOxides || oxide;
+  }
   return true;
 }
 
@@ -110,12 +159,13 @@ bool findMissingMineral(const Calculation& c,
                         std::string& error) {
   for (std::size_t m = 0; m < c.minerals.size(); ++m) {
     const bool present = std::any_of(columns.begin(), columns.end(), [m](const BatchColumn& col) {
-      return col.kind == BatchColumn::elementValue && col.mineral == m;
+      return (col.kind == BatchColumn::elementValue || col.kind == BatchColumn::oxideValue) &&
+             col.mineral == m;
     });
     if (!present && !optionalMineral(c, c.minerals[m].mineral)) {
       const MineralInfo& info = mineralInfo(c.minerals[m].mineral);
       error = std::string(c.name) + " needs " + info.code + ": the header has none of " +
-              elementColumnList(info);
+              elementColumnList(info) + ", nor its oxides (" + info.code + "_SiO2, ...)";
       return true;
     }
   }
@@ -206,7 +256,8 @@ bool findMissingCondition(const Calculation& c, const BatchHeader& header, std::
 
 // Whether a column's cells go into the calculation.
 bool holdsValue(const BatchColumn& col) {
-  return col.kind == BatchColumn::elementValue || isCondition(col);
+  return col.kind == BatchColumn::elementValue || col.kind == BatchColumn::oxideValue ||
+         isCondition(col);
 }
 
 std::string lineText(long lineNumber) {
@@ -264,7 +315,7 @@ bool mapBatchHeader(const Calculation& c,
       header.cellsNeeded = i + 1;
     }
   }
-  return !findDuplicateColumn(header.columns, error) &&
+  return !findDuplicateColumn(header.columns, error) && mapOxideMinerals(c, header, error) &&
          !findMissingMineral(c, header.columns, error) &&
          readFixedConditions(c, fixed, header, error) && !findMissingCondition(c, header, error);
 }
@@ -303,11 +354,50 @@ void BatchRowReader::clear(BatchRow& row) const {
   row.carried.assign(header_.carried.size(), {});
   row.error.clear();
   row.notes = header_.fixedNotes;
+  if (header_.anyOxides) {
+    for (std::size_t m = 0; m < c_.minerals.size(); ++m) {
+      row.oxides[m] = OxideInput{{}, header_.iron[m]};
+      row.formulas[m].mineral = header_.mineralCodes[m];
+      row.formulas[m].valueCount = 0;
+    }
+  }
+}
+
+bool BatchRowReader::recalculateOxides(BatchRow& row, long lineNumber) const {
+  for (std::size_t m = 0; m < c_.minerals.size(); ++m) {
+    if (!header_.oxides[m]) {
+      continue;
+    }
+    // An optional mineral left empty is not there, as with its form's values.
+    if (header_.optional[m] && analysisTotal(row.oxides[m].wt) == 0) {
+      continue;
+    }
+    StructuralFormula& f = row.formulas[m];
+    f = recalculate(header_.mineralCodes[m], row.oxides[m]);
+    if (!f.ok()) {
+      row.error = (lineNumber > 0 ? lineText(lineNumber) : "") + formulaErrorText(f);
+      return false;
+    }
+    for (int k = 0; k < f.valueCount; ++k) {
+      row.input.analyses[m].values[static_cast<std::size_t>(k)] = Single::stored(formValue(f, k));
+    }
+    if (f.warnings) {
+      row.notes += (row.notes.empty() ? "" : "; ") + formulaWarningsText(f);
+    }
+  }
+  return true;
 }
 
 // The plain reading takes a condition only as a number within its range;
 // anything else (empty, "default", out of range) goes to the general one.
 bool BatchRowReader::readPlain(std::string_view line, BatchRow& row) const {
+  return header_.anyOxides ? readPlainRow<true>(line, row) : readPlainRow<false>(line, row);
+}
+
+// One loop for tables of the forms' values alone and one for tables with
+// oxides, so that a table without oxides pays nothing for them.
+template <bool withOxides>
+bool BatchRowReader::readPlainRow(std::string_view line, BatchRow& row) const {
   if (!line.empty() && line.back() == '\r') {
     line.remove_suffix(1);
   }
@@ -319,7 +409,7 @@ bool BatchRowReader::readPlain(std::string_view line, BatchRow& row) const {
   for (std::size_t i = 0; i < header_.columns.size(); ++i) {
     const BatchColumn& col = header_.columns[i];
     const char* const start = p;
-    if (!holdsValue(col)) {
+    if (col.kind < BatchColumn::elementValue) {
       while (p != end && *p != separator && *p != '"') {
         ++p;
       }
@@ -332,7 +422,7 @@ bool BatchRowReader::readPlain(std::string_view line, BatchRow& row) const {
       } else if (col.kind == BatchColumn::carried) {
         row.carried[carried++] = cell;
       }
-    } else {
+    } else if (!withOxides || col.kind != BatchColumn::oxideValue) {
       float value = 0;
       bool empty = false;
       p = readPlainDecimal(p, end, value, empty, dialect_.decimalMark);
@@ -345,6 +435,15 @@ bool BatchRowReader::readPlain(std::string_view line, BatchRow& row) const {
       }
       anyValue = anyValue || (!empty && col.kind == BatchColumn::elementValue);
       store(col, value, row);
+    } else {
+      double wt = 0;
+      bool empty = false;
+      p = readPlainOxide(p, end, wt, empty, dialect_.decimalMark);
+      if (!p || (p != end && *p != separator)) {
+        return false;
+      }
+      anyValue = anyValue || !empty;
+      at(row.oxides[col.mineral].wt, col.oxide) = wt;
     }
     if (i + 1 < header_.columns.size()) {
       if (p == end || *p != separator) {
@@ -353,7 +452,7 @@ bool BatchRowReader::readPlain(std::string_view line, BatchRow& row) const {
       ++p;
     }
   }
-  return p == end && anyValue;
+  return p == end && anyValue && (!withOxides || recalculateOxides(row, 0));
 }
 
 void BatchRowReader::readKept(const std::vector<std::string_view>& cells, BatchRow& row) const {
@@ -392,6 +491,16 @@ void BatchRowReader::read(const std::vector<std::string_view>& cells,
       store(col, value.value(), row);
       continue;
     }
+    if (col.kind == BatchColumn::oxideValue) {
+      double wt = 0;
+      if (!parseOxide(cells[i], wt, dialect_.decimalMark)) {
+        row.error = notANumber(col, cells[i], lineNumber, dialect_);
+        continue;
+      }
+      anyValue = anyValue || !trimmedBlanks(cells[i]).empty();
+      at(row.oxides[col.mineral].wt, col.oxide) = wt;
+      continue;
+    }
     float value = 0;
     if (!parseFloat(cells[i], value, dialect_.decimalMark)) {
       row.error = notANumber(col, cells[i], lineNumber, dialect_);
@@ -402,6 +511,9 @@ void BatchRowReader::read(const std::vector<std::string_view>& cells,
   }
   if (row.error.empty() && !anyValue) {
     row.error = lineText(lineNumber) + "no values";
+  }
+  if (row.error.empty() && header_.anyOxides) {
+    recalculateOxides(row, lineNumber);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cli/formula/oxide_columns.hpp"
+
 namespace korvane {
 
 std::string rowMessage(const ComputationResult& result, const std::string& notes) {
@@ -43,6 +45,12 @@ void BatchWriter::begin(std::string& out) const {
     appendCsvField(out, header_.columns[i].name, separator);
     out += separator;
   }
+  forEachFormula([&](std::size_t m) {
+    for (const std::string& name : formulaColumnNames(header_.mineralCodes[m])) {
+      appendCsvField(out, name, separator);
+      out += separator;
+    }
+  });
   for (const OutputColumn& column : columns_) {
     appendCsvField(out, columnTitle(column), separator);
     out += separator;
@@ -66,6 +74,7 @@ void BatchWriter::csvStart(const BatchRow& row, std::string& out) const {
     appendCsvField(out, cell, separator);
     out += separator;
   }
+  forEachFormula([&](std::size_t m) { appendFormulaCells(out, row.formulas[m], dialect_); });
 }
 
 void BatchWriter::jsonRow(const BatchRow& row,
@@ -87,6 +96,16 @@ void BatchWriter::jsonRow(const BatchRow& row,
       out += (k ? ", " : "") + jsonString(header_.columns[header_.carried[k]].name) + ": " +
              jsonString(row.carried[k]);
     }
+    out += "}";
+  }
+  if (header_.withFormula && header_.anyOxides) {
+    out += ", \"formula\": {";
+    bool first = true;
+    forEachFormula([&](std::size_t m) {
+      out += (first ? "" : ", ") + jsonString(mineralInfo(header_.mineralCodes[m]).code) + ": {" +
+             formulaJsonMembers(row.formulas[m]) + "}";
+      first = false;
+    });
     out += "}";
   }
   out += ", \"results\": {";

@@ -37,6 +37,19 @@ class BatchWriter {
 
  private:
   void csvStart(const BatchRow& row, std::string& out) const;
+  // Calls `f` with each mineral given as oxides when --with-formula asks
+  // for their recalculated values.
+  template <class F>
+  void forEachFormula(F f) const {
+    if (!header_.withFormula) {
+      return;
+    }
+    for (std::size_t m = 0; m < header_.oxides.size(); ++m) {
+      if (header_.oxides[m]) {
+        f(m);
+      }
+    }
+  }
   void jsonRow(const BatchRow& row,
                long lineNumber,
                const ComputationResult* result,

@@ -92,6 +92,8 @@ int parseBatchArguments(int argc, char** argv, BatchArguments& args) {
       }
     } else if (arg == "--decimal-point") {
       args.options.decimalPoint = true;
+    } else if (arg == "--with-formula") {
+      args.options.withFormula = true;
     } else if (conditionOption(arg, args.options)) {
       *const_cast<std::string*>(conditionOption(arg, args.options)) = argv[++i];
     } else if (!args.input && !looksLikeOption(arg)) {

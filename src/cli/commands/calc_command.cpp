@@ -11,6 +11,7 @@
 #include "cli/commands/commands.hpp"
 #include "cli/conditions.hpp"
 #include "cli/csv.hpp"
+#include "cli/formula/oxide_columns.hpp"
 #include "cli/library_csv.hpp"
 #include "cli/outputs.hpp"
 #include "cli/parse.hpp"
@@ -23,6 +24,12 @@ namespace {
 
 struct CalcOptions {
   std::map<MineralCode, MineralAnalysis> minerals;
+  // The minerals given as oxides, recalculated; the option that gave each
+  // other mineral, to refuse a mineral given twice.
+  std::map<MineralCode, StructuralFormula> formulas;
+  std::map<MineralCode, std::string> givenBy;
+  std::vector<std::string> formulaWarnings;
+  bool withFormula = false;
   MethodInput input;
   std::vector<Condition> given;
   std::string notes;
@@ -160,6 +167,63 @@ bool parseCondition(const Calculation& c,
   return true;
 }
 
+// "--cpx-oxides": the mineral whose oxides the option gives.
+std::optional<MineralCode> oxidesMineral(std::string_view arg) {
+  constexpr std::string_view suffix = "-oxides";
+  if (arg.size() <= 2 + suffix.size() || arg.substr(0, 2) != "--" ||
+      arg.substr(arg.size() - suffix.size()) != suffix) {
+    return std::nullopt;
+  }
+  return mineralFromCode(arg.substr(2, arg.size() - 2 - suffix.size()));
+}
+
+// A mineral given by one option only: --point, --CODE or --CODE-oxides.
+bool givenOnce(MineralCode mineral,
+               const std::string& arg,
+               CalcOptions& options,
+               CalcFault& fault) {
+  const auto [earlier, first] = options.givenBy.insert({mineral, arg});
+  if (first) {
+    return true;
+  }
+  fault.message = std::string(mineralInfo(mineral).code) + " is given twice (" + earlier->second +
+                  " and " + arg + "): give one of them";
+  return false;
+}
+
+// --cpx-oxides SiO2=51.8,...: the analysis recalculated to the form's values.
+bool parseOxides(const Calculation& c,
+                 const std::string& arg,
+                 const std::string& value,
+                 CalcOptions& options,
+                 CalcFault& fault) {
+  const MineralCode mineral = *oxidesMineral(arg);
+  if (!takesMineral(c, mineral, fault) || !givenOnce(mineral, arg, options, fault)) {
+    return false;
+  }
+  OxideInput analysis;
+  if (!parseOxideList(value, analysis, fault.message)) {
+    fault.message = arg + " " + fault.message;
+    return false;
+  }
+  const StructuralFormula f = recalculate(mineral, analysis);
+  if (!f.ok()) {
+    fault.message = arg + ": " + errorText(f);
+    return false;
+  }
+  MineralAnalysis in;
+  for (int k = 0; k < f.valueCount; ++k) {
+    in.values[static_cast<std::size_t>(k)] = Single::stored(formValue(f, k));
+  }
+  in.name = cp437("(from oxides)");
+  options.minerals[mineral] = in;
+  options.formulas[mineral] = f;
+  if (f.warnings) {
+    options.formulaWarnings.push_back(formulaWarningsText(f));
+  }
+  return true;
+}
+
 bool parseOption(const Calculation& c,
                  const std::string& arg,
                  const std::string& value,
@@ -168,7 +232,8 @@ bool parseOption(const Calculation& c,
                  CalcFault& fault) {
   if (arg == "--point") {
     const auto mineral = mineralFromCode(value.substr(0, value.find('=')));
-    return (!mineral || takesMineral(c, *mineral, fault)) &&
+    return (!mineral || (takesMineral(c, *mineral, fault) &&
+                         givenOnce(*mineral, arg + " " + value, options, fault))) &&
            parsePoint(value, options, libraryLoaded, fault);
   }
   if (arg == "--format") {
@@ -182,8 +247,11 @@ bool parseOption(const Calculation& c,
   if (arg == "--T" || arg == "--P" || arg == "--chl") {
     return parseCondition(c, arg, value, options, fault.message);
   }
+  if (oxidesMineral(arg)) {
+    return parseOxides(c, arg, value, options, fault);
+  }
   const auto mineral = mineralFromCode(arg.substr(2));
-  if (!takesMineral(c, *mineral, fault)) {
+  if (!takesMineral(c, *mineral, fault) || !givenOnce(*mineral, arg, options, fault)) {
     return false;
   }
   MineralAnalysis in;
@@ -197,7 +265,8 @@ bool parseOption(const Calculation& c,
 
 bool knownOption(std::string_view arg) {
   return arg == "--point" || arg == "--format" || arg == "--T" || arg == "--P" || arg == "--chl" ||
-         (arg.size() > 2 && arg.substr(0, 2) == "--" && mineralFromCode(arg.substr(2)));
+         (arg.size() > 2 && arg.substr(0, 2) == "--" && mineralFromCode(arg.substr(2))) ||
+         oxidesMineral(arg);
 }
 
 // Every mineral and every condition the calculation takes is given.
@@ -207,9 +276,10 @@ bool checkComplete(const Calculation& c, CalcOptions& options, CalcFault& fault)
     const auto found = options.minerals.find(mineral);
     if (found == options.minerals.end()) {
       fault.message = std::string(c.name) + " needs " + mineralInfo(mineral).code +
-                      ": give --point " + mineralInfo(mineral).code + "=SLOT or --" +
+                      ": give --point " + mineralInfo(mineral).code + "=SLOT, --" +
                       lowered(mineralInfo(mineral).code) + " " +
-                      fieldNames(mineral, c.minerals[m].fieldCount);
+                      fieldNames(mineral, c.minerals[m].fieldCount) + ", or --" +
+                      lowered(mineralInfo(mineral).code) + "-oxides SiO2=WT,...";
       return false;
     }
     options.input.analyses[m] = found->second;
@@ -235,6 +305,10 @@ bool parseCalcOptions(const Calculation& c,
   bool libraryLoaded = false;
   for (int i = 3; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--with-formula") {
+      options.withFormula = true;
+      continue;
+    }
     if (!knownOption(arg)) {
       fault.message = unexpectedText(arg);
       return false;
@@ -260,14 +334,64 @@ std::vector<std::string> warningsOf(const ComputationResult& result, const CalcO
   for (const ComputationFailure& model : result.modelFailures) {
     warnings.push_back(model.message());
   }
+  warnings.insert(warnings.end(), options.formulaWarnings.begin(), options.formulaWarnings.end());
   if (!options.notes.empty()) {
     warnings.push_back("note: " + options.notes);
   }
   return warnings;
 }
 
-std::string calcCsv(const std::vector<OutputColumn>& columns, const ComputationResult& result) {
+// The quantities of a recalculated formula besides the form's values, in
+// the order of formulaExtraColumns, with their units.
+constexpr const char* formulaQuantities[][2] = {
+    {"oxygen basis", "O"},          {"cation sum", "apfu"},    {"Fe3+/(Fe2+ + Fe3+)", ""},
+    {"Mg# 100 Mg/(Mg + Fe2+)", ""}, {"analysis total", "wt%"}, {"Fe3+ method", ""}};
+
+// One line per value of each formula asked for: key, quantity, value and
+// unit ("CPX_Si", "Si", "1.8933378", "apfu").
+struct FormulaLine {
+  std::string key;
+  std::string heading;
+  std::string quantity;
+  std::string value;
+  std::string unit;
+};
+
+std::vector<FormulaLine> formulaLines(const CalcOptions& options) {
+  std::vector<FormulaLine> lines;
+  if (!options.withFormula) {
+    return lines;
+  }
+  for (const auto& [mineral, f] : options.formulas) {
+    const MineralInfo& info = mineralInfo(mineral);
+    const std::string heading = std::string(info.name) + " structural formula";
+    const std::vector<std::string> keys = formulaColumnNames(mineral);
+    const std::vector<std::string> values = formulaCells(f);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      const auto k = static_cast<int>(i);
+      const bool formValue = k < info.elementCount;
+      const std::size_t extra = i - static_cast<std::size_t>(formValue ? 0 : info.elementCount);
+      lines.push_back(
+          {keys[i], heading,
+           formValue ? compactElementName(info.elements[i]) : formulaQuantities[extra][0],
+           values[i], formValue ? "apfu" : formulaQuantities[extra][1]});
+    }
+  }
+  return lines;
+}
+
+std::string calcCsv(const std::vector<OutputColumn>& columns,
+                    const ComputationResult& result,
+                    const CalcOptions& options) {
   std::string out = "key,calibration,quantity,value,unit\n";
+  for (const FormulaLine& line : formulaLines(options)) {
+    for (const std::string* field : {&line.key, &line.heading, &line.quantity, &line.value}) {
+      appendCsvField(out, *field);
+      out += ',';
+    }
+    appendCsvField(out, line.unit);
+    out += '\n';
+  }
   for (std::size_t i = 0; i < columns.size(); ++i) {
     appendCsvField(out, columns[i].key);
     out += ',';
@@ -293,7 +417,18 @@ std::string calcJson(const Calculation& c,
     out += (m ? ", " : "") + jsonString(mineralInfo(c.minerals[m].mineral).code) + ": " +
            jsonString(utf8FromCp437(options.input.analyses[m].name));
   }
-  out += "}, \"results\": [";
+  out += "}";
+  if (options.withFormula) {
+    out += ", \"formula\": {";
+    bool first = true;
+    for (const auto& [mineral, f] : options.formulas) {
+      out += (first ? "" : ", ") + jsonString(mineralInfo(mineral).code) + ": {" +
+             formulaJsonMembers(f) + "}";
+      first = false;
+    }
+    out += "}";
+  }
+  out += ", \"results\": [";
   bool first = true;
   for (std::size_t i = 0; i < columns.size(); ++i) {
     if (result.values[i].empty()) {
@@ -326,6 +461,19 @@ void printTable(const Calculation& c,
     std::printf("  %s point: %s\n", mineralInfo(c.minerals[m].mineral).name,
                 utf8FromCp437(options.input.analyses[m].name).c_str());
   }
+  std::string formulaHeading;
+  for (const FormulaLine& line : formulaLines(options)) {
+    if (line.heading != formulaHeading) {
+      formulaHeading = line.heading;
+      std::printf("%s\n", formulaHeading.c_str());
+    }
+    if (line.unit.empty() && line.key.find("formula_method") != std::string::npos) {
+      std::printf("    %s\n", line.value.c_str());
+      continue;
+    }
+    std::printf("    %s%s %14s%s%s\n", line.quantity.c_str(), padding(line.quantity, 24).c_str(),
+                line.value.c_str(), line.unit.empty() ? "" : " ", line.unit.c_str());
+  }
   std::string heading = "\x01";
   for (std::size_t i = 0; i < columns.size(); ++i) {
     if (result.values[i].empty()) {
@@ -347,7 +495,7 @@ void printCalcResult(const Calculation& c,
                      const std::vector<OutputColumn>& columns,
                      const ComputationResult& result) {
   if (options.format == "csv") {
-    std::fputs(calcCsv(columns, result).c_str(), stdout);
+    std::fputs(calcCsv(columns, result, options).c_str(), stdout);
   } else if (options.format == "json") {
     std::fputs(calcJson(c, options, columns, result).c_str(), stdout);
   } else {
@@ -356,6 +504,9 @@ void printCalcResult(const Calculation& c,
   for (const ComputationFailure& model : result.modelFailures) {
     std::fprintf(stderr, "korvane: warning: %s; the calculation went on with the values at hand\n",
                  model.message().c_str());
+  }
+  for (const std::string& warning : options.formulaWarnings) {
+    std::fprintf(stderr, "korvane: warning: %s\n", warning.c_str());
   }
   if (!options.notes.empty()) {
     std::fprintf(stderr, "korvane: note: %s\n", options.notes.c_str());

@@ -11,6 +11,7 @@ extern const char* const exportHelp;
 extern const char* const importHelp;
 extern const char* const ptHelp;
 extern const char* const plotHelp;
+extern const char* const formulaHelp;
 
 int runMethodsCommand(int argc, char** argv);
 int runCalcCommand(int argc, char** argv);
@@ -19,5 +20,6 @@ int runExportCommand(int argc, char** argv);
 int runImportCommand(int argc, char** argv);
 int runPtCommand(int argc, char** argv);
 int runPlotCommand(int argc, char** argv);
+int runFormulaCommand(int argc, char** argv);
 
 }  // namespace korvane

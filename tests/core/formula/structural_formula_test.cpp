@@ -250,12 +250,131 @@ const Wt granuliteGarnet = {{Oxide::SiO2, 38.90}, {Oxide::TiO2, 0.05}, {Oxide::A
                             {Oxide::Cr2O3, 0.05}, {Oxide::FeO, 25.40}, {Oxide::MnO, 0.55},
                             {Oxide::MgO, 8.10},   {Oxide::CaO, 5.20}};
 
+// The worked example of the amphibole calibrations: the hornblende with F
+// and Cl, whose 23-O cations with all iron Fe2+ are given to four decimals
+// (Si 6.5940, Al 2.0084, Fe 2.0447, Mg 2.3195, Ca 1.8417, Na 0.4310; "another
+// molar-mass table moves them in the last decimal").
+TEST(StructuralFormula, TheCalibrationsWorkedHornblendeOnTwentyThreeOxygens) {
+  OxideAnalysis wt{};
+  for (const auto& [oxide, value] : Wt{{Oxide::SiO2, 44.50},
+                                       {Oxide::TiO2, 1.20},
+                                       {Oxide::Al2O3, 11.50},
+                                       {Oxide::FeO, 16.50},
+                                       {Oxide::MnO, 0.25},
+                                       {Oxide::MgO, 10.50},
+                                       {Oxide::CaO, 11.60},
+                                       {Oxide::Na2O, 1.50},
+                                       {Oxide::K2O, 0.80},
+                                       {Oxide::Cr2O3, 0.02},
+                                       {Oxide::F, 0.10},
+                                       {Oxide::Cl, 0.05}}) {
+    at(wt, oxide) = value;
+  }
+  const CationAmounts c = cationsOnOxygenBasis(wt, 23);
+  EXPECT_NEAR(at(c, Oxide::SiO2), 6.5940, 1e-4);
+  EXPECT_NEAR(at(c, Oxide::Al2O3), 2.0084, 1e-4);
+  EXPECT_NEAR(at(c, Oxide::FeO), 2.0447, 1e-4);
+  EXPECT_NEAR(at(c, Oxide::MgO), 2.3195, 2e-4);
+  EXPECT_NEAR(at(c, Oxide::CaO), 1.8417, 1e-4);
+  EXPECT_NEAR(at(c, Oxide::Na2O), 0.4310, 2e-4);
+}
+
 TEST(StructuralFormula, DroopFIsTheFe3OfTheGranuliteGarnet) {
   const StructuralFormula f = garnetFormula(analysis(granuliteGarnet));
   EXPECT_EQ(f.droopBound, Fe3Bound::None);
   EXPECT_NEAR(f.droopF, 0.032120216, 1e-8);
   EXPECT_NEAR(at(f.cations, Oxide::Fe2O3), f.droopF, 1e-12);
   EXPECT_EQ(methodText(f), "charge balance, 8 cations per 12 O (Droop 1987), F = 0.0321");
+}
+
+// Stoichiometric formulae with Fe3+, written as oxides with all iron as FeO
+// (python3 as the calculator, the same atomic weights): the recalculation
+// must give each formula back, Fe3+ included. Droop's charge balance for
+// the pyroxene, spinel, ilmenite and garnet; 13eCNK, within every limit,
+// for the pargasite (Si to Mg exactly 13).
+struct KnownFormula {
+  const char* name;
+  MineralCode mineral;
+  Wt wt;
+  std::vector<std::pair<Oxide, double>> cations;  // Fe2+ under FeO, Fe3+ under Fe2O3
+};
+
+const KnownFormula knownFormulae[] = {
+    {"aegirine-augite Na0.3Ca0.7Mg0.5Fe2+0.2Fe3+0.3Si2O6",
+     MineralCode::CPX,
+     {{Oxide::SiO2, 53.456842419311},
+      {Oxide::Na2O, 4.135750090518},
+      {Oxide::CaO, 17.462423203264},
+      {Oxide::MgO, 8.964784451791},
+      {Oxide::FeO, 15.980199835116}},
+     {{Oxide::SiO2, 2.0},
+      {Oxide::Na2O, 0.3},
+      {Oxide::CaO, 0.7},
+      {Oxide::MgO, 0.5},
+      {Oxide::FeO, 0.2},
+      {Oxide::Fe2O3, 0.3}}},
+    {"spinel (Mg0.8Fe2+0.2)(Al1.6Cr0.2Fe3+0.2)O4",
+     MineralCode::SPL,
+     {{Oxide::MgO, 20.439716915804},
+      {Oxide::FeO, 18.217435268199},
+      {Oxide::Al2O3, 51.707897741999},
+      {Oxide::Cr2O3, 9.634950073998}},
+     {{Oxide::MgO, 0.8},
+      {Oxide::FeO, 0.2},
+      {Oxide::Al2O3, 1.6},
+      {Oxide::Cr2O3, 0.2},
+      {Oxide::Fe2O3, 0.2}}},
+    {"ilmenite-hematite Fe2+0.9Mg0.05Ti0.95Fe3+0.1O3",
+     MineralCode::ILM,
+     {{Oxide::FeO, 47.982063828487}, {Oxide::MgO, 1.345880728066}, {Oxide::TiO2, 50.672055443447}},
+     {{Oxide::FeO, 0.9}, {Oxide::MgO, 0.05}, {Oxide::TiO2, 0.95}, {Oxide::Fe2O3, 0.1}}},
+    {"garnet Fe2+1.5Mg0.9Ca0.6Al1.8Fe3+0.2Si3O12",
+     MineralCode::GRT,
+     {{Oxide::SiO2, 38.841102693469},
+      {Oxide::Al2O3, 19.773855273826},
+      {Oxide::FeO, 26.318316935163},
+      {Oxide::MgO, 7.816446264122},
+      {Oxide::CaO, 7.250278833419}},
+     {{Oxide::SiO2, 3.0},
+      {Oxide::Al2O3, 1.8},
+      {Oxide::FeO, 1.5},
+      {Oxide::MgO, 0.9},
+      {Oxide::CaO, 0.6},
+      {Oxide::Fe2O3, 0.2}}},
+    {"pargasite Na0.7K0.1Ca1.9(Mg3.2Fe2+0.7Fe3+0.5Ti0.1Al0.5)(Si6.2Al1.8)O22(OH)2",
+     MineralCode::AMP,
+     {{Oxide::SiO2, 44.038218107022},
+      {Oxide::Al2O3, 13.861634216498},
+      {Oxide::TiO2, 0.944154212779},
+      {Oxide::MgO, 15.247005879161},
+      {Oxide::FeO, 10.191971240904},
+      {Oxide::CaO, 12.595772616419},
+      {Oxide::Na2O, 2.564459325006},
+      {Oxide::K2O, 0.556784402212}},
+     {{Oxide::SiO2, 6.2},
+      {Oxide::Al2O3, 2.3},
+      {Oxide::TiO2, 0.1},
+      {Oxide::MgO, 3.2},
+      {Oxide::FeO, 0.7},
+      {Oxide::Fe2O3, 0.5},
+      {Oxide::CaO, 1.9},
+      {Oxide::Na2O, 0.7},
+      {Oxide::K2O, 0.1}}},
+};
+
+TEST(StructuralFormula, KnownFormulaeComeBackFromTheirOxides) {
+  for (const KnownFormula& k : knownFormulae) {
+    SCOPED_TRACE(k.name);
+    const StructuralFormula f = recalculate(k.mineral, analysis(k.wt));
+    ASSERT_TRUE(f.ok()) << errorText(f);
+    for (const auto& [oxide, expected] : k.cations) {
+      EXPECT_NEAR(at(f.cations, oxide), expected, 1e-9) << oxideInfo(oxide).name;
+    }
+    EXPECT_EQ(f.droopBound, Fe3Bound::None);
+  }
+  const StructuralFormula pargasite =
+      amphiboleFormula(analysis(knownFormulae[std::size(knownFormulae) - 1].wt));
+  EXPECT_EQ(pargasite.amphibole.binding, AmphiboleLimit::CNK13) << methodText(pargasite);
 }
 
 // The three places where charge balance stops estimating, each on 12 O.
