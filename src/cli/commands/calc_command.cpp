@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "cli/outputs.hpp"
 #include "cli/parse.hpp"
 #include "cli/run_computation.hpp"
+#include "cli/uncertainty/monte_carlo.hpp"
 #include "platform/cp437.hpp"
 #include "store/tables.hpp"
 
@@ -30,6 +32,9 @@ struct CalcOptions {
   std::map<MineralCode, std::string> givenBy;
   std::vector<std::string> formulaWarnings;
   bool withFormula = false;
+  std::map<MineralCode, OxideInput> oxides;  // the minerals given as oxides
+  MonteCarloOptions monteCarlo;
+  bool seedGiven = false;
   MethodInput input;
   std::vector<Condition> given;
   std::string notes;
@@ -154,9 +159,8 @@ bool parseCondition(const Calculation& c,
     error = std::string(c.name) + " does not ask for " + arg.substr(2);
     return false;
   }
-  const ConditionRead read =
-      readCondition(condition, value, '.', conditionValue(options.input, condition),
-                    zeroReadsAsUnset(c));
+  const ConditionRead read = readCondition(
+      condition, value, '.', conditionValue(options.input, condition), zeroReadsAsUnset(c));
   if (read == ConditionRead::modelDefault) {
     options.notes += (options.notes.empty() ? "" : "; ") + defaultNote(c, condition);
   } else if (read != ConditionRead::number) {
@@ -218,6 +222,7 @@ bool parseOxides(const Calculation& c,
   in.name = cp437("(from oxides)");
   options.minerals[mineral] = in;
   options.formulas[mineral] = f;
+  options.oxides[mineral] = analysis;
   if (f.warnings) {
     options.formulaWarnings.push_back(formulaWarningsText(f));
   }
@@ -247,6 +252,10 @@ bool parseOption(const Calculation& c,
   if (arg == "--T" || arg == "--P" || arg == "--chl") {
     return parseCondition(c, arg, value, options, fault.message);
   }
+  if (isMonteCarloOption(arg)) {
+    options.seedGiven = options.seedGiven || arg == "--seed";
+    return parseMonteCarloOption(arg, value, options.monteCarlo, fault.message);
+  }
   if (oxidesMineral(arg)) {
     return parseOxides(c, arg, value, options, fault);
   }
@@ -265,6 +274,7 @@ bool parseOption(const Calculation& c,
 
 bool knownOption(std::string_view arg) {
   return arg == "--point" || arg == "--format" || arg == "--T" || arg == "--P" || arg == "--chl" ||
+         isMonteCarloOption(arg) ||
          (arg.size() > 2 && arg.substr(0, 2) == "--" && mineralFromCode(arg.substr(2))) ||
          oxidesMineral(arg);
 }
@@ -321,7 +331,8 @@ bool parseCalcOptions(const Calculation& c,
       return false;
     }
   }
-  return checkComplete(c, options, fault);
+  return checkMonteCarloOptions(options.monteCarlo, options.seedGiven, fault.message) &&
+         checkComplete(c, options, fault);
 }
 
 // "T at 16 kbar": the quantity with the condition its page names.
@@ -329,8 +340,13 @@ std::string quantityText(const OutputColumn& column) {
   return column.condition.empty() ? column.quantity : column.quantity + " at " + column.condition;
 }
 
-std::vector<std::string> warningsOf(const ComputationResult& result, const CalcOptions& options) {
+std::vector<std::string> warningsOf(const ComputationResult& result,
+                                    const CalcOptions& options,
+                                    const uncertainty::RowSummary* mc) {
   std::vector<std::string> warnings;
+  if (mc) {
+    warnings.push_back("note: " + monteCarloNote(options.monteCarlo, *mc));
+  }
   for (const ComputationFailure& model : result.modelFailures) {
     warnings.push_back(model.message());
   }
@@ -382,14 +398,25 @@ std::vector<FormulaLine> formulaLines(const CalcOptions& options) {
 
 std::string calcCsv(const std::vector<OutputColumn>& columns,
                     const ComputationResult& result,
-                    const CalcOptions& options) {
-  std::string out = "key,calibration,quantity,value,unit\n";
+                    const CalcOptions& options,
+                    const uncertainty::RowSummary* mc) {
+  std::string out = "key,calibration,quantity,value,unit";
+  if (mc) {
+    for (const char* figure : monteCarloKeys) {
+      out += ',';
+      out += figure;
+    }
+  }
+  out += '\n';
   for (const FormulaLine& line : formulaLines(options)) {
     for (const std::string* field : {&line.key, &line.heading, &line.quantity, &line.value}) {
       appendCsvField(out, *field);
       out += ',';
     }
     appendCsvField(out, line.unit);
+    if (mc) {
+      out.append(monteCarloFigures.size(), ',');
+    }
     out += '\n';
   }
   for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -402,15 +429,33 @@ std::string calcCsv(const std::vector<OutputColumn>& columns,
     out += result.values[i];
     out += ',';
     appendCsvField(out, columns[i].unit);
+    if (mc) {
+      for (const std::string& figure : monteCarloTexts(mc->outputs[i], columns[i])) {
+        out += ',';
+        out += figure;
+      }
+    }
     out += '\n';
   }
   return out;
 }
 
+// The figures of one value's draws as a JSON object.
+std::string monteCarloJson(const uncertainty::OutputSummary& summary, const OutputColumn& column) {
+  const auto texts = monteCarloTexts(summary, column);
+  std::string out = "{";
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    out += (k ? ", \"" : "\"") + std::string(monteCarloKeys[k]) +
+           "\": " + (texts[k].empty() ? std::string("null") : texts[k]);
+  }
+  return out + "}";
+}
+
 std::string calcJson(const Calculation& c,
                      const CalcOptions& options,
                      const std::vector<OutputColumn>& columns,
-                     const ComputationResult& result) {
+                     const ComputationResult& result,
+                     const uncertainty::RowSummary* mc) {
   std::string out = "{\"method\": " + jsonString(c.name) + ", \"title\": " + jsonString(c.title) +
                     ", \"points\": {";
   for (std::size_t m = 0; m < c.minerals.size(); ++m) {
@@ -439,11 +484,18 @@ std::string calcJson(const Calculation& c,
            ", \"quantity\": " + jsonString(columns[i].quantity) + ", \"condition\": " +
            (columns[i].condition.empty() ? std::string("null") : jsonString(columns[i].condition)) +
            ", \"value\": " + jsonNumber(result.values[i]) +
-           ", \"unit\": " + jsonString(columns[i].unit) + "}";
+           ", \"unit\": " + jsonString(columns[i].unit) +
+           (mc ? ", \"mc\": " + monteCarloJson(mc->outputs[i], columns[i]) : std::string()) + "}";
     first = false;
   }
-  out += "], \"warnings\": [";
-  const auto warnings = warningsOf(result, options);
+  out += "]";
+  if (mc) {
+    out += ", \"monte_carlo\": {\"draws\": " + std::to_string(options.monteCarlo.draws) +
+           ", \"seed\": " + std::to_string(options.monteCarlo.seed) +
+           ", \"failed_draws\": " + std::to_string(mc->failedDraws) + "}";
+  }
+  out += ", \"warnings\": [";
+  const auto warnings = warningsOf(result, options, mc);
   for (std::size_t w = 0; w < warnings.size(); ++w) {
     out += (w ? ", " : "") + jsonString(warnings[w]);
   }
@@ -452,10 +504,25 @@ std::string calcJson(const Calculation& c,
   return out;
 }
 
+// "  mean 849.10 ± 12.35, 95 %: 825.10–873.20" (and the draws that gave
+// none).
+std::string monteCarloText(const uncertainty::OutputSummary& summary, const OutputColumn& column) {
+  const auto t = monteCarloTexts(summary, column);
+  if (t[0].empty()) {
+    return "  no draw gave a value";
+  }
+  std::string text = "  mean " + t[0] + " ± " + t[1] + ", 95 %: " + t[2] + "–" + t[4];
+  if (summary.notComputed > 0) {
+    text += " (" + t[5] + " draws gave none)";
+  }
+  return text;
+}
+
 void printTable(const Calculation& c,
                 const CalcOptions& options,
                 const std::vector<OutputColumn>& columns,
-                const ComputationResult& result) {
+                const ComputationResult& result,
+                const uncertainty::RowSummary* mc) {
   std::printf("%s\n", c.title);
   for (std::size_t m = 0; m < c.minerals.size(); ++m) {
     std::printf("  %s point: %s\n", mineralInfo(c.minerals[m].mineral).name,
@@ -484,22 +551,27 @@ void printTable(const Calculation& c,
       std::printf("%s\n", heading.empty() ? "" : heading.c_str());
     }
     const std::string quantity = quantityText(columns[i]);
-    std::printf("    %s%s %14s%s%s\n", quantity.c_str(), padding(quantity, 24).c_str(),
+    std::printf("    %s%s %14s%s%s%s\n", quantity.c_str(), padding(quantity, 24).c_str(),
                 result.values[i].c_str(), columns[i].unit.empty() ? "" : " ",
-                columns[i].unit.c_str());
+                columns[i].unit.c_str(),
+                mc ? monteCarloText(mc->outputs[i], columns[i]).c_str() : "");
   }
 }
 
 void printCalcResult(const Calculation& c,
                      const CalcOptions& options,
                      const std::vector<OutputColumn>& columns,
-                     const ComputationResult& result) {
+                     const ComputationResult& result,
+                     const uncertainty::RowSummary* mc) {
   if (options.format == "csv") {
-    std::fputs(calcCsv(columns, result, options).c_str(), stdout);
+    std::fputs(calcCsv(columns, result, options, mc).c_str(), stdout);
   } else if (options.format == "json") {
-    std::fputs(calcJson(c, options, columns, result).c_str(), stdout);
+    std::fputs(calcJson(c, options, columns, result, mc).c_str(), stdout);
   } else {
-    printTable(c, options, columns, result);
+    printTable(c, options, columns, result, mc);
+  }
+  if (mc && options.format != "json") {
+    std::fprintf(stderr, "korvane: note: %s\n", monteCarloNote(options.monteCarlo, *mc).c_str());
   }
   for (const ComputationFailure& model : result.modelFailures) {
     std::fprintf(stderr, "korvane: warning: %s; the calculation went on with the values at hand\n",
@@ -515,6 +587,24 @@ void printCalcResult(const Calculation& c,
     std::fprintf(stderr, "korvane: %s failed: %s\n", result.failure->what.c_str(),
                  result.failure->reason().c_str());
   }
+}
+
+// The draws of the calculation on every core: the oxides of the minerals
+// given as oxides are drawn and recalculated, the other values drawn as
+// given.
+uncertainty::RowSummary monteCarloOf(const Calculation& c,
+                                     const CalcOptions& options,
+                                     const std::vector<OutputColumn>& columns) {
+  MonteCarloInput in;
+  in.input = options.input;
+  for (std::size_t m = 0; m < c.minerals.size(); ++m) {
+    const auto found = options.oxides.find(c.minerals[m].mineral);
+    if (found != options.oxides.end()) {
+      in.oxides[m] = found->second;
+    }
+  }
+  const MonteCarloRow row = monteCarloRow(c, in, options.monteCarlo, columns, 0);
+  return uncertainty::propagate(row.row, row.evaluator, monteCarloSettings(options.monteCarlo, 0));
 }
 
 }  // namespace
@@ -538,7 +628,11 @@ int runCalcCommand(int argc, char** argv) {
   }
   const auto columns = outputColumns(c->pages());
   const ComputationResult result = runComputation(*c, options.input, columns);
-  printCalcResult(*c, options, columns, result);
+  std::optional<uncertainty::RowSummary> mc;
+  if (options.monteCarlo.asked()) {
+    mc = monteCarloOf(*c, options, columns);
+  }
+  printCalcResult(*c, options, columns, result, mc ? &*mc : nullptr);
   return result.failure ? 1 : 0;
 }
 

@@ -15,6 +15,7 @@ const char* const calcHelp =
     "usage: korvane calc METHOD [--point CODE=SLOT]... [--CODE v1,v2,...]...\n"
     "                   [--CODE-oxides OXIDE=WT,...]... [--T C] [--P KBAR] [--chl A]\n"
     "                   [--format table|csv|json] [--with-formula]\n"
+    "                   [--mc N [--sd SD] [--sd-T C] [--sd-P KBAR] [--seed S]]\n"
     "Computes one calculation as the interactive program would. Each mineral comes\n"
     "either from slot 1-20 of the library in ./korvane.cfg (--point GRT=3) or inline\n"
     "(--grt 2.0,0.6,0.1,0.3: every value of the mineral's block of the form, in its\n"
@@ -30,7 +31,18 @@ const char* const calcHelp =
     "1.9,0.15,0.01,0.01,0,0.15,0.05,0.85,0.005,0.85,0.03 --P 10\n"
     "A value whose calibration failed, or that needs a result its model could not\n"
     "compute, is left out and the reason given. Exit status 1 when the calculation\n"
-    "fails.\n";
+    "fails.\n"
+    "--mc N: also propagates the analytical error by N Monte-Carlo draws, each a\n"
+    "fresh calculation: every analysis value (or oxide, for a mineral given as\n"
+    "oxides, recalculated in every draw) is drawn from a normal distribution with\n"
+    "the standard deviation --sd gives (--sd 2%: relative, for every value;\n"
+    "--sd Na2O=5%,Fe2=0.01,CPX_Al=3%: by name, absolute or relative), T and P with\n"
+    "--sd-T (°C) and --sd-P (kbar). A value of 0 stays 0; a draw below 0 is set to\n"
+    "0; a T or P drawn outside its range fails the draw. Each value then gets the\n"
+    "mean, standard deviation, 2.5, 50 and 97.5 % percentiles and the number of\n"
+    "draws that gave none. --seed S (default 1) gives the same draws on every run\n"
+    "and any number of cores. Analytical error only: calibration error is not\n"
+    "added.\n";
 
 const char* const batchHelp =
     "usage: korvane batch METHOD INPUT.csv [--output FILE.csv] [--format csv|json|ndjson]\n"

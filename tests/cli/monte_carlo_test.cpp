@@ -1,0 +1,125 @@
+// Monte-Carlo uncertainty on the command line: the options, the figures of
+// every value, their agreement with the error propagated by hand, and the
+// same numbers for the same seed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/csv.hpp"
+#include "support/run_korvane.hpp"
+
+namespace korvane {
+namespace {
+
+using testing::runKorvane;
+using testing::ScratchDirectory;
+
+const std::vector<std::string> eclogite = {
+    "calc",  "grt-cpx-t", "--grt", "1.5,0.9,0.05,0.55", "--cpx",
+    "1.95,0.2,0.01,0.01,0,0.12,0.04,0.65,0.005,0.7,0.28"};
+
+std::vector<std::string> with(std::vector<std::string> args, std::vector<std::string> more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+// The CSV record of one key.
+std::vector<std::string> recordOf(const std::string& csv, const std::string& key) {
+  std::istringstream in(csv);
+  std::vector<std::string> fields;
+  for (std::string line; std::getline(in, line);) {
+    splitCsvLine(line, fields);
+    if (!fields.empty() && fields[0] == key) {
+      return fields;
+    }
+  }
+  return {};
+}
+
+double number(const std::string& text) {
+  return std::stod(text);
+}
+
+// With only the pressure drawn (20 ± 1 kbar), a temperature linear in P
+// spreads by its slope: Råheim & Green (1974), T = (3686 + 28.35 P)/(lnKd +
+// 2.33), by 28.35/(lnKd + 2.33) per kbar; Mysen & Heier (1972) does not
+// read P and does not spread at all.
+TEST(MonteCarlo, SpreadOfATemperatureLinearInPressure) {
+  ScratchDirectory dir;
+  const auto run = runKorvane(
+      dir, with(eclogite, {"--P", "20", "--mc", "10000", "--sd-P", "1", "--format", "csv"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto header = recordOf(run.out, "key");
+  ASSERT_EQ(header, (std::vector<std::string>{"key", "calibration", "quantity", "value", "unit",
+                                              "mean", "sd", "p2_5", "p50", "p97_5",
+                                              "not_computed"}));
+  const double lnKd = number(recordOf(run.out, "lnKd")[3]);
+  const auto raheim = recordOf(run.out, "raheim_green_1974.T");
+  ASSERT_EQ(raheim.size(), 11u);
+  const double slope = 28.35 / (lnKd + 2.33);
+  EXPECT_NEAR(number(raheim[6]), slope, 0.05 * slope);
+  // A normal spread: the 95 % interval is about ±1.96 sd around the value.
+  EXPECT_NEAR(number(raheim[9]) - number(raheim[7]), 2 * 1.96 * slope, 0.1 * slope);
+  EXPECT_NEAR(number(raheim[5]), number(raheim[3]), 0.05 * slope);
+  EXPECT_EQ(raheim[10], "0");
+  const auto mysen = recordOf(run.out, "mysen_heier_1972.T");
+  EXPECT_EQ(mysen[6], "0.000");
+  EXPECT_EQ(mysen[5], mysen[3]);
+}
+
+// The same seed gives the same numbers; another seed other numbers; a
+// tiny deviation leaves every mean at its value.
+TEST(MonteCarlo, SeedsAndTinyDeviations) {
+  ScratchDirectory dir;
+  const auto args = with(eclogite, {"--P", "15", "--mc", "2000", "--sd", "2%", "--format", "csv"});
+  const auto first = runKorvane(dir, args);
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(runKorvane(dir, args).out, first.out);
+  EXPECT_NE(runKorvane(dir, with(args, {"--seed", "7"})).out, first.out);
+  const auto tiny = runKorvane(
+      dir, with(eclogite, {"--P", "15", "--mc", "200", "--sd", "0.001%", "--format", "csv"}));
+  const auto record = recordOf(tiny.out, "ellis_green_1979.T");
+  ASSERT_EQ(record.size(), 11u) << tiny.out;
+  EXPECT_NEAR(number(record[5]), number(record[3]), 0.011);
+}
+
+// Oxides are drawn and recalculated in every draw; an element named alone
+// takes its own deviation; JSON nests the figures.
+TEST(MonteCarlo, OxidesNamedDeviationsAndJson) {
+  ScratchDirectory dir;
+  const auto run = runKorvane(
+      dir, {"calc", "grt-cpx-t", "--P", "15", "--grt-oxides",
+            "SiO2=38.90,TiO2=0.05,Al2O3=21.60,Cr2O3=0.05,FeO=25.40,MnO=0.55,MgO=8.10,CaO=5.20",
+            "--cpx", "1.95,0.2,0.01,0.01,0,0.12,0.04,0.65,0.005,0.7,0.28", "--mc", "500", "--sd",
+            "FeO=3%,Fe2=0.01", "--format", "json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\"monte_carlo\": {\"draws\": 500, \"seed\": 1, \"failed_draws\": 0}"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("\"mc\": {\"mean\": "), std::string::npos);
+  EXPECT_NE(run.out.find("calibration error not added"), std::string::npos);
+}
+
+TEST(MonteCarlo, OptionsThatSayNothingAreRefused) {
+  ScratchDirectory dir;
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--sd", "2%"}, "--sd, --sd-T, --sd-P and --seed go with --mc N"},
+      {{"--mc", "1"}, "--mc '1': give the number of draws, 2 to 1000000"},
+      {{"--mc", "many"}, "--mc 'many': give the number of draws"},
+      {{"--mc", "10", "--sd", "2"}, "give one relative figure for every value (2%)"},
+      {{"--mc", "10", "--sd", "Na2O=-1"}, "a standard deviation is a number not below 0"},
+      {{"--mc", "10", "--sd-P", "x"}, "--sd-P 'x': give a standard deviation in kbar"},
+      {{"--mc", "10", "--seed", "-3"}, "--seed '-3': give a whole number"},
+  };
+  for (const auto& [extra, message] : cases) {
+    const auto run = runKorvane(dir, with(with(eclogite, {"--P", "15"}), extra));
+    EXPECT_EQ(run.status, 2) << extra.back();
+    EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace korvane
