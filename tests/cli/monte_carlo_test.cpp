@@ -3,12 +3,14 @@
 // same numbers for the same seed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/csv.hpp"
+#include "support/external_tools.hpp"
 #include "support/run_korvane.hpp"
 
 namespace korvane {
@@ -18,8 +20,9 @@ using testing::runKorvane;
 using testing::ScratchDirectory;
 
 const std::vector<std::string> eclogite = {
-    "calc",  "grt-cpx-t", "--grt", "1.5,0.9,0.05,0.55", "--cpx",
-    "1.95,0.2,0.01,0.01,0,0.12,0.04,0.65,0.005,0.7,0.28"};
+    "calc",  "grt-cpx-t",
+    "--grt", "1.5,0.9,0.05,0.55",
+    "--cpx", "1.95,0.2,0.01,0.01,0,0.12,0.04,0.65,0.005,0.7,0.28"};
 
 std::vector<std::string> with(std::vector<std::string> args, std::vector<std::string> more) {
   args.insert(args.end(), more.begin(), more.end());
@@ -53,9 +56,9 @@ TEST(MonteCarlo, SpreadOfATemperatureLinearInPressure) {
       dir, with(eclogite, {"--P", "20", "--mc", "10000", "--sd-P", "1", "--format", "csv"}));
   ASSERT_EQ(run.status, 0) << run.err;
   const auto header = recordOf(run.out, "key");
-  ASSERT_EQ(header, (std::vector<std::string>{"key", "calibration", "quantity", "value", "unit",
-                                              "mean", "sd", "p2_5", "p50", "p97_5",
-                                              "not_computed"}));
+  ASSERT_EQ(header,
+            (std::vector<std::string>{"key", "calibration", "quantity", "value", "unit", "mean",
+                                      "sd", "p2_5", "p50", "p97_5", "not_computed"}));
   const double lnKd = number(recordOf(run.out, "lnKd")[3]);
   const auto raheim = recordOf(run.out, "raheim_green_1974.T");
   ASSERT_EQ(raheim.size(), 11u);
@@ -118,6 +121,56 @@ TEST(MonteCarlo, OptionsThatSayNothingAreRefused) {
     const auto run = runKorvane(dir, with(with(eclogite, {"--P", "15"}), extra));
     EXPECT_EQ(run.status, 2) << extra.back();
     EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+  }
+}
+
+// A P–T solution drawn again and again: the same seed gives the same
+// cloud, T and P spread and move together, and the diagram draws the cloud
+// with its ellipse as valid XML.
+TEST(MonteCarlo, PtSolutionsAndTheirCloud) {
+  ScratchDirectory dir;
+  testing::copySampleLibrary(dir);
+  const std::vector<std::string> granulite = {
+      "--thermometer", "grt-opx-t:Harley (1984)",
+      "--barometer",   "grt-opx-pl-qtz-p:Newton & Perkins (1982)",
+      "--point",       "GRT=1",
+      "--point",       "OPX=1",
+      "--point",       "PL=1",
+      "--mc",          "300",
+      "--sd",          "2%"};
+  const auto json = runKorvane(dir, with(with({"pt"}, granulite), {"--format", "json"}));
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_NE(json.out.find("\"mc\": {\"draws\": 300, \"seed\": 1, \"failed_draws\": "),
+            std::string::npos)
+      << json.out;
+  EXPECT_EQ(runKorvane(dir, with(with({"pt"}, granulite), {"--format", "json"})).out, json.out);
+  const auto csv = runKorvane(dir, with(with({"pt"}, granulite), {"--format", "csv"}));
+  std::istringstream lines(csv.out);
+  std::string header;
+  std::string row;
+  std::getline(lines, header);
+  std::getline(lines, row);
+  std::vector<std::string> names;
+  std::vector<std::string> cells;
+  splitCsvLine(header, names);
+  splitCsvLine(row, cells);
+  ASSERT_EQ(names.size(), cells.size());
+  const auto cell = [&](const std::string& name) {
+    return cells[static_cast<std::size_t>(std::find(names.begin(), names.end(), name) -
+                                          names.begin())];
+  };
+  // Garnet-orthopyroxene T and the plagioclase barometer's P rise together.
+  EXPECT_GT(number(cell("TP_correlation")), 0.5);
+  EXPECT_NEAR(number(cell("T_mean")), number(cell("T_C")),
+              3 * number(cell("T_sd")) / std::sqrt(300.0));
+  const auto plot = runKorvane(dir, with(with({"plot"}, granulite), {"--output", "cloud.svg"}));
+  ASSERT_EQ(plot.status, 0) << plot.err;
+  const std::string svg = dir.read("cloud.svg");
+  EXPECT_NE(svg.find("Monte-Carlo: 300 draws (seed 1)"), std::string::npos);
+  if (testing::haveTool("xmllint")) {
+    const auto check = testing::runTool(
+        dir, "xmllint --noout " + testing::shellQuoted((dir / "cloud.svg").string()));
+    EXPECT_EQ(check.status, 0) << check.err;
   }
 }
 

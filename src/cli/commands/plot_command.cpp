@@ -17,6 +17,7 @@
 #include "cli/csv.hpp"
 #include "cli/parse.hpp"
 #include "cli/pt/plot.hpp"
+#include "cli/pt/pt_monte_carlo.hpp"
 #include "platform/files.hpp"
 
 extern char** environ;
@@ -29,6 +30,8 @@ struct PlotOptions {
   PtPlotRanges ranges;
   std::string output;  // "-": standard output
   bool png = false;
+  MonteCarloOptions monteCarlo;
+  bool seedGiven = false;
 };
 
 // MIN,MAX within [floor, ceiling], MIN below MAX.
@@ -81,12 +84,23 @@ int parsePlotOptions(int argc, char** argv, PlotOptions& options) {
       }
     } else if (arg == "--png") {
       options.png = true;
+    } else if (isMonteCarloOption(arg) && arg != "--sd-T" && arg != "--sd-P") {
+      if (i + 1 >= argc) {
+        return usageError("plot", "option " + std::string(arg) + " needs a value");
+      }
+      options.seedGiven = options.seedGiven || arg == "--seed";
+      if (!parseMonteCarloOption(arg, argv[++i], options.monteCarlo, error)) {
+        return usageError("plot", error);
+      }
     } else {
       return unexpectedArgument("plot", arg);
     }
   }
   if (options.output.empty()) {
     return usageError("plot", "where to? give --output FILE.svg ('-': standard output)");
+  }
+  if (std::string error; !checkMonteCarloOptions(options.monteCarlo, options.seedGiven, error)) {
+    return usageError("plot", error);
   }
   if (options.png && options.output == "-") {
     return usageError("plot", "--png writes beside the SVG file: give --output FILE.svg");
@@ -180,7 +194,14 @@ int runPlotCommand(int argc, char** argv) {
     return fault.status;
   }
   const std::vector<PtPair> pairs = solvePtPairs(selection);
-  const std::string svg = ptDiagramSvg(ptPlot(selection, pairs, plotWindow(pairs, options.ranges)));
+  PtDiagram diagram = ptPlot(selection, pairs, plotWindow(pairs, options.ranges));
+  if (options.monteCarlo.asked()) {
+    // The cloud of the first pair: one cloud keeps the diagram readable.
+    const PtPair& first = pairs.front();
+    addMonteCarloCloud(ptMonteCarlo(selection, first, options.monteCarlo, true), options.monteCarlo,
+                       pairName(first), diagram);
+  }
+  const std::string svg = ptDiagramSvg(diagram);
   if (options.output == "-") {
     std::fputs(svg.c_str(), stdout);
     return 0;

@@ -11,6 +11,7 @@
 #include "cli/csv.hpp"
 #include "cli/outputs.hpp"
 #include "cli/pt/pairs.hpp"
+#include "cli/pt/pt_monte_carlo.hpp"
 #include "cli/pt/selection.hpp"
 #include "platform/cp437.hpp"
 
@@ -20,6 +21,8 @@ namespace {
 struct PtOptions {
   PtRequest request;
   std::string format = "table";
+  MonteCarloOptions monteCarlo;
+  bool seedGiven = false;
 };
 
 int parsePtOptions(int argc, char** argv, PtOptions& options) {
@@ -39,6 +42,18 @@ int parsePtOptions(int argc, char** argv, PtOptions& options) {
         return usageError("pt",
                           "--format is table, csv or json, not " + quotedText(options.format));
       }
+    } else if (isMonteCarloOption(arg)) {
+      if (i + 1 >= argc) {
+        return usageError("pt", "option " + std::string(arg) + " needs a value");
+      }
+      options.seedGiven = options.seedGiven || arg == "--seed";
+      if (arg == "--sd-T" || arg == "--sd-P") {
+        return usageError(
+            "pt", std::string(arg) + ": pt finds T and P itself; give --sd for the analyses");
+      }
+      if (!parseMonteCarloOption(arg, argv[++i], options.monteCarlo, error)) {
+        return usageError("pt", error);
+      }
     } else if (arg == "--T" || arg == "--P") {
       return usageError("pt", std::string(arg) +
                                   ": pt finds T and P itself; give the points and "
@@ -46,6 +61,10 @@ int parsePtOptions(int argc, char** argv, PtOptions& options) {
     } else {
       return unexpectedArgument("pt", arg);
     }
+  }
+  std::string error;
+  if (!checkMonteCarloOptions(options.monteCarlo, options.seedGiven, error)) {
+    return usageError("pt", error);
   }
   return 0;
 }
@@ -160,7 +179,13 @@ std::string intersectionTable(const std::vector<PtPair>& pairs) {
   return out;
 }
 
-std::string ptTable(const PtSelection& selection, const std::vector<PtPair>& pairs) {
+// The Monte-Carlo summary of each pair, when asked for (else empty).
+using PairSpreads = std::vector<uncertainty::RowSummary>;
+
+std::string ptTable(const PtSelection& selection,
+                    const std::vector<PtPair>& pairs,
+                    const PairSpreads& spreads,
+                    const MonteCarloOptions& monteCarlo) {
   std::string out = methodsText(selection) + "\n";
   for (const PointLine& point : pointLines(selection)) {
     out += "  ";
@@ -175,23 +200,31 @@ std::string ptTable(const PtSelection& selection, const std::vector<PtPair>& pai
   };
   if (pairs.size() == 1) {
     details(pairs.front());
+    if (!spreads.empty()) {
+      out += indented(ptMonteCarloText(spreads.front(), monteCarlo));
+    }
     return out;
   }
   out += '\n';
   out += intersectionTable(pairs);
-  for (const PtPair& pair : pairs) {
-    if (hasDetails(pair)) {
-      details(pair);
+  for (std::size_t k = 0; k < pairs.size(); ++k) {
+    if (hasDetails(pairs[k]) || !spreads.empty()) {
+      details(pairs[k]);
+    }
+    if (!spreads.empty()) {
+      out += indented(ptMonteCarloText(spreads[k], monteCarlo));
     }
   }
   return out;
 }
 
-std::string ptCsv(const std::vector<PtPair>& pairs) {
+std::string ptCsv(const std::vector<PtPair>& pairs, const PairSpreads& spreads) {
   std::string out =
       "thermometer_method,thermometer,thermometer_key,barometer_method,barometer,barometer_key,"
-      "intersections,T_C,P_kbar,thermometer_evaluations,barometer_evaluations,message\n";
-  for (const PtPair& pair : pairs) {
+      "intersections,T_C,P_kbar,thermometer_evaluations,barometer_evaluations,message";
+  out += spreads.empty() ? "\n" : ptMonteCarloCsvHeader() + "\n";
+  for (std::size_t k = 0; k < pairs.size(); ++k) {
+    const PtPair& pair = pairs[k];
     const pt::Solution& s = pair.solution;
     const auto row = [&](const std::string& t, const std::string& p) {
       for (const PtCalibration* calibration : {pair.thermometer, pair.barometer}) {
@@ -205,6 +238,9 @@ std::string ptCsv(const std::vector<PtPair>& pairs) {
       out += std::to_string(s.intersections.size()) + "," + t + "," + p + "," +
              std::to_string(s.thermometerCalls) + "," + std::to_string(s.barometerCalls) + ",";
       appendCsvField(out, pairMessage(pair));
+      if (!spreads.empty()) {
+        out += ptMonteCarloCsvCells(spreads[k]);
+      }
       out += '\n';
     };
     if (s.intersections.empty()) {
@@ -217,7 +253,10 @@ std::string ptCsv(const std::vector<PtPair>& pairs) {
   return out;
 }
 
-std::string ptJson(const PtSelection& selection, const std::vector<PtPair>& pairs) {
+std::string ptJson(const PtSelection& selection,
+                   const std::vector<PtPair>& pairs,
+                   const PairSpreads& spreads,
+                   const MonteCarloOptions& monteCarlo) {
   std::string out = "{\"points\": {";
   const auto points = pointLines(selection);
   for (std::size_t k = 0; k < points.size(); ++k) {
@@ -226,7 +265,11 @@ std::string ptJson(const PtSelection& selection, const std::vector<PtPair>& pair
   }
   out += "}, \"pairs\": [";
   for (std::size_t k = 0; k < pairs.size(); ++k) {
-    out += (k ? ",\n  " : "\n  ") + pairJson(pairs[k]);
+    std::string pair = pairJson(pairs[k]);
+    if (!spreads.empty()) {
+      pair.insert(pair.size() - 1, ", \"mc\": " + ptMonteCarloJson(spreads[k], monteCarlo));
+    }
+    out += (k ? ",\n  " : "\n  ") + pair;
   }
   return out + "\n]}\n";
 }
@@ -249,9 +292,16 @@ int runPtCommand(int argc, char** argv) {
     return fault.status;
   }
   const std::vector<PtPair> pairs = solvePtPairs(selection);
-  const std::string text = options.format == "csv"    ? ptCsv(pairs)
-                           : options.format == "json" ? ptJson(selection, pairs)
-                                                      : ptTable(selection, pairs);
+  PairSpreads spreads;
+  if (options.monteCarlo.asked()) {
+    for (const PtPair& pair : pairs) {
+      spreads.push_back(ptMonteCarlo(selection, pair, options.monteCarlo));
+    }
+  }
+  const MonteCarloOptions& mc = options.monteCarlo;
+  const std::string text = options.format == "csv"    ? ptCsv(pairs, spreads)
+                           : options.format == "json" ? ptJson(selection, pairs, spreads, mc)
+                                                      : ptTable(selection, pairs, spreads, mc);
   std::fputs(text.c_str(), stdout);
   const auto unanswered = std::count_if(pairs.begin(), pairs.end(), [](const PtPair& pair) {
     return pair.solution.intersections.empty();

@@ -86,36 +86,6 @@ struct Slot {
   int index = 0;  // the element, the oxide or the condition
 };
 
-// The standard deviation of a value named `name` in mineral `code`
-// ("Na2O" in "CPX"): its *_sd column, a named rule, the rule for every
-// value, else none.
-double sdOf(std::string_view code,
-            std::string_view name,
-            double value,
-            const MonteCarloInput& in,
-            const MonteCarloOptions& options) {
-  const std::string qualified = std::string(code) + "_" + std::string(name);
-  for (const auto& [column, sd] : in.sdColumns) {
-    if (column == qualified) {
-      return sd;
-    }
-  }
-  const auto ruled = [&](const SdRule& rule) {
-    return rule.relative ? uncertainty::relativeSd(value, rule.amount) : rule.amount;
-  };
-  for (const auto& [named, rule] : options.named) {
-    if (named == qualified) {
-      return ruled(rule);
-    }
-  }
-  for (const auto& [named, rule] : options.named) {
-    if (lowered(named) == lowered(name)) {
-      return ruled(rule);
-    }
-  }
-  return options.everyValue ? ruled(*options.everyValue) : 0.0;
-}
-
 double sdOfCondition(Condition condition,
                      const MonteCarloInput& in,
                      const MonteCarloOptions& options) {
@@ -157,7 +127,7 @@ void layOut(const Calculation& c,
         const double wt = oxides->wt[k];
         slots.push_back({Slot::Kind::oxide, mineral, static_cast<int>(k)});
         values.push_back(uncertainty::analysisValue(
-            wt, sdOf(info.code, oxideInfo(static_cast<Oxide>(k)).name, wt, in, options)));
+            wt, valueSd(info.code, oxideInfo(static_cast<Oxide>(k)).name, wt, in.sdColumns, options)));
       }
       continue;
     }
@@ -165,8 +135,8 @@ void layOut(const Calculation& c,
       const double value = in.input.analyses[m].values[static_cast<std::size_t>(e)].value();
       slots.push_back({Slot::Kind::ion, mineral, e});
       values.push_back(uncertainty::analysisValue(
-          value, sdOf(info.code, compactElementName(info.elements[static_cast<std::size_t>(e)]),
-                      value, in, options)));
+          value, valueSd(info.code, compactElementName(info.elements[static_cast<std::size_t>(e)]),
+                         value, in.sdColumns, options)));
     }
   }
   for (Condition condition : conditionsOf(c)) {
@@ -185,6 +155,33 @@ std::string fixed(double value, int decimals) {
 }
 
 }  // namespace
+
+double valueSd(std::string_view code,
+               std::string_view name,
+               double value,
+               const std::vector<std::pair<std::string, double>>& sdColumns,
+               const MonteCarloOptions& options) {
+  const std::string qualified = std::string(code) + "_" + std::string(name);
+  for (const auto& [column, sd] : sdColumns) {
+    if (column == qualified) {
+      return sd;
+    }
+  }
+  const auto ruled = [&](const SdRule& rule) {
+    return rule.relative ? uncertainty::relativeSd(value, rule.amount) : rule.amount;
+  };
+  for (const auto& [named, rule] : options.named) {
+    if (named == qualified) {
+      return ruled(rule);
+    }
+  }
+  for (const auto& [named, rule] : options.named) {
+    if (lowered(named) == lowered(name)) {
+      return ruled(rule);
+    }
+  }
+  return options.everyValue ? ruled(*options.everyValue) : 0.0;
+}
 
 bool isMonteCarloOption(std::string_view arg) {
   return arg == "--mc" || arg == "--seed" || arg == "--sd" || arg == "--sd-T" || arg == "--sd-P";

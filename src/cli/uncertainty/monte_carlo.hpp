@@ -71,6 +71,15 @@ MonteCarloRow monteCarloRow(const Calculation& c,
                             const std::vector<OutputColumn>& columns,
                             std::uint64_t rowIndex);
 
+// The standard deviation of the value `name` of mineral `code` ("Na2O" of
+// "CPX", measured `value`): its *_sd column, a named rule (CPX_Na2O before
+// Na2O), the rule for every value, else 0.
+double valueSd(std::string_view code,
+               std::string_view name,
+               double value,
+               const std::vector<std::pair<std::string, double>>& sdColumns,
+               const MonteCarloOptions& options);
+
 uncertainty::Settings monteCarloSettings(const MonteCarloOptions& options, int threads);
 
 // The figures written for each value, in order: "mean", "sd", "p2.5",
