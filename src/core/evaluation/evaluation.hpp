@@ -108,9 +108,8 @@ struct Evaluation : Conditions,
   // computing with zeros (the command line; the screens compute with what
   // they find).
   bool markUnsetResults = false;
-  // The serial number of the last marked step (1 stands for a value worked
-  // out from a mark).
-  std::uint32_t markSerial = 1;
+  // The serial number of the last marked step.
+  std::uint32_t markSerial = 0;
 };
 
 // Runs one step of a method: a failure abandons the step at the failing
@@ -153,16 +152,19 @@ void store(Results& results, const ResultValues<Results>& values) {
   std::memcpy(static_cast<void*>(&results), values.data(), sizeof results);
 }
 
-// The mark of a result a step has not written yet: a NaN whose payload is
-// the step's own serial number, apart from the NaN a value worked out from a
-// mark holds (`derivedNotComputed`, payload 1) and from the marks of other
-// steps (which a step may copy from a model that failed before it).
+// The mark of a result a step has not written yet: a signalling NaN whose
+// payload is the step's serial number. Whatever the arithmetic works out
+// from it is a quiet NaN, and a mark of another step (which a step may copy
+// from a model that failed before it) has another payload, so that a step
+// that completes tells what it never wrote from what it wrote as not
+// computed.
 template <class Element>
 Element unsetMark(std::uint32_t serial) {
   if constexpr (sizeof(Element) == 4) {
-    return std::bit_cast<float>(0x7fc00000u | (serial & 0x3fffffu));
+    return std::bit_cast<float>(0x7f800000u | 0x200000u | (serial & 0x1fffffu));
   } else {
-    return std::bit_cast<double>(0x7ff8000000000000ull | serial);
+    return std::bit_cast<double>(0x7ff0000000000000ull | 0x4000000000000ull |
+                                 (serial & 0x3ffffffffffull));
   }
 }
 
@@ -200,8 +202,8 @@ void keepUnwritten(Evaluation& e, const ResultValues<Results>& before, std::uint
 }  // namespace detail
 
 // Runs a model with its results marked as not computed while it runs (a
-// NaN, which the checked arithmetic that reads it makes a value not
-// computed in turn, or fails on with `notComputed`): a model that completes
+// NaN, which makes what is worked out from it not computed in turn, and a
+// comparison with it fail with `notComputed`): a model that completes
 // leaves what it did not write as it was; one that fails leaves what it
 // never reached marked, so that whatever reads it has no value instead of
 // one computed from stale or zero values.

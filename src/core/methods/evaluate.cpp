@@ -60,27 +60,7 @@ bool runSteps(const Calculation& c, Evaluation& e, const MethodInput& in) {
   return c.steps(e, in);
 }
 
-namespace {
-
-// While an evaluation marks its unset results, what is worked out from them
-// is not computed either.
-class NotComputedCarriesOn {
- public:
-  explicit NotComputedCarriesOn(bool on) : before_(notComputedPropagates) {
-    notComputedPropagates = on;
-  }
-  ~NotComputedCarriesOn() { notComputedPropagates = before_; }
-  NotComputedCarriesOn(const NotComputedCarriesOn&) = delete;
-  NotComputedCarriesOn& operator=(const NotComputedCarriesOn&) = delete;
-
- private:
-  bool before_;
-};
-
-}  // namespace
-
 Outcome evaluate(const Calculation& c, const MethodInput& in, Evaluation& e) {
-  const NotComputedCarriesOn carriesOn(e.markUnsetResults);
   try {
     runSteps(c, e, in);
   } catch (const Failure& failure) {

@@ -49,49 +49,24 @@ class Real {
   double v_;
 };
 
-// Whether a value a failed model never computed carries on as "not
-// computed" instead of failing where it is read: true while the command
-// line evaluates, so that a calibration that reads such a value has none
-// itself while the calibrations that do not read it still have theirs. The
-// screens never meet such a value.
-inline thread_local bool notComputedPropagates = false;
+// A value a failed model never computed is a NaN (the command line marks
+// such results; the screens never meet one, as every divisor, logarithm
+// and root is checked and every input is finite). It carries on through
+// the arithmetic as a NaN, so that a calibration that reads it has no value
+// itself while the calibrations that do not read it keep theirs; only a
+// comparison with it fails (`notComputed`), since the branch it would
+// choose would be a guess.
 
-// While values are marked, an unwritten result holds `unsetMark` and a value
-// worked out from one holds `derivedNotComputed`: two different NaNs, so
-// that a model that completes can tell what it never wrote from what it
-// wrote as not computed.
-inline constexpr double derivedNotComputed = __builtin_nan("1");
-inline constexpr float derivedNotComputedSingle = __builtin_nanf("1");
-
-// A result must be finite; anything else overflowed, or read a value that
-// was never computed (a NaN: finite values never make one, as every divisor,
-// logarithm and root is checked).
+// A result must be finite: an infinity overflowed.
 inline Real checked(double value, std::source_location where = std::source_location::current()) {
-  if (!(std::fabs(value) <= std::numeric_limits<double>::max())) {
-    if (std::isnan(value) && notComputedPropagates) {
-      return Real(derivedNotComputed);
-    }
-    fail(std::isnan(value) ? notComputed : overflowError, where);
+  if (std::fabs(value) > std::numeric_limits<double>::max()) {
+    fail(overflowError, where);
   }
   return Real(value);
 }
 
-// Whether `x` is a value never computed that carries on as such.
-inline bool carriesNotComputed(double x) {
-  return std::isnan(x) && notComputedPropagates;
-}
-
-// Fails when `x` is a value never computed.
-inline void requireComputed(Real x) {
-  if (std::isnan(x.value())) {
-    fail(notComputed);
-  }
-}
-
-// A comparison with a value never computed has no answer: the branch it
-// chooses would be a guess.
 inline void requireComparable(double a, double b) {
-  if (std::isunordered(a, b) && notComputedPropagates) {
+  if (std::isunordered(a, b)) {
     fail(notComputed);
   }
 }
@@ -140,31 +115,23 @@ inline Real exp(Real x) {
 }
 // Natural logarithm; fails for arguments that are not positive.
 inline Real ln(Real x) {
-  if (!(x.value() > 0.0)) {
-    if (carriesNotComputed(x.value())) {
-      return Real(derivedNotComputed);
-    }
-    fail(std::isnan(x.value()) ? notComputed : invalidArgument);
+  if (x.value() <= 0.0) {
+    fail(invalidArgument);
   }
   return Real(std::log(x.value()));
 }
 inline Real sqrt(Real x) {
-  if (!(x.value() >= 0.0)) {
-    if (carriesNotComputed(x.value())) {
-      return Real(derivedNotComputed);
-    }
-    fail(std::isnan(x.value()) ? notComputed : invalidArgument);
+  if (x.value() < 0.0) {
+    fail(invalidArgument);
   }
   return Real(std::sqrt(x.value()));
 }
 // x to the power y: a negative base needs a whole exponent, and zero to a
 // negative power is a division by zero.
 inline Real pow(Real x, Real y) {
-  if (carriesNotComputed(x.value()) || carriesNotComputed(y.value())) {
-    return Real(derivedNotComputed);
+  if (std::isnan(x.value()) || std::isnan(y.value())) {
+    return Real(x.value() + y.value());  // not computed (std::pow(NaN, 0) would be 1)
   }
-  requireComputed(x);
-  requireComputed(y);
   if (x.value() < 0.0 && std::trunc(y.value()) != y.value()) {
     fail(invalidArgument);
   }
@@ -188,12 +155,8 @@ class Single {
   Single& operator=(Real value) {
     const double wide = value.value();
     const float narrow = static_cast<float>(wide);
-    if (!(std::fabs(narrow) <= std::numeric_limits<float>::max())) {  // infinite or NaN
-      if (carriesNotComputed(wide)) {
-        v_ = derivedNotComputedSingle;
-        return *this;
-      }
-      fail(std::isnan(narrow) ? notComputed : overflowError);
+    if (std::fabs(narrow) > std::numeric_limits<float>::max()) {  // a NaN is stored as it is
+      fail(overflowError);
     }
     v_ = narrow;
     return *this;

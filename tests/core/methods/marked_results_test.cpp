@@ -120,27 +120,27 @@ TEST(MarkedResults, ACalibrationReadingWhatAFailedModelNeverSetIsNotComputed) {
   EXPECT_EQ(kept, 1);
 }
 
-// While results are marked, a value worked out from a result never set is
-// itself not computed, whatever the arithmetic on the way; a comparison
-// with it has no answer; and outside an evaluation that marks, reading one
-// fails as before.
+// A value worked out from a result never set is itself not computed,
+// whatever the arithmetic on the way, and is stored so; a comparison with
+// it has no answer; the failures of finite values stay what they were.
 TEST(MarkedResults, WhatIsWorkedOutFromAValueNeverSetIsNotComputed) {
   const Real unset(std::numeric_limits<double>::quiet_NaN());
-  notComputedPropagates = true;
   EXPECT_TRUE(std::isnan((unset * 2 + 1).value()));
   EXPECT_TRUE(std::isnan((Real(1) / unset).value()));
   EXPECT_TRUE(std::isnan(ln(unset).value()));
   EXPECT_TRUE(std::isnan(sqrt(unset).value()));
-  EXPECT_TRUE(std::isnan(pow(unset, Real(2)).value()));
+  EXPECT_TRUE(std::isnan(pow(unset, Real(0)).value()));
+  EXPECT_TRUE(std::isnan(pow(Real(2), unset).value()));
   EXPECT_TRUE(std::isnan(exp(unset).value()));
   const Single stored = unset * 3;
   EXPECT_TRUE(std::isnan(stored.value()));
   EXPECT_EQ(failureCode([&] { return unset > Real(0); }), notComputed);
+  EXPECT_EQ(failureCode([&] { return Real(0) == unset; }), notComputed);
   EXPECT_EQ(failureCode([&] { return std::min(unset, Real(1)); }), notComputed);
   EXPECT_EQ(failureCode([] { return Real(1) / Real(0); }), divisionByZero);
-  notComputedPropagates = false;
-  EXPECT_EQ(failureCode([&] { return unset * 2; }), notComputed);
-  EXPECT_EQ(failureCode([&] { return Single(unset); }), notComputed);
+  EXPECT_EQ(failureCode([] { return ln(Real(0)); }), invalidArgument);
+  EXPECT_EQ(failureCode([] { return Single(Real(1e39)); }), overflowError);
+  EXPECT_EQ(failureCode([] { return Real(1e300) * Real(1e300); }), overflowError);
 }
 
 }  // namespace
