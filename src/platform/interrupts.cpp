@@ -1,0 +1,60 @@
+#include "platform/interrupts.hpp"
+
+#include <csignal>
+#include <cstdlib>
+#include <iterator>
+
+namespace korvane {
+namespace {
+
+constexpr int interrupts[] = {SIGINT, SIGTERM, SIGHUP};
+struct sigaction previousActions[std::size(interrupts)] = {};
+volatile std::sig_atomic_t heldSignal = 0;
+
+// No SA_RESTART: a read that waits for input returns, so that the run can
+// stop. SA_RESETHAND: the next interrupt of the same kind ends the program.
+void holdInterrupt(int signal) {
+  heldSignal = signal;
+}
+
+}  // namespace
+
+HeldInterrupts::HeldInterrupts() {
+  heldSignal = 0;
+  struct sigaction action {};
+  sigemptyset(&action.sa_mask);
+  action.sa_handler = holdInterrupt;
+  action.sa_flags = SA_RESETHAND;
+  for (std::size_t i = 0; i < std::size(interrupts); ++i) {
+    ::sigaction(interrupts[i], nullptr, &previousActions[i]);
+    if (previousActions[i].sa_handler != SIG_IGN) {
+      ::sigaction(interrupts[i], &action, nullptr);
+    }
+  }
+}
+
+HeldInterrupts::~HeldInterrupts() {
+  for (std::size_t i = 0; i < std::size(interrupts); ++i) {
+    ::sigaction(interrupts[i], &previousActions[i], nullptr);
+  }
+}
+
+bool HeldInterrupts::pending() {
+  return heldSignal != 0;
+}
+
+void HeldInterrupts::endOfPending() {
+  const int signal = heldSignal != 0 ? heldSignal : SIGINT;
+  struct sigaction fallback {};
+  sigemptyset(&fallback.sa_mask);
+  fallback.sa_handler = SIG_DFL;
+  ::sigaction(signal, &fallback, nullptr);
+  sigset_t unblocked{};
+  sigemptyset(&unblocked);
+  sigaddset(&unblocked, signal);
+  ::sigprocmask(SIG_UNBLOCK, &unblocked, nullptr);
+  std::raise(signal);
+  std::_Exit(128 + signal);  // the default action of an interrupt ends the program before this
+}
+
+}  // namespace korvane
