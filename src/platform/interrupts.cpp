@@ -1,5 +1,8 @@
 #include "platform/interrupts.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <iterator>
@@ -10,17 +13,27 @@ namespace {
 constexpr int interrupts[] = {SIGINT, SIGTERM, SIGHUP};
 struct sigaction previousActions[std::size(interrupts)] = {};
 volatile std::sig_atomic_t heldSignal = 0;
+// The input an interrupt ends, and /dev/null, which takes its place.
+int endedInput = -1;
+int nothing = -1;
 
 // No SA_RESTART: a read that waits for input returns, so that the run can
-// stop. SA_RESETHAND: the next interrupt of the same kind ends the program.
+// stop; one that starts after the interrupt reads /dev/null. SA_RESETHAND:
+// the next interrupt of the same kind ends the program. Async-signal-safe:
+// dup2(2).
 void holdInterrupt(int signal) {
   heldSignal = signal;
+  if (endedInput >= 0 && nothing >= 0) {
+    ::dup2(nothing, endedInput);
+  }
 }
 
 }  // namespace
 
-HeldInterrupts::HeldInterrupts() {
+HeldInterrupts::HeldInterrupts(int input) {
   heldSignal = 0;
+  endedInput = input;
+  nothing = input >= 0 ? ::open("/dev/null", O_RDONLY | O_CLOEXEC) : -1;
   struct sigaction action {};
   sigemptyset(&action.sa_mask);
   action.sa_handler = holdInterrupt;
@@ -36,6 +49,11 @@ HeldInterrupts::HeldInterrupts() {
 HeldInterrupts::~HeldInterrupts() {
   for (std::size_t i = 0; i < std::size(interrupts); ++i) {
     ::sigaction(interrupts[i], &previousActions[i], nullptr);
+  }
+  endedInput = -1;
+  if (nothing >= 0) {
+    ::close(nothing);
+    nothing = -1;
   }
 }
 

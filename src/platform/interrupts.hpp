@@ -9,8 +9,10 @@ namespace korvane {
 class HeldInterrupts {
  public:
   // Holds the three interrupts from here on (one that is ignored, as under
-  // nohup, stays ignored).
-  HeldInterrupts();
+  // nohup, stays ignored). From an interrupt on, the file descriptor
+  // `input` (if not -1) reads as at its end, so that a read waiting for
+  // input returns whenever the interrupt comes.
+  explicit HeldInterrupts(int input = -1);
   // Gives the interrupts back their previous actions.
   ~HeldInterrupts();
   HeldInterrupts(const HeldInterrupts&) = delete;

@@ -119,6 +119,10 @@ class LineReader {
     }
     std::size_t got = 0;
     for (;;) {
+      if (stop_ && stop_()) {
+        eof_ = true;
+        return;
+      }
       got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
       if (std::ferror(file_) == 0 || errno != EINTR) {
         break;
@@ -126,10 +130,6 @@ class LineReader {
       std::clearerr(file_);
       if (got > 0) {
         break;
-      }
-      if (stop_ && stop_()) {
-        eof_ = true;
-        return;
       }
     }
     end_ += got;

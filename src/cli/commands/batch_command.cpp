@@ -227,7 +227,7 @@ int runBatchCommand(int argc, char** argv) {
   // the rows written are complete. A results file is left as it was.
   std::optional<HeldInterrupts> interrupts;
   if (toStandardOutput(args)) {
-    interrupts.emplace();
+    interrupts.emplace(::fileno(in));
     args.options.stopRequested = HeldInterrupts::pending;
   }
   args.options.progress = !args.quiet && ::isatty(STDERR_FILENO) &&
