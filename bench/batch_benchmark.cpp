@@ -1,13 +1,16 @@
 // Throughput of `korvane batch`: generated tables of realistic garnet-
 // clinopyroxene and clinopyroxene-orthopyroxene analyses, read from a file
-// and written to /dev/null, CSV parsing and writing included.
+// and written to a file, CSV parsing and writing included, on 1, 2, 4, 8
+// and all the cores the process may use.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <random>
 #include <string>
 
 #include "cli/batch/batch.hpp"
+#include "cli/batch/batch_loop.hpp"
 #include "core/methods/method.hpp"
 
 namespace korvane {
@@ -69,17 +72,33 @@ std::FILE* twoPyroxeneTable() {
        {1.65, 1.72}, {0.002, 0.005}, {0.03, 0.05}, {0.005, 0.015}, {10, 25}});
 }
 
+// The table is made once for all the runs that read it.
+std::FILE* tableOf(const char* method, std::FILE* (*make)()) {
+  static std::FILE* garnetClinopyroxene = nullptr;
+  static std::FILE* twoPyroxene = nullptr;
+  std::FILE*& table = std::string(method) == "grt-cpx-t" ? garnetClinopyroxene : twoPyroxene;
+  if (!table) {
+    table = make();
+  }
+  return table;
+}
+
+// state.range(0): the threads; 0 for every core available.
 void runTable(benchmark::State& state, const char* method, std::FILE* (*make)()) {
-  std::FILE* table = make();
-  std::FILE* sink = std::fopen("/dev/null", "w");
+  std::FILE* table = tableOf(method, make);
+  std::FILE* results = std::tmpfile();
   const Calculation& computation = *findCalculation(method);
+  BatchOptions options;
+  options.jobs = state.range(0) == 0 ? availableCores() : static_cast<int>(state.range(0));
   for (auto _ : state) {
     std::rewind(table);
-    benchmark::DoNotOptimize(runBatch(computation, table, sink, "generated table"));
+    std::rewind(results);
+    benchmark::DoNotOptimize(::ftruncate(::fileno(results), 0));
+    benchmark::DoNotOptimize(runBatch(computation, table, results, "generated table", options));
   }
   state.SetItemsProcessed(state.iterations() * rowsPerTable);
-  std::fclose(sink);
-  std::fclose(table);
+  state.counters["jobs"] = options.jobs;
+  std::fclose(results);
 }
 
 void garnetClinopyroxeneBatch(benchmark::State& state) {
@@ -89,8 +108,17 @@ void twoPyroxeneBatch(benchmark::State& state) {
   runTable(state, "cpx-opx-t", twoPyroxeneTable);
 }
 
-BENCHMARK(garnetClinopyroxeneBatch)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(twoPyroxeneBatch)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Medians of five runs of three passes each: the machine is shared.
+void jobCounts(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
+  b->UseRealTime();
+  for (const int jobs : {1, 2, 4, 8, 0}) {
+    b->Arg(jobs);
+  }
+}
+
+BENCHMARK(garnetClinopyroxeneBatch)->Apply(jobCounts);
+BENCHMARK(twoPyroxeneBatch)->Apply(jobCounts);
 
 }  // namespace
 }  // namespace korvane

@@ -323,6 +323,65 @@ TEST(BatchJobs, AnInterruptLeavesNoHalfRow) {
   }
 }
 
+// Everything a terminal shows until the other end closes it.
+std::string readTerminal(int terminal) {
+  std::string text;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(terminal, buffer, sizeof buffer)) > 0;) {
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  return text;
+}
+
+// A run that takes a while shows its progress on standard error when that
+// is a terminal, and clears it before the closing count; --quiet shows
+// none.
+TEST(BatchJobs, ProgressOnATerminal) {
+  const auto records = mixedRecords(30000);
+  const std::string rows = joinedRecords(records, 0, records.size());
+  for (const bool quiet : {false, true}) {
+    ScratchDirectory dir;
+    const std::string fifo = (dir / "in.csv").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(::grantpt(terminal), 0);
+    ASSERT_EQ(::unlockpt(terminal), 0);
+    const int errors = ::open(::ptsname(terminal), O_RDWR | O_NOCTTY);
+    std::vector<std::string> args = {"batch", "grt-amp-t", "in.csv"};
+    if (quiet) {
+      args.push_back("--quiet");
+    }
+    const pid_t child = startKorvane(dir, args, (dir / "out.csv").string(), errors);
+    ::close(errors);
+    const int input = ::open(fifo.c_str(), O_WRONLY);
+    ASSERT_GE(input, 0);
+    // Rows over a second, more than the reader's block each time.
+    ASSERT_TRUE(writeAll(input, grtAmpHeader + "\n" + rows));
+    ::usleep(700000);
+    ASSERT_TRUE(writeAll(input, rows));
+    ::usleep(400000);
+    ASSERT_TRUE(writeAll(input, rows));
+    ::close(input);
+    const std::string shown = readTerminal(terminal);
+    ::close(terminal);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const std::size_t progress = shown.find(" rows/s");
+    const std::size_t cleared = shown.rfind("\r\x1b[K");
+    const std::size_t count = shown.find("row(s) failed");
+    if (quiet) {
+      EXPECT_EQ(progress, std::string::npos) << shown;
+    } else {
+      ASSERT_NE(progress, std::string::npos) << shown;
+      EXPECT_NE(shown.find("\rkorvane batch: "), std::string::npos) << shown;
+      EXPECT_TRUE(progress < cleared && cleared < count) << shown;
+    }
+    EXPECT_NE(count, std::string::npos) << shown;
+  }
+}
+
 // The quick test of whether a line's quotes close agrees with the CSV
 // splitter on every line of up to seven characters of quotes, separators,
 // other text and a carriage return.

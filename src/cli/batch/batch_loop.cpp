@@ -10,7 +10,6 @@
 #include <deque>
 #include <exception>
 #include <mutex>
-#include <optional>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -98,84 +97,152 @@ void compute(const BatchRecordSource& source,
   }
 }
 
-// Threads that compute chunks in the order they are handed in. The
-// interrupts are blocked in them, so that one reaches the thread that
-// reads and writes and breaks off a read that waits.
-class Workers {
+// The interrupts are blocked in the threads a loop starts, so that one
+// reaches the thread that reads and breaks off a read that waits.
+class InterruptsBlocked {
  public:
-  Workers(int count, const BatchRecordSource& source, const BatchRowFunctions& rowFunctions)
-      : source_(source) {
-    for (int k = 0; k < count; ++k) {
-      functions_.push_back(rowFunctions());
-    }
+  InterruptsBlocked() {
     sigset_t interrupts{};
-    sigset_t before{};
     sigemptyset(&interrupts);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
       sigaddset(&interrupts, signal);
     }
-    ::pthread_sigmask(SIG_BLOCK, &interrupts, &before);
+    ::pthread_sigmask(SIG_BLOCK, &interrupts, &before_);
+  }
+  ~InterruptsBlocked() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  InterruptsBlocked(const InterruptsBlocked&) = delete;
+  InterruptsBlocked& operator=(const InterruptsBlocked&) = delete;
+
+ private:
+  sigset_t before_{};
+};
+
+// Several threads: this one reads the chunks, workers compute them in the
+// order they are handed in, and a writer writes them in input order as
+// soon as each is computed, then hands it back to be filled again.
+class Pipeline {
+ public:
+  Pipeline(int jobs,
+           const BatchRecordSource& source,
+           const BatchRowFunctions& rowFunctions,
+           BatchSink& sink,
+           const BatchLoopOptions& options)
+      : source_(source),
+        sink_(sink),
+        options_(options),
+        pool_(static_cast<std::size_t>(chunksPerJob * jobs)) {
+    for (Chunk& chunk : pool_) {
+      free_.push_back(&chunk);
+    }
+    for (int k = 0; k < jobs; ++k) {
+      functions_.push_back(rowFunctions());
+    }
+    const InterruptsBlocked blocked;
     try {
       for (const auto& rows : functions_) {
-        threads_.emplace_back(&Workers::work, this, rows.get());
+        workers_.emplace_back(&Pipeline::work, this, rows.get());
+      }
+      if (!workers_.empty()) {
+        writer_ = std::thread(&Pipeline::write, this);
       }
     } catch (const std::system_error&) {
       // The system gave fewer threads than asked (a process limit): the
-      // ones started do the work.
+      // workers started do the work, or none does when not even a writer
+      // could start.
     }
-    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
   }
 
-  ~Workers() {
+  ~Pipeline() {
+    finishWriting();
     {
       const std::lock_guard lock(mutex_);
       stopping_ = true;
     }
     queued_.notify_all();
-    for (std::thread& thread : threads_) {
-      thread.join();
+    for (std::thread& worker : workers_) {
+      worker.join();
     }
   }
 
-  Workers(const Workers&) = delete;
-  Workers& operator=(const Workers&) = delete;
+  Pipeline(const Pipeline&) = delete;
+  Pipeline& operator=(const Pipeline&) = delete;
 
-  std::size_t count() const { return threads_.size(); }
+  bool started() const { return writer_.joinable(); }
 
-  void submit(Chunk* chunk) {
-    {
+  BatchLoopResult run(BatchRecordSource& source) {
+    bool first = true;
+    for (bool more = true; more;) {
+      Chunk* chunk = freeChunk();
+      if (!chunk) {
+        break;
+      }
+      if (!stopRequested()) {
+        more = fill(source, *chunk);
+      }
       const std::lock_guard lock(mutex_);
-      queue_.push_back(chunk);
+      if (chunk->records.empty()) {
+        free_.push_back(chunk);
+        break;
+      }
+      chunk->first = first;
+      first = false;
+      work_.push_back(chunk);
+      order_.push_back(chunk);
+      queued_.notify_one();
+      ready_.notify_one();
     }
-    queued_.notify_one();
-  }
-
-  // Waits until `chunk` is computed; throws what a worker threw.
-  void waitFor(Chunk* chunk) {
-    std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return chunk->done || error_; });
+    finishWriting();
     if (error_) {
       std::rethrow_exception(error_);
     }
+    result_.stopped = stopRequested();
+    return result_;
   }
 
  private:
-  // The rows are written to a buffer of the worker's own, which stays in
-  // its core's cache, and copied into the chunk at its end: writing into a
-  // chunk that the writing thread last read costs a transfer between cores
-  // for every line of the cache.
+  bool stopRequested() const { return options_.stopRequested && options_.stopRequested(); }
+
+  // A chunk to fill, once the writer has handed one back; null when the
+  // writer has stopped.
+  Chunk* freeChunk() {
+    std::unique_lock lock(mutex_);
+    freed_.wait(lock, [&] { return !free_.empty() || writerDone_; });
+    if (writerDone_) {
+      return nullptr;
+    }
+    Chunk* chunk = free_.front();
+    free_.pop_front();
+    chunk->records.clear();
+    return chunk;
+  }
+
+  void finishWriting() {
+    {
+      const std::lock_guard lock(mutex_);
+      readingDone_ = true;
+    }
+    ready_.notify_one();
+    if (writer_.joinable()) {
+      writer_.join();
+    }
+  }
+
   void work(BatchRowFunction* rows) {
+    // The rows are written to a buffer of the worker's own, which stays in
+    // its core's cache, and copied into the chunk at its end: writing into
+    // a chunk that the writer last read costs a transfer between cores for
+    // every line of the cache.
     std::string scratch;
     for (;;) {
       Chunk* chunk = nullptr;
       {
         std::unique_lock lock(mutex_);
-        queued_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        queued_.wait(lock, [&] { return stopping_ || !work_.empty(); });
         if (stopping_) {
           return;
         }
-        chunk = queue_.front();
-        queue_.pop_front();
+        chunk = work_.front();
+        work_.pop_front();
       }
       std::exception_ptr error;
       try {
@@ -183,27 +250,120 @@ class Workers {
       } catch (...) {
         error = std::current_exception();
       }
-      {
-        const std::lock_guard lock(mutex_);
-        chunk->done = true;
-        if (error && !error_) {
-          error_ = error;
-        }
+      const std::lock_guard lock(mutex_);
+      chunk->done = true;
+      if (error && !error_) {
+        error_ = error;
       }
-      done_.notify_all();
+      ready_.notify_one();
+    }
+  }
+
+  // The next chunk in input order once it is computed; null at the end of
+  // the chunks or after a worker failed.
+  Chunk* nextComputed() {
+    std::unique_lock lock(mutex_);
+    ready_.wait(lock, [&] {
+      return error_ || (!order_.empty() && order_.front()->done) ||
+             (order_.empty() && readingDone_);
+    });
+    if (error_ || order_.empty()) {
+      return nullptr;
+    }
+    Chunk* chunk = order_.front();
+    order_.pop_front();
+    return chunk;
+  }
+
+  void write() {
+    try {
+      writeInOrder();
+    } catch (...) {
+      const std::lock_guard lock(mutex_);
+      if (!error_) {
+        error_ = std::current_exception();
+      }
+    }
+    const std::lock_guard lock(mutex_);
+    writerDone_ = true;
+    freed_.notify_one();
+  }
+
+  void writeInOrder() {
+    while (Chunk* chunk = nextComputed()) {
+      if (stopRequested()) {
+        break;
+      }
+      if (!sink_.write(chunk->out)) {
+        result_.writeFailed = true;
+        break;
+      }
+      result_.rows += chunk->rows;
+      result_.failedRows += chunk->failed;
+      if (options_.progress) {
+        options_.progress(result_.rows);
+      }
+      const std::lock_guard lock(mutex_);
+      free_.push_back(chunk);
+      freed_.notify_one();
     }
   }
 
   const BatchRecordSource& source_;
+  BatchSink& sink_;
+  const BatchLoopOptions& options_;
+  std::vector<Chunk> pool_;
+  std::vector<std::unique_ptr<BatchRowFunction>> functions_;
   std::mutex mutex_;
-  std::condition_variable queued_;
-  std::condition_variable done_;
-  std::deque<Chunk*> queue_;
+  std::condition_variable queued_;  // work for the workers
+  std::condition_variable ready_;   // for the writer: a chunk computed, or the end
+  std::condition_variable freed_;   // for the reader: a chunk to fill
+  std::deque<Chunk*> free_;
+  std::deque<Chunk*> work_;
+  std::deque<Chunk*> order_;  // in input order, until written
+  bool readingDone_ = false;
+  bool writerDone_ = false;
   bool stopping_ = false;
   std::exception_ptr error_;
-  std::vector<std::unique_ptr<BatchRowFunction>> functions_;
-  std::vector<std::thread> threads_;
+  BatchLoopResult result_;  // the writer's until it ends
+  std::vector<std::thread> workers_;
+  std::thread writer_;
 };
+
+// One thread: each chunk read, computed and written in turn.
+BatchLoopResult computeHere(BatchRecordSource& source,
+                            BatchRowFunction& rows,
+                            BatchSink& sink,
+                            const BatchLoopOptions& options) {
+  const auto stopRequested = [&options] {
+    return options.stopRequested && options.stopRequested();
+  };
+  BatchLoopResult result;
+  Chunk chunk;
+  chunk.first = true;
+  for (bool more = true; more && !stopRequested();) {
+    more = fill(source, chunk);
+    if (chunk.records.empty()) {
+      break;
+    }
+    compute(source, chunk, rows, chunk.out);
+    if (stopRequested()) {
+      break;
+    }
+    if (!sink.write(chunk.out)) {
+      result.writeFailed = true;
+      break;
+    }
+    result.rows += chunk.rows;
+    result.failedRows += chunk.failed;
+    if (options.progress) {
+      options.progress(result.rows);
+    }
+    chunk.first = false;
+  }
+  result.stopped = stopRequested();
+  return result;
+}
 
 }  // namespace
 
@@ -254,69 +414,13 @@ BatchLoopResult computeInOrder(BatchRecordSource& source,
                                const BatchRowFunctions& rowFunctions,
                                BatchSink& sink,
                                const BatchLoopOptions& options) {
-  const auto stopRequested = [&options] {
-    return options.stopRequested && options.stopRequested();
-  };
-  const int jobs = std::max(1, options.jobs);
-  std::vector<Chunk> pool(jobs == 1 ? 1 : static_cast<std::size_t>(chunksPerJob * jobs));
-  std::deque<Chunk*> free;
-  for (Chunk& chunk : pool) {
-    free.push_back(&chunk);
+  if (options.jobs > 1) {
+    Pipeline pipeline(options.jobs, source, rowFunctions, sink, options);
+    if (pipeline.started()) {
+      return pipeline.run(source);
+    }
   }
-  std::deque<Chunk*> inFlight;  // in input order
-  std::optional<Workers> workers;
-  if (jobs > 1) {
-    workers.emplace(jobs, source, rowFunctions);
-  }
-  std::unique_ptr<BatchRowFunction> here;
-  if (!workers || workers->count() == 0) {
-    workers.reset();
-    here = rowFunctions();
-  }
-  BatchLoopResult result;
-  bool more = true;
-  bool first = true;
-  for (;;) {
-    while (more && !free.empty() && !stopRequested()) {
-      Chunk* chunk = free.front();
-      more = fill(source, *chunk);
-      if (chunk->records.empty()) {
-        break;
-      }
-      free.pop_front();
-      chunk->first = first;
-      first = false;
-      if (workers) {
-        workers->submit(chunk);
-      } else {
-        compute(source, *chunk, *here, chunk->out);
-      }
-      inFlight.push_back(chunk);
-    }
-    if (inFlight.empty()) {
-      break;
-    }
-    Chunk* oldest = inFlight.front();
-    inFlight.pop_front();
-    if (workers) {
-      workers->waitFor(oldest);
-    }
-    if (stopRequested()) {
-      break;
-    }
-    if (!sink.write(oldest->out)) {
-      result.writeFailed = true;
-      break;
-    }
-    result.rows += oldest->rows;
-    result.failedRows += oldest->failed;
-    if (options.progress) {
-      options.progress(result.rows);
-    }
-    free.push_back(oldest);
-  }
-  result.stopped = stopRequested();
-  return result;
+  return computeHere(source, *rowFunctions(), sink, options);
 }
 
 int availableCores() {
