@@ -330,7 +330,8 @@ class Pipeline {
   std::thread writer_;
 };
 
-// One thread: each chunk read, computed and written in turn.
+// One thread: each record read and computed in turn, straight from the
+// reader's buffer, the rows written whenever a chunk's worth is ready.
 BatchLoopResult computeHere(BatchRecordSource& source,
                             BatchRowFunction& rows,
                             BatchSink& sink,
@@ -339,27 +340,38 @@ BatchLoopResult computeHere(BatchRecordSource& source,
     return options.stopRequested && options.stopRequested();
   };
   BatchLoopResult result;
-  Chunk chunk;
-  chunk.first = true;
-  for (bool more = true; more && !stopRequested();) {
-    more = fill(source, chunk);
-    if (chunk.records.empty()) {
-      break;
-    }
-    compute(source, chunk, rows, chunk.out);
+  std::string out;
+  long rowsOut = 0;
+  long failedOut = 0;
+  const auto writeOut = [&] {
     if (stopRequested()) {
-      break;
+      return false;
     }
-    if (!sink.write(chunk.out)) {
+    if (!sink.write(out)) {
       result.writeFailed = true;
-      break;
+      return false;
     }
-    result.rows += chunk.rows;
-    result.failedRows += chunk.failed;
+    result.rows += rowsOut;
+    result.failedRows += failedOut;
+    rowsOut = 0;
+    failedOut = 0;
+    out.clear();
     if (options.progress) {
       options.progress(result.rows);
     }
-    chunk.first = false;
+    return true;
+  };
+  BatchRecord record;
+  bool written = true;
+  while (written && source.next(record)) {
+    failedOut += rows.row(record, result.rows + rowsOut == 0, out) ? 0 : 1;
+    ++rowsOut;
+    if (out.size() >= chunkTableBytes) {
+      written = writeOut();
+    }
+  }
+  if (written && rowsOut > 0) {
+    writeOut();
   }
   result.stopped = stopRequested();
   return result;

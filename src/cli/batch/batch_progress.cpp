@@ -1,8 +1,10 @@
 #include "cli/batch/batch_progress.hpp"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <string>
 
 namespace korvane {
 namespace {
@@ -10,8 +12,7 @@ namespace {
 constexpr auto firstShown = std::chrono::milliseconds(500);
 constexpr auto shownEvery = std::chrono::milliseconds(250);
 
-}  // namespace
-
+// "1:05", "2:03:10".
 std::string clockText(long seconds) {
   char text[32];
   if (seconds >= 3600) {
@@ -23,10 +24,11 @@ std::string clockText(long seconds) {
   return text;
 }
 
-BatchProgress::BatchProgress(std::FILE* table) : table_(table) {
+}  // namespace
+
+BatchProgress::BatchProgress(std::FILE* table) : table_(::fileno(table)) {
   struct stat info {};
-  const int fd = ::fileno(table);
-  if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+  if (table_ >= 0 && ::fstat(table_, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
     tableBytes_ = info.st_size;
   }
 }
@@ -43,7 +45,9 @@ void BatchProgress::update(long rows) {
   line += " rows, ";
   line += std::to_string(static_cast<long>(static_cast<double>(rows) / seconds));
   line += " rows/s";
-  const long long read = tableBytes_ > 0 ? ::ftello(table_) : -1;
+  // The file's offset, not the stream's: the reading thread may hold the
+  // stream.
+  const long long read = tableBytes_ > 0 ? ::lseek(table_, 0, SEEK_CUR) : -1;
   if (read > 0 && read <= tableBytes_) {
     const double left =
         seconds * static_cast<double>(tableBytes_ - read) / static_cast<double>(read);

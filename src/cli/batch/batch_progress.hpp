@@ -1,10 +1,10 @@
 // The progress line of a long batch on standard error (a terminal): rows
 // done, rows per second and, when the table's size is known, the time left.
+// Called from the thread that writes the results.
 #pragma once
 
 #include <chrono>
 #include <cstdio>
-#include <string>
 
 namespace korvane {
 
@@ -21,14 +21,11 @@ class BatchProgress {
 
  private:
   using Clock = std::chrono::steady_clock;
-  std::FILE* table_;
+  int table_;                  // its file descriptor
   long long tableBytes_ = -1;  // unknown
   Clock::time_point start_ = Clock::now();
   Clock::time_point shown_ = start_;
   bool anyShown_ = false;
 };
-
-// "1:05", "2:03:10".
-std::string clockText(long seconds);
 
 }  // namespace korvane
