@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <iterator>
@@ -12,7 +13,9 @@ namespace {
 
 constexpr int interrupts[] = {SIGINT, SIGTERM, SIGHUP};
 struct sigaction previousActions[std::size(interrupts)] = {};
-volatile std::sig_atomic_t heldSignal = 0;
+// Atomic, not only volatile: the threads of a run read it too.
+std::atomic<int> heldSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may set it");
 // The input an interrupt ends, and /dev/null, which takes its place.
 int endedInput = -1;
 int nothing = -1;
@@ -62,7 +65,8 @@ bool HeldInterrupts::pending() {
 }
 
 void HeldInterrupts::endOfPending() {
-  const int signal = heldSignal != 0 ? heldSignal : SIGINT;
+  const int held = heldSignal;
+  const int signal = held != 0 ? held : SIGINT;
   struct sigaction fallback {};
   sigemptyset(&fallback.sa_mask);
   fallback.sa_handler = SIG_DFL;

@@ -81,7 +81,7 @@ int parseValueOption(std::string_view arg, const char* value, BatchArguments& ar
     args.output = value;
   } else if (arg == "--format") {
     return parseFormat(value, args.options);
-  } else if (arg == "--jobs" || arg == "-j") {
+  } else if (arg == "--jobs") {
     const int status = parseCount(arg, value, 1, maxJobs, count);
     args.options.jobs = static_cast<int>(count);
     return status;
@@ -147,8 +147,8 @@ int parseBatchArguments(int argc, char** argv, BatchArguments& args) {
   for (int i = 3; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const bool takesValue = arg == "--output" || arg == "-o" || arg == "--format" ||
-                            arg == "--jobs" || arg == "-j" || arg == "--columns" ||
-                            arg == "--first-line" || arg == "--input-decimal";
+                            arg == "--jobs" || arg == "--columns" || arg == "--first-line" ||
+                            arg == "--input-decimal";
     if ((takesValue || conditionOption(arg, args.options)) && i + 1 >= argc) {
       return usageError("batch", "option " + std::string(arg) + " needs a value");
     }
@@ -160,7 +160,7 @@ int parseBatchArguments(int argc, char** argv, BatchArguments& args) {
       args.noHeader = true;
     } else if (arg == "--output-header" || arg == "--no-output-header") {
       args.options.outputHeader = arg == "--output-header";
-    } else if (arg == "--quiet" || arg == "-q") {
+    } else if (arg == "--quiet") {
       args.quiet = true;
     } else if (arg == "--decimal-point") {
       args.options.decimalPoint = true;
