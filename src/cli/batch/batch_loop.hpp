@@ -83,7 +83,7 @@ class BatchSink {
 // `chunksPerJob` chunks each in flight.
 inline constexpr std::size_t chunkRows = 1024;
 inline constexpr std::size_t chunkTableBytes = 128 * 1024;
-inline constexpr int chunksPerJob = 2;
+inline constexpr int chunksPerJob = 4;
 
 struct BatchLoopOptions {
   int jobs = 1;  // 1: the rows are computed on the calling thread

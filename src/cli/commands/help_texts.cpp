@@ -53,7 +53,7 @@ const char* const batchHelp =
     "and the warnings.\n"
     "--T, --P, --chl: the condition for every row, in place of its column.\n"    "--jobs N: the rows computed on N threads (default: every core the program\n"
     "may use), written in input order, the same bytes whatever N. Memory stays\n"
-    "bounded: at most 2 chunks a thread in flight, each at most 1024 rows and\n"
+    "bounded: at most 4 chunks a thread in flight, each at most 1024 rows and\n"
     "128 KB of the table, with their results.\n"
     "--no-header --columns HEADER: a table without its header line (a chunk of a\n"
     "larger one); HEADER is that line, e.g. \"$(head -n 1 table.csv)\". Its results\n"
