@@ -1,19 +1,23 @@
 // Throughput of `korvane batch`: generated tables of realistic garnet-
 // clinopyroxene and clinopyroxene-orthopyroxene analyses, read from a file
-// and written to /dev/null, CSV parsing and writing included; and the
-// two-pyroxene table as microprobe oxides beside the same rows as the
-// values they recalculate to, so that the recalculation's share shows.
+// and written to a file, CSV parsing and writing included, on 1, 2, 4, 8
+// and all the cores the process may use; and the two-pyroxene table as
+// microprobe oxides beside the same rows as the values they recalculate to,
+// so that the recalculation's share shows.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <numeric>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "cli/batch/batch.hpp"
+#include "cli/batch/batch_loop.hpp"
 #include "core/evaluation/evaluation.hpp"
 #include "core/formula/structural_formula.hpp"
 #include "core/methods/evaluate.hpp"
@@ -177,17 +181,32 @@ std::FILE* twoPyroxeneIonTableOfTheOxides() {
   return file;
 }
 
+// Each table is made once for all the runs that read it.
+std::FILE* tableOf(std::FILE* (*make)()) {
+  static std::map<std::FILE* (*)(), std::FILE*> tables;
+  std::FILE*& table = tables[make];
+  if (!table) {
+    table = make();
+  }
+  return table;
+}
+
+// state.range(0): the threads; 0 for every core available.
 void runTable(benchmark::State& state, const char* method, std::FILE* (*make)()) {
-  std::FILE* table = make();
-  std::FILE* sink = std::fopen("/dev/null", "w");
+  std::FILE* table = tableOf(make);
+  std::FILE* results = std::tmpfile();
   const Calculation& computation = *findCalculation(method);
+  BatchOptions options;
+  options.jobs = state.range(0) == 0 ? availableCores() : static_cast<int>(state.range(0));
   for (auto _ : state) {
     std::rewind(table);
-    benchmark::DoNotOptimize(runBatch(computation, table, sink, "generated table"));
+    std::rewind(results);
+    benchmark::DoNotOptimize(::ftruncate(::fileno(results), 0));
+    benchmark::DoNotOptimize(runBatch(computation, table, results, "generated table", options));
   }
   state.SetItemsProcessed(state.iterations() * rowsPerTable);
-  std::fclose(sink);
-  std::fclose(table);
+  state.counters["jobs"] = options.jobs;
+  std::fclose(results);
 }
 
 void garnetClinopyroxeneBatch(benchmark::State& state) {
@@ -249,10 +268,19 @@ void twoPyroxeneCalculation(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * rowsPerTable);
 }
 
-BENCHMARK(garnetClinopyroxeneBatch)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(twoPyroxeneBatch)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(twoPyroxeneOxideBatch)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(twoPyroxeneIonBatchOfTheOxides)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Medians of five runs of three passes each: the machine is shared.
+void jobCounts(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
+  b->UseRealTime();
+  for (const int jobs : {1, 2, 4, 8, 0}) {
+    b->Arg(jobs);
+  }
+}
+
+BENCHMARK(garnetClinopyroxeneBatch)->Apply(jobCounts);
+BENCHMARK(twoPyroxeneBatch)->Apply(jobCounts);
+BENCHMARK(twoPyroxeneOxideBatch)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1);
+BENCHMARK(twoPyroxeneIonBatchOfTheOxides)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1);
 BENCHMARK(twoPyroxeneRecalculation)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(twoPyroxeneCalculation)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,6 +1,10 @@
 // One computation from given inputs, as a freshly started program would
 // compute it, with its values as the screens show them: the core's
 // evaluation, then the text of every output column.
+// Several threads may compute at once: each call has an evaluation of its
+// own, and nothing on the way (the models, the number writer) keeps state
+// from one call to the next or reads more of the process than the C
+// locale, which the command line never changes.
 #pragma once
 
 #include <optional>

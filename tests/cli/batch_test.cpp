@@ -449,22 +449,31 @@ struct FailingTable {
 };
 
 // A read error partway through the table is no end of it: the run fails
-// and says so, though the rows before it were computed.
+// and says so, though the rows before it were computed; on one thread or
+// several.
 TEST(BatchReading, AReadErrorFailsTheRun) {
-  FailingTable table{equalFeMgTable(5), 0};
-  table.goodBytes = table.text.find("row3");
-  std::FILE* in = ::fopencookie(&table, "r", {FailingTable::read, nullptr, nullptr, nullptr});
-  std::FILE* out = std::tmpfile();
-  ASSERT_TRUE(in && out);
-  ::testing::internal::CaptureStderr();
-  const int status = runBatch(*findCalculation("grt-amp-t"), in, out, "in.csv");
-  const std::string err = ::testing::internal::GetCapturedStderr();
-  std::fclose(in);
-  std::fclose(out);
-  EXPECT_EQ(status, 2);
-  EXPECT_EQ(err,
-            "korvane batch: reading in.csv failed after line 4: Input/output error; the results "
-            "are incomplete\n");
+  for (const int jobs : {1, 4}) {
+    FailingTable table{equalFeMgTable(5), 0};
+    table.goodBytes = table.text.find("row3");
+    std::FILE* in = ::fopencookie(&table, "r", {FailingTable::read, nullptr, nullptr, nullptr});
+    std::FILE* out = std::tmpfile();
+    ASSERT_TRUE(in && out);
+    BatchOptions options;
+    options.jobs = jobs;
+    ::testing::internal::CaptureStderr();
+    const int status = runBatch(*findCalculation("grt-amp-t"), in, out, "in.csv", options);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    std::rewind(out);
+    std::string results(4096, '\0');
+    results.resize(std::fread(results.data(), 1, results.size(), out));
+    std::fclose(in);
+    std::fclose(out);
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(err,
+              "korvane batch: reading in.csv failed after line 4: Input/output error; the "
+              "results are incomplete\n");
+    EXPECT_NE(results.find("row2," + equalFeMgResult), std::string::npos) << jobs;
+  }
 }
 
 }  // namespace

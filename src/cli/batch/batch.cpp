@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "cli/batch/batch_input.hpp"
+#include "cli/batch/batch_loop.hpp"
 #include "cli/batch/batch_output.hpp"
+#include "cli/batch/batch_progress.hpp"
 #include "cli/batch/batch_rows.hpp"
 #include "cli/batch/table_reader.hpp"
 #include "cli/csv.hpp"
@@ -192,6 +196,125 @@ int reportBatchEarlyEnd(const RecordReader& reader, const std::string& inputName
 
 namespace {
 
+bool isBlankLine(std::string_view line) {
+  return trimmedBlanks(line).empty() || line == "\r";
+}
+
+// The records of the table after its header, blank lines left out; the
+// first line is read before (it tells the decimal mark).
+class TableRecords : public BatchRecordSource {
+ public:
+  TableRecords(RecordReader& reader, std::optional<std::string_view> firstLine)
+      : reader_(reader), firstLine_(firstLine) {}
+
+  bool next(BatchRecord& record) override {
+    std::string_view line;
+    do {
+      if (firstLine_) {
+        line = *firstLine_;
+        firstLine_.reset();
+      } else if (!reader_.nextRecordLine(line)) {
+        return false;
+      }
+    } while (isBlankLine(line));
+    record.line = reader_.firstLine();
+    record.text = reader_.record(line, record.closed);
+    return true;
+  }
+
+  bool nextBlock(std::string& text,
+                 std::size_t maxBytes,
+                 std::size_t maxLines,
+                 long& firstLine) override {
+    return !firstLine_ && reader_.takePlainLines(text, maxBytes, maxLines, firstLine) > 0;
+  }
+
+  void cutBlock(std::string_view block,
+                long firstLine,
+                std::vector<BatchRecord>& records) const override {
+    long line = firstLine;
+    while (!block.empty()) {
+      const std::size_t end = block.find('\n');
+      const std::string_view text = block.substr(0, end);
+      if (!isBlankLine(text)) {
+        records.push_back({text, line, true});
+      }
+      block.remove_prefix(end + 1);
+      ++line;
+    }
+  }
+
+ private:
+  RecordReader& reader_;
+  std::optional<std::string_view> firstLine_;
+};
+
+// A row of the table through the calculation: read into its input,
+// computed as a fresh program would and written in the results' format.
+// Those of different workers share no cache line.
+class alignas(64) MethodRows : public BatchRowFunction {
+ public:
+  MethodRows(const Calculation& c,
+             const BatchHeader& header,
+             TableDialect dialect,
+             TableDialect outDialect,
+             BatchFormat format,
+             const std::vector<OutputColumn>& columns)
+      : c_(c),
+        header_(header),
+        dialect_(dialect),
+        rows_(c, header, dialect),
+        writer_(format, outDialect, header, columns) {
+    for (std::size_t m = 0; m < c_.minerals.size(); ++m) {
+      row_.input.analyses[m].mineral = c_.minerals[m].mineral;
+      row_.input.analyses[m].name = cp437("(batch row)");
+    }
+  }
+
+  bool row(const BatchRecord& record, bool first, std::string& out) override {
+    readRow(record);
+    writer_.setFirstRow(first);
+    if (row_.error.empty()) {
+      writer_.row(c_, row_, record.line, out, result_);
+      return !result_.failure;
+    }
+    writer_.failedRow(row_, record.line, out);
+    return false;
+  }
+
+ private:
+  void readRow(const BatchRecord& record);
+
+  const Calculation& c_;
+  const BatchHeader& header_;
+  TableDialect dialect_;
+  BatchRowReader rows_;
+  BatchWriter writer_;
+  BatchRow row_;
+  ComputationResult result_;
+  std::vector<std::string> fields_;
+  std::vector<std::string_view> cells_;
+};
+
+void MethodRows::readRow(const BatchRecord& record) {
+  rows_.clear(row_);
+  if (record.closed && rows_.readPlain(record.text, row_)) {
+    return;
+  }
+  rows_.clear(row_);
+  if (!record.closed) {
+    row_.error = lineText(record.line) + "a quoted field is not closed";
+    return;
+  }
+  splitFields(record.text, dialect_.separator, cells_, fields_);
+  rows_.readKept(cells_, row_);
+  if (checkCellCount(cells_, header_.columns.size(), header_.cellsNeeded, record.line, dialect_,
+                     row_.error) &&
+      checkCellLengths(cells_, record.line, row_.error)) {
+    rows_.read(cells_, record.line, row_);
+  }
+}
+
 class Batch {
  public:
   Batch(const Calculation& c,
@@ -199,16 +322,22 @@ class Batch {
         std::FILE* out,
         const std::string& inputName,
         const BatchOptions& options)
-      : c_(c), reader_(in), out_(out), inputName_(inputName), options_(options) {}
+      : c_(c), in_(in), reader_(in), out_(out), inputName_(inputName), options_(options) {
+    reader_.stopWhen(options.stopRequested);
+  }
 
   int run();
 
  private:
   int readHeader();
-  void readRow(std::string_view line, BatchRow& row, BatchRowReader& rows);
-  bool flush(bool always);
+  int readFirstRow(std::string_view& line, bool& anyRow);
+  BatchLoopResult computeRows(std::optional<std::string_view> firstRow,
+                              TableDialect outDialect,
+                              const std::vector<OutputColumn>& columns,
+                              BatchSink& sink);
 
   const Calculation& c_;
+  std::FILE* in_;
   RecordReader reader_;
   std::FILE* out_;
   const std::string& inputName_;
@@ -216,27 +345,102 @@ class Batch {
   BatchHeader header_;
   TableDialect dialect_;
   std::vector<std::string> fields_;
-  std::vector<std::string_view> cells_;
-  std::string text_;
 };
 
+// The header line of the table, or the one --columns gives for a table
+// without it.
 int Batch::readHeader() {
-  const int status =
-      readBatchHeader(reader_, inputName_, c_, options_.conditions, fields_, header_, dialect_);
-  header_.withFormula = options_.withFormula;
-  return status;
-}
-
-void Batch::readRow(std::string_view line, BatchRow& row, BatchRowReader& rows) {
-  readBatchRow(reader_, header_, dialect_, line, row, rows, cells_, fields_);
-}
-
-bool Batch::flush(bool always) {
-  if (always || text_.size() > (1 << 16)) {
-    std::fwrite(text_.data(), 1, text_.size(), out_);
-    text_.clear();
+  const bool given = options_.columns.has_value();
+  const long firstRowLine = options_.firstRowLine;
+  reader_.setNextLineNumber(firstRowLine == 0 ? 1 : given ? firstRowLine : firstRowLine - 1);
+  std::string_view line;
+  if (given) {
+    line = *options_.columns;
+  } else if (!reader_.nextLine(line)) {
+    if (reader_.failure() != LineReader::none) {
+      return reportEarlyEnd(reader_, inputName_);
+    }
+    std::fprintf(stderr, "korvane batch: %s is empty: it needs a header line\n",
+                 inputName_.c_str());
+    return 2;
   }
-  return std::ferror(out_) == 0;
+  const std::string place = given ? std::string("--columns")
+                                  : inputName_ + ": line " + std::to_string(reader_.lineNumber());
+  if (const char* form = given ? nullptr : wideUnicodeForm(line)) {
+    std::fprintf(stderr, "korvane batch: %s is %s text; save it as UTF-8 to read it\n",
+                 inputName_.c_str(), form);
+    return 2;
+  }
+  line = withoutByteOrderMark(line);
+  dialect_.separator = detectSeparator(line);
+  reader_.setSeparator(dialect_.separator);
+  if (!splitCsvLine(line, fields_, dialect_.separator)) {
+    std::fprintf(stderr, "korvane batch: %s: a quoted field is not closed\n", place.c_str());
+    return 2;
+  }
+  if (std::any_of(fields_.begin(), fields_.end(),
+                  [](const std::string& name) { return tooLongCell(name); })) {
+    std::fprintf(stderr, "korvane batch: %s: a column name is longer than %zu bytes\n",
+                 place.c_str(), maxCsvCellBytes);
+    return 2;
+  }
+  std::string error;
+  if (!mapBatchHeader(c_, fields_, options_.conditions, header_, error)) {
+    std::fprintf(stderr, "korvane batch: %s: %s\n", place.c_str(), error.c_str());
+    return 2;
+  }
+  if (options_.inputDecimalMark == ',' && dialect_.separator == ',') {
+    std::fprintf(stderr,
+                 "korvane batch: %s: a comma-separated table takes decimal points; a decimal "
+                 "comma needs a semicolon- or tab-separated one\n",
+                 place.c_str());
+    return 2;
+  }
+  header_.withFormula = options_.withFormula;
+  noteCarried(c_, header_);
+  return 0;
+}
+
+// The first line after the header, which tells the decimal mark. A table
+// without its header may start with what would have been at its top.
+int Batch::readFirstRow(std::string_view& line, bool& anyRow) {
+  anyRow = reader_.nextRecordLine(line);
+  if (anyRow && options_.columns) {
+    if (const char* form = wideUnicodeForm(line)) {
+      std::fprintf(stderr, "korvane batch: %s is %s text; save it as UTF-8 to read it\n",
+                   inputName_.c_str(), form);
+      return 2;
+    }
+    line = withoutByteOrderMark(line);
+  }
+  dialect_.decimalMark = options_.inputDecimalMark != 0 ? options_.inputDecimalMark
+                         : anyRow                       ? decimalMarkOf(line, dialect_.separator)
+                                                        : '.';
+  return 0;
+}
+
+BatchLoopResult Batch::computeRows(std::optional<std::string_view> firstRow,
+                                   TableDialect outDialect,
+                                   const std::vector<OutputColumn>& columns,
+                                   BatchSink& sink) {
+  TableRecords records(reader_, firstRow);
+  const BatchRowFunctions rowFunctions = [&]() -> std::unique_ptr<BatchRowFunction> {
+    return std::make_unique<MethodRows>(c_, header_, dialect_, outDialect, options_.format,
+                                        columns);
+  };
+  BatchLoopOptions loop;
+  loop.jobs = options_.jobs;
+  loop.stopRequested = options_.stopRequested;
+  std::optional<BatchProgress> progress;
+  if (options_.progress) {
+    progress.emplace(in_);
+    loop.progress = [&progress](long rows) { progress->update(rows); };
+  }
+  const BatchLoopResult result = computeInOrder(records, rowFunctions, sink, loop);
+  if (progress) {
+    progress->clear();
+  }
+  return result;
 }
 
 int Batch::run() {
@@ -244,51 +448,41 @@ int Batch::run() {
     return status;
   }
   std::string_view line;
-  const bool anyRow = reader_.nextRecordLine(line);
-  dialect_.decimalMark = anyRow ? decimalMarkOf(line, dialect_.separator) : '.';
+  bool anyRow = false;
+  if (const int status = readFirstRow(line, anyRow)) {
+    return status;
+  }
   TableDialect outDialect = dialect_;
   if (options_.decimalPoint) {
     outDialect.decimalMark = '.';
   }
   const auto columns = outputColumns(c_.pages());
   BatchWriter writer(options_.format, outDialect, header_, columns);
-  writer.begin(text_);
-  BatchRowReader rows(c_, header_, dialect_);
-  BatchRow row;
-  for (std::size_t m = 0; m < c_.minerals.size(); ++m) {
-    row.input.analyses[m].mineral = c_.minerals[m].mineral;
-    row.input.analyses[m].name = cp437("(batch row)");
+  BatchSink sink(out_);
+  std::string text;
+  if (options_.format != BatchFormat::csv || options_.outputHeader.value_or(!options_.columns)) {
+    writer.begin(text);
   }
-  long failedRows = 0;
-  ComputationResult result;
-  for (bool more = anyRow; more; more = reader_.nextRecordLine(line)) {
-    const bool blank = trimmedBlanks(line).empty() || line == "\r";
-    if (blank) {
-      continue;
-    }
-    readRow(line, row, rows);
-    const long rowLine = reader_.firstLine();
-    if (row.error.empty()) {
-      writer.row(c_, row, rowLine, text_, result);
-      failedRows += result.failure ? 1 : 0;
-    } else {
-      writer.failedRow(row, rowLine, text_);
-      ++failedRows;
-    }
-    if (!flush(false)) {
-      break;
-    }
+  sink.write(text);
+  const BatchLoopResult rows =
+      computeRows(anyRow ? std::optional(line) : std::nullopt, outDialect, columns, sink);
+  if (rows.stopped) {
+    return batchStopped;
   }
-  writer.end(text_);
-  if (!flush(true) || std::fflush(out_) != 0) {
-    std::fprintf(stderr, "korvane batch: writing the results failed: %s\n", std::strerror(errno));
+  text.clear();
+  writer.setFirstRow(rows.rows == 0);
+  writer.end(text);
+  if (!sink.write(text) || !sink.finish()) {
+    std::fprintf(stderr, "korvane batch: writing the results failed: %s\n",
+                 std::strerror(sink.error()));
     return 1;
   }
   if (reader_.failure() != LineReader::none) {
     return reportEarlyEnd(reader_, inputName_);
   }
-  if (failedRows > 0) {
-    std::fprintf(stderr, "korvane batch: %ld row(s) failed; see the error column\n", failedRows);
+  if (rows.failedRows > 0) {
+    std::fprintf(stderr, "korvane batch: %ld row(s) failed; see the error column\n",
+                 rows.failedRows);
   }
   return 0;
 }

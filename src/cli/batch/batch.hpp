@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "cli/batch/batch_output.hpp"
@@ -20,13 +21,36 @@ struct BatchOptions {
   std::array<std::string, 3> conditions;
   // The values recalculated from oxides are written with the results.
   bool withFormula = false;
+  // Threads computing rows (1: the calling thread alone); the output is the
+  // same whatever their number.
+  int jobs = 1;
+  // A table without its header line (a chunk of a larger one): the header
+  // line as the table would have it.
+  std::optional<std::string> columns;
+  // The line number of the first row in the whole table, for the messages
+  // and the JSON "line" (0: the line after the header, or 1 without one).
+  long firstRowLine = 0;
+  // The decimal mark of a semicolon- or tab-separated table ('.' or ','),
+  // instead of telling it by the first row (0).
+  char inputDecimalMark = 0;
+  // Whether the CSV results start with their header line (by default when
+  // the table has one).
+  std::optional<bool> outputHeader;
+  // A progress line on standard error.
+  bool progress = false;
+  // Whether to stop at the next chunk of rows (an interrupt came).
+  bool (*stopRequested)() = nullptr;
 };
 
+// The status of a run that stopped because `stopRequested` said so.
+inline constexpr int batchStopped = 130;
+
 // Reads the table from `in` (header first; comma, semicolon or tab
-// separated) and writes one result row per input row to `out`. Returns the
-// exit status: 0, 1 when writing failed, 2 for a table that cannot be read
-// or whose reading stopped partway (a read error, a line beyond
-// maxCsvLineBytes: the results are then incomplete).
+// separated) and writes one result row per input row to `out`, in input
+// order. Returns the exit status: 0, 1 when writing failed, 2 for a table
+// that cannot be read or whose reading stopped partway (a read error, a
+// line beyond maxCsvLineBytes: the results are then incomplete), or
+// batchStopped.
 int runBatch(const Calculation& computation,
              std::FILE* in,
              std::FILE* out,

@@ -24,6 +24,10 @@ class BatchWriter {
   // What comes before the first row and after the last.
   void begin(std::string& out) const;
   void end(std::string& out) const;
+  // Whether the next row is the first of the results, which a JSON array
+  // writes without a comma before it (and `end` after no row at all): rows
+  // written by several writers are told so each.
+  void setFirstRow(bool first) { firstRow_ = first; }
 
   // The id and carried cells of a row, then (CSV) its values computed in
   // place, or (JSON) its computed values; then its error column.

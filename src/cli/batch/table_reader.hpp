@@ -14,6 +14,23 @@
 
 namespace korvane {
 
+// The line ends among `length` bytes, counted in runs short enough for
+// byte-wide counters, which the compiler turns into vector compares.
+inline std::size_t lineEnds(const char* bytes, std::size_t length) {
+  std::size_t count = 0;
+  while (length > 0) {
+    const std::size_t run = std::min<std::size_t>(length, 255);
+    unsigned char inRun = 0;
+    for (std::size_t i = 0; i < run; ++i) {
+      inRun = static_cast<unsigned char>(inRun + (bytes[i] == '\n'));
+    }
+    count += inRun;
+    bytes += run;
+    length -= run;
+  }
+  return count;
+}
+
 // Lines of a file, read in large blocks. A line longer than the block
 // (maxCsvLineBytes) or a read error ends the lines; `failure` tells which.
 class LineReader {
@@ -21,6 +38,10 @@ class LineReader {
   enum Failure { none, tooLong, readError };
 
   explicit LineReader(std::FILE* file) : file_(file), buffer_(maxCsvLineBytes) {}
+  // A signal the program holds (an interrupt waiting for the rows being
+  // written to be complete) breaks off a read that waits for input; the
+  // lines then end when `stop` says so, and the read goes on otherwise.
+  void stopWhen(bool (*stop)()) { stop_ = stop; }
   // The next line without its line end; false at the end of the file.
   bool next(std::string_view& line) {
     for (;;) {
@@ -43,6 +64,45 @@ class LineReader {
       refill();
     }
   }
+  // Whole lines taken straight from the buffer and appended to `out`, as
+  // many as `maxBytes` and `maxLines` hold, up to the first line with a
+  // quote (whose record may run over several lines). Returns how many; 0
+  // when the next line is to be read alone (it has a quote, it is longer
+  // than `maxBytes`, it ends the file without a line end).
+  std::size_t takeLines(std::string& out, std::size_t maxBytes, std::size_t maxLines) {
+    if (end_ - begin_ < maxBytes && !eof_) {
+      refill();
+    }
+    const char* start = buffer_.data() + begin_;
+    const void* lastEnd = ::memrchr(start, '\n', std::min(maxBytes, end_ - begin_));
+    if (lastEnd == nullptr) {
+      return 0;
+    }
+    auto length = static_cast<std::size_t>(static_cast<const char*>(lastEnd) - start) + 1;
+    if (const void* quote = std::memchr(start, '"', length)) {
+      const void* before =
+          ::memrchr(start, '\n', static_cast<std::size_t>(static_cast<const char*>(quote) - start));
+      if (before == nullptr) {
+        return 0;
+      }
+      length = static_cast<std::size_t>(static_cast<const char*>(before) - start) + 1;
+    }
+    std::size_t lines = lineEnds(start, length);
+    if (lines > maxLines) {
+      const char* p = start;
+      for (std::size_t k = 0; k < maxLines; ++k) {
+        p = static_cast<const char*>(
+                std::memchr(p, '\n', static_cast<std::size_t>(start + length - p))) +
+            1;
+      }
+      length = static_cast<std::size_t>(p - start);
+      lines = maxLines;
+    }
+    out.append(start, length);
+    begin_ += length;
+    return lines;
+  }
+
   Failure failure() const { return failure_; }
   int readErrno() const { return errno_; }
 
@@ -57,7 +117,21 @@ class LineReader {
       eof_ = true;
       return;
     }
-    const std::size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
+    std::size_t got = 0;
+    for (;;) {
+      if (stop_ && stop_()) {
+        eof_ = true;
+        return;
+      }
+      got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
+      if (std::ferror(file_) == 0 || errno != EINTR) {
+        break;
+      }
+      std::clearerr(file_);
+      if (got > 0) {
+        break;
+      }
+    }
     end_ += got;
     if (got == 0 && std::ferror(file_) != 0) {
       failure_ = readError;
@@ -72,6 +146,7 @@ class LineReader {
   bool eof_ = false;
   Failure failure_ = none;
   int errno_ = 0;
+  bool (*stop_)() = nullptr;
 };
 
 // Splits a line into views of its fields at `separator`; quoted fields are
@@ -105,6 +180,41 @@ inline bool splitFields(std::string_view line,
   }
 }
 
+// Whether the quoted fields of a line end within it, as splitCsvLine
+// finds (a quote opens a field only at its start; "" inside stands for a
+// quote), without splitting it.
+inline bool quotesClose(std::string_view line, char separator) {
+  if (std::memchr(line.data(), '"', line.size()) == nullptr) {
+    return true;
+  }
+  if (!line.empty() && line.back() == '\r') {
+    line.remove_suffix(1);
+  }
+  bool fieldStart = true;
+  for (std::size_t i = 0; i < line.size();) {
+    if (fieldStart && line[i] == '"') {
+      for (++i;; ++i) {
+        if (i >= line.size()) {
+          return false;
+        }
+        if (line[i] == '"') {
+          if (i + 1 < line.size() && line[i + 1] == '"') {
+            ++i;
+            continue;
+          }
+          break;
+        }
+      }
+      fieldStart = false;
+      ++i;
+      continue;
+    }
+    fieldStart = line[i] == separator;
+    ++i;
+  }
+  return true;
+}
+
 // The records of a table: a line, or several lines when a quoted field
 // holds line ends. A quote still open after `maxJoinedLines` lines or at the
 // end of the file fails its first line only; the lines after it are read
@@ -115,6 +225,10 @@ class RecordReader {
   // The separator of the records after the header (a comma until set).
   void setSeparator(char separator) { separator_ = separator; }
   char separator() const { return separator_; }
+  // The number of the next line (1 until set): a chunk of a larger table
+  // numbers its lines as the whole table does.
+  void setNextLineNumber(long number) { lineNumber_ = number - 1; }
+  void stopWhen(bool (*stop)()) { lines_.stopWhen(stop); }
 
   // The next line as it is (the header); false at the end of the file.
   bool nextLine(std::string_view& line) {
@@ -130,6 +244,22 @@ class RecordReader {
     }
     ++lineNumber_;
     return true;
+  }
+
+  // Whole lines that hold no quote, appended to `out` (see
+  // LineReader::takeLines); `firstLine` tells the number of the first.
+  // None while lines wait to be read again.
+  std::size_t takePlainLines(std::string& out,
+                             std::size_t maxBytes,
+                             std::size_t maxLines,
+                             long& firstLine) {
+    if (replayAt_ < replay_.size()) {
+      return 0;
+    }
+    const std::size_t lines = lines_.takeLines(out, maxBytes, maxLines);
+    firstLine = lineNumber_ + 1;
+    lineNumber_ += static_cast<long>(lines);
+    return lines;
   }
 
   // The first line of the next record; false at the end of the file.
@@ -154,6 +284,19 @@ class RecordReader {
     }
   }
 
+  // The whole record that starts with `line`: the line itself, or the
+  // lines a quoted field runs over, joined with their line ends. `closed`
+  // is false for a quoted field that does not end; the record is then its
+  // first line alone. The text stays valid until the next line is read.
+  std::string_view record(std::string_view line, bool& closed) {
+    closed = quotesClose(line, separator_);
+    if (closed) {
+      return line;
+    }
+    split(line, cells_, storage_, closed);
+    return closed ? std::string_view(joined_) : std::string_view(joined_).substr(0, firstLength_);
+  }
+
   long firstLine() const { return firstLine_; }
   // Why the lines ended early, and on which line.
   LineReader::Failure failure() const { return lines_.failure(); }
@@ -168,7 +311,8 @@ class RecordReader {
                  std::vector<std::string>& storage,
                  bool& closed) {
     joined_.assign(line);
-    const std::size_t firstLength = joined_.size();
+    firstLength_ = joined_.size();
+    const std::size_t firstLength = firstLength_;
     std::string_view more;
     for (int extra = 0;
          !closed && extra < maxJoinedLines && joined_.size() < maxCsvLineBytes && nextLine(more);
@@ -198,6 +342,9 @@ class RecordReader {
   LineReader lines_;
   char separator_ = ',';
   std::string joined_;
+  std::size_t firstLength_ = 0;
+  std::vector<std::string_view> cells_;
+  std::vector<std::string> storage_;
   std::string replay_;
   std::size_t replayAt_ = 0;
   long lineNumber_ = 0;

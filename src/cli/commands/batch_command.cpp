@@ -1,13 +1,18 @@
 // `korvane batch`: the arguments, the files, and the results file replaced
 // only when the run completes.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "cli/batch/batch.hpp"
+#include "cli/batch/batch_loop.hpp"
 #include "cli/batch/pt_batch.hpp"
 #include "cli/commands/command_support.hpp"
 #include "cli/commands/commands.hpp"
@@ -15,6 +20,7 @@
 #include "cli/csv.hpp"
 #include "cli/pt/selection.hpp"
 #include "platform/files.hpp"
+#include "platform/interrupts.hpp"
 
 namespace korvane {
 namespace {
@@ -22,10 +28,15 @@ namespace {
 struct BatchArguments {
   const char* input = nullptr;
   const char* output = nullptr;  // null or "-": standard output
+  bool noHeader = false;
+  bool quiet = false;
   BatchOptions options;
   bool pt = false;  // batch pt: the calibrations below
   PtRequest ptRequest;
 };
+
+// The most threads --jobs starts.
+constexpr long maxJobs = 1024;
 
 bool toStandardOutput(const BatchArguments& args) {
   return !args.output || std::string_view(args.output) == "-";
@@ -40,6 +51,73 @@ int parseFormat(std::string_view value, BatchOptions& options) {
     options.format = BatchFormat::ndjson;
   } else {
     return usageError("batch", "--format is csv, json or ndjson, not " + quotedText(value));
+  }
+  return 0;
+}
+
+// A whole number from `low` to `high` for option `name`.
+int parseCount(std::string_view name, std::string_view value, long low, long high, long& count) {
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), count);
+  if (value.empty() || error != std::errc() || end != value.data() + value.size() || count < low ||
+      count > high) {
+    return usageError("batch", std::string(name) + " takes a whole number from " +
+                                   std::to_string(low) + " to " + std::to_string(high) + ", not " +
+                                   quotedText(value));
+  }
+  return 0;
+}
+
+int parseInputDecimal(std::string_view value, BatchOptions& options) {
+  if (value == "point") {
+    options.inputDecimalMark = '.';
+  } else if (value == "comma") {
+    options.inputDecimalMark = ',';
+  } else {
+    return usageError("batch", "--input-decimal is point or comma, not " + quotedText(value));
+  }
+  return 0;
+}
+
+// The options that take a value, and what they do with it.
+int parseValueOption(std::string_view arg, const char* value, BatchArguments& args) {
+  long count = 0;
+  if (arg == "--output" || arg == "-o") {
+    args.output = value;
+  } else if (arg == "--format") {
+    return parseFormat(value, args.options);
+  } else if (arg == "--jobs") {
+    const int status = parseCount(arg, value, 1, maxJobs, count);
+    args.options.jobs = static_cast<int>(count);
+    return status;
+  } else if (arg == "--columns") {
+    args.options.columns = value;
+  } else if (arg == "--first-line") {
+    const int status = parseCount(arg, value, 1, 1000000000000, count);
+    args.options.firstRowLine = count;
+    return status;
+  } else if (arg == "--input-decimal") {
+    return parseInputDecimal(value, args.options);
+  }
+  return 0;
+}
+
+// Options that go together, or do not.
+int checkCombinations(const BatchArguments& args) {
+  const BatchOptions& options = args.options;
+  if (args.noHeader != options.columns.has_value()) {
+    return usageError("batch", args.noHeader
+                                   ? "--no-header needs --columns to name the table's columns"
+                                   : "--columns names the columns of a table without its header: "
+                                     "give --no-header too");
+  }
+  if (options.format == BatchFormat::json && options.outputHeader) {
+    return usageError("batch",
+                      "a JSON array has no header line and does not split into chunks; "
+                      "--format ndjson writes rows that do");
+  }
+  if (!args.noHeader && options.firstRowLine == 1) {
+    return usageError("batch",
+                      "--first-line 1 is the header's line; the first row is line 2 or later");
   }
   return 0;
 }
@@ -79,17 +157,22 @@ int parseBatchArguments(int argc, char** argv, BatchArguments& args) {
       }
       continue;
     }
-    const bool takesValue =
-        arg == "--output" || arg == "-o" || arg == "--format" || conditionOption(arg, args.options);
-    if (takesValue && i + 1 >= argc) {
+    const bool takesValue = arg == "--output" || arg == "-o" || arg == "--format" ||
+                            arg == "--jobs" || arg == "--columns" || arg == "--first-line" ||
+                            arg == "--input-decimal";
+    if ((takesValue || conditionOption(arg, args.options)) && i + 1 >= argc) {
       return usageError("batch", "option " + std::string(arg) + " needs a value");
     }
-    if (arg == "--output" || arg == "-o") {
-      args.output = argv[++i];
-    } else if (arg == "--format") {
-      if (const int status = parseFormat(argv[++i], args.options)) {
+    if (takesValue) {
+      if (const int status = parseValueOption(arg, argv[++i], args)) {
         return status;
       }
+    } else if (arg == "--no-header") {
+      args.noHeader = true;
+    } else if (arg == "--output-header" || arg == "--no-output-header") {
+      args.options.outputHeader = arg == "--output-header";
+    } else if (arg == "--quiet") {
+      args.quiet = true;
     } else if (arg == "--decimal-point") {
       args.options.decimalPoint = true;
     } else if (arg == "--with-formula") {
@@ -104,6 +187,9 @@ int parseBatchArguments(int argc, char** argv, BatchArguments& args) {
   }
   if (!args.input) {
     return usageError("batch", "which table? give the input CSV file after the calculation");
+  }
+  if (const int status = checkCombinations(args)) {
+    return status;
   }
   std::error_code ignored;
   if (!toStandardOutput(args) && std::string_view(args.input) != "-" &&
@@ -148,6 +234,7 @@ int runBatchCommand(int argc, char** argv) {
   if (!c && !args.pt) {
     return 2;
   }
+  args.options.jobs = std::min<int>(availableCores(), maxJobs);
   if (const int status = parseBatchArguments(argc, argv, args)) {
     return status;
   }
@@ -174,8 +261,23 @@ int runBatchCommand(int argc, char** argv) {
       return 2;
     }
   }
+  // Results on standard output cannot be put back: an interrupt waits until
+  // the rows written are complete. A results file is left as it was.
+  std::optional<HeldInterrupts> interrupts;
+  if (toStandardOutput(args)) {
+    interrupts.emplace(::fileno(in));
+    args.options.stopRequested = HeldInterrupts::pending;
+  }
+  args.options.progress = !args.quiet && ::isatty(STDERR_FILENO) &&
+                          !(toStandardOutput(args) && ::isatty(STDOUT_FILENO));
   const int status = args.pt ? runPtBatch(selection, in, out, inputName, args.options)
                              : runBatch(*c, in, out, inputName, args.options);
+  if (status == batchStopped && interrupts) {
+    std::fprintf(stderr,
+                 "korvane batch: interrupted; the rows written are complete, the rest are "
+                 "missing\n");
+    interrupts->endOfPending();
+  }
   closeInput(in);
   if (!toStandardOutput(args) && status == 0 && !results.commit()) {
     std::fprintf(stderr, "korvane batch: writing %s failed: %s; it is as it was\n", args.output,
