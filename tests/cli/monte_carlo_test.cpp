@@ -174,5 +174,56 @@ TEST(MonteCarlo, PtSolutionsAndTheirCloud) {
   }
 }
 
+// A table's rows drawn: each value with its figures, the deviations a row
+// gives in *_sd columns, a row whose deviation is no number failing alone,
+// and the same bytes whatever the number of threads (a row's draws follow
+// its line, not the thread that computes it).
+TEST(MonteCarlo, BatchRowsWithTheirDeviations) {
+  ScratchDirectory dir;
+  const std::string header =
+      "id,GRT_Fe2,GRT_Mg,GRT_Mn,GRT_Ca,CPX_Si,CPX_Al,CPX_Cr,CPX_Ti,CPX_Ni,CPX_Fe2,CPX_Fe3,CPX_Mg,"
+      "CPX_Mn,CPX_Ca,CPX_Na,P_kbar,P_kbar_sd,GRT_Mg_sd\n";
+  const std::string analyses =
+      "1.5,0.9,0.05,0.55,1.95,0.2,0.01,0.01,0,0.12,0.04,0.65,0.005,0.7,0.28";
+  std::string table = header;
+  for (int k = 0; k < 40; ++k) {
+    table += "r" + std::to_string(k) + "," + analyses + ",20," + (k == 7 ? "x" : "1") + ",\n";
+  }
+  dir.write("in.csv", table);
+  const auto one = runKorvane(dir, {"batch", "grt-cpx-t", "in.csv", "--mc", "2000", "--jobs", "1"});
+  ASSERT_EQ(one.status, 0) << one.err;
+  const auto eight =
+      runKorvane(dir, {"batch", "grt-cpx-t", "in.csv", "--mc", "2000", "--jobs", "8"});
+  EXPECT_EQ(eight.out, one.out);
+  std::istringstream lines(one.out);
+  std::vector<std::string> names;
+  std::vector<std::string> first;
+  std::vector<std::string> failing;
+  std::string line;
+  std::getline(lines, line);
+  splitCsvLine(line, names);
+  std::getline(lines, line);
+  splitCsvLine(line, first);
+  for (int k = 1; k <= 7; ++k) {
+    std::getline(lines, line);
+  }
+  splitCsvLine(line, failing);
+  ASSERT_EQ(first.size(), names.size());
+  const auto at = [&](const std::string& name) {
+    return static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+  };
+  ASSERT_LT(at("Råheim & Green (1974): T [°C] sd"), names.size());
+  // Only P varies (the garnet Mg deviation is empty): the spread of P is its
+  // own, Råheim & Green (1974) spreads by its slope 28.35/(lnKd + 2.33).
+  EXPECT_NEAR(number(first[at("P [kbar] sd")]), 1.0, 0.05);
+  EXPECT_EQ(first[at("lnKd sd")], "0.0000");
+  const double slope = 28.35 / (number(first[at("lnKd")]) + 2.33);
+  EXPECT_NEAR(number(first[at("Råheim & Green (1974): T [°C] sd")]), slope, 0.06 * slope);
+  EXPECT_EQ(failing[0], "r7");
+  EXPECT_NE(failing.back().find("P_kbar_sd: 'x' is no standard deviation"), std::string::npos)
+      << failing.back();
+  EXPECT_NE(one.err.find("calibration error not added"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace korvane

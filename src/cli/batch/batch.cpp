@@ -102,9 +102,13 @@ char decimalMarkOf(std::string_view firstRow, char separator) {
 
 // One line on standard error for columns carried through unread, so that a
 // table meant for another calculation is noticed.
-void noteCarried(const Calculation& c, const BatchHeader& header) {
+// With Monte-Carlo draws the standard-deviation columns are read too.
+void noteCarried(const Calculation& c, const BatchHeader& header, bool deviationsRead = false) {
   std::string carried;
   for (std::size_t i : header.carried) {
+    if (deviationsRead && !header.columns[i].sdOf.empty()) {
+      continue;
+    }
     carried += (carried.empty() ? "" : ", ") + shownText(trimmedBlanks(header.columns[i].name));
   }
   if (!carried.empty()) {
@@ -259,21 +263,28 @@ class alignas(64) MethodRows : public BatchRowFunction {
              TableDialect dialect,
              TableDialect outDialect,
              BatchFormat format,
-             const std::vector<OutputColumn>& columns)
+             const std::vector<OutputColumn>& columns,
+             const MonteCarloOptions* monteCarlo)
       : c_(c),
         header_(header),
         dialect_(dialect),
+        columns_(columns),
+        monteCarlo_(monteCarlo),
         rows_(c, header, dialect),
         writer_(format, outDialect, header, columns) {
     for (std::size_t m = 0; m < c_.minerals.size(); ++m) {
       row_.input.analyses[m].mineral = c_.minerals[m].mineral;
       row_.input.analyses[m].name = cp437("(batch row)");
     }
+    writer_.setMonteCarlo(monteCarlo);
   }
 
   bool row(const BatchRecord& record, bool first, std::string& out) override {
     readRow(record);
     writer_.setFirstRow(first);
+    if (row_.error.empty() && monteCarlo_) {
+      return drawnRow(record, out);
+    }
     if (row_.error.empty()) {
       writer_.row(c_, row_, record.line, out, result_);
       return !result_.failure;
@@ -284,10 +295,14 @@ class alignas(64) MethodRows : public BatchRowFunction {
 
  private:
   void readRow(const BatchRecord& record);
+  bool drawnRow(const BatchRecord& record, std::string& out);
+  bool readDeviations(long line, MonteCarloInput& in);
 
   const Calculation& c_;
   const BatchHeader& header_;
   TableDialect dialect_;
+  const std::vector<OutputColumn>& columns_;
+  const MonteCarloOptions* monteCarlo_;
   BatchRowReader rows_;
   BatchWriter writer_;
   BatchRow row_;
@@ -295,6 +310,48 @@ class alignas(64) MethodRows : public BatchRowFunction {
   std::vector<std::string> fields_;
   std::vector<std::string_view> cells_;
 };
+
+// The standard deviations the row gives in its *_sd columns.
+bool MethodRows::readDeviations(long line, MonteCarloInput& in) {
+  for (std::size_t k = 0; k < header_.carried.size(); ++k) {
+    const BatchColumn& col = header_.columns[header_.carried[k]];
+    if (col.sdOf.empty() || trimmedBlanks(row_.carried[k]).empty()) {
+      continue;
+    }
+    float sd = 0;
+    if (!parseFloat(row_.carried[k], sd, dialect_.decimalMark) || sd < 0) {
+      row_.error = lineText(line) + shownText(col.name) + ": " + quotedText(row_.carried[k]) +
+                   " is no standard deviation (a number, not below 0)";
+      return false;
+    }
+    in.sdColumns.emplace_back(col.sdOf, sd);
+  }
+  return true;
+}
+
+// A row with its Monte-Carlo draws, on this worker's thread alone: the
+// workers draw different rows, and a row's draws depend on its line, not on
+// the thread or the chunk.
+bool MethodRows::drawnRow(const BatchRecord& record, std::string& out) {
+  MonteCarloInput in;
+  in.input = row_.input;
+  for (std::size_t m = 0; m < c_.minerals.size(); ++m) {
+    if (header_.oxides[m]) {
+      in.oxides[m] = row_.oxides[m];
+      in.oxides[m]->iron = header_.iron[m];
+    }
+  }
+  if (!readDeviations(record.line, in)) {
+    writer_.failedRow(row_, record.line, out);
+    return false;
+  }
+  const MonteCarloRow draws =
+      monteCarloRow(c_, in, *monteCarlo_, columns_, static_cast<std::uint64_t>(record.line));
+  const uncertainty::RowSummary summary =
+      uncertainty::propagate(draws.row, draws.evaluator, monteCarloSettings(*monteCarlo_, 1));
+  writer_.monteCarloRow(c_, row_, record.line, out, result_, summary);
+  return !result_.failure;
+}
 
 void MethodRows::readRow(const BatchRecord& record) {
   rows_.clear(row_);
@@ -397,7 +454,7 @@ int Batch::readHeader() {
     return 2;
   }
   header_.withFormula = options_.withFormula;
-  noteCarried(c_, header_);
+  noteCarried(c_, header_, options_.monteCarlo.asked());
   return 0;
 }
 
@@ -425,8 +482,9 @@ BatchLoopResult Batch::computeRows(std::optional<std::string_view> firstRow,
                                    BatchSink& sink) {
   TableRecords records(reader_, firstRow);
   const BatchRowFunctions rowFunctions = [&]() -> std::unique_ptr<BatchRowFunction> {
-    return std::make_unique<MethodRows>(c_, header_, dialect_, outDialect, options_.format,
-                                        columns);
+    return std::make_unique<MethodRows>(
+        c_, header_, dialect_, outDialect, options_.format, columns,
+        options_.monteCarlo.asked() ? &options_.monteCarlo : nullptr);
   };
   BatchLoopOptions loop;
   loop.jobs = options_.jobs;
@@ -458,6 +516,7 @@ int Batch::run() {
   }
   const auto columns = outputColumns(c_.pages());
   BatchWriter writer(options_.format, outDialect, header_, columns);
+  writer.setMonteCarlo(options_.monteCarlo.asked() ? &options_.monteCarlo : nullptr);
   BatchSink sink(out_);
   std::string text;
   if (options_.format != BatchFormat::csv || options_.outputHeader.value_or(!options_.columns)) {
@@ -483,6 +542,10 @@ int Batch::run() {
   if (rows.failedRows > 0) {
     std::fprintf(stderr, "korvane batch: %ld row(s) failed; see the error column\n",
                  rows.failedRows);
+  }
+  if (options_.monteCarlo.asked()) {
+    std::fprintf(stderr, "korvane batch: note: %s\n",
+                 monteCarloNote(options_.monteCarlo, {}).c_str());
   }
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/batch/batch_output.hpp"
+#include "cli/uncertainty/monte_carlo.hpp"
 #include "core/methods/method.hpp"
 
 namespace korvane {
@@ -40,6 +41,8 @@ struct BatchOptions {
   bool progress = false;
   // Whether to stop at the next chunk of rows (an interrupt came).
   bool (*stopRequested)() = nullptr;
+  // Monte-Carlo draws of every row (none unless asked).
+  MonteCarloOptions monteCarlo;
 };
 
 // The status of a run that stopped because `stopRequested` said so.

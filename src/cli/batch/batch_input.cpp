@@ -35,6 +35,8 @@ void mapConditionColumn(bool taken,
   col.key = key;
 }
 
+bool mapDeviationColumn(const Calculation& c, std::string_view name, BatchColumn& col);
+
 // CODE_Element of one of the calculation's minerals: an element it knows,
 // or a misspelling. Any other name is carried through.
 bool mapElementColumn(const Calculation& c,
@@ -74,10 +76,36 @@ bool mapElementColumn(const Calculation& c,
     col.key.clear();
     return true;
   }
+  if (mapDeviationColumn(c, name, col)) {
+    return true;
+  }
   error = std::string("unknown column ") + quotedText(col.name) + ": the " + info.code +
           " columns are " + elementColumnList(info) + ", or oxides in wt% as " + info.code +
           "_SiO2 (" + oxideColumnList() + ")";
   return false;
+}
+
+// CODE_Element_sd or CODE_Oxide_sd: the standard deviations of a value
+// column of one of the calculation's minerals, carried through (and read by
+// Monte-Carlo draws), named by the value column they belong to.
+bool mapDeviationColumn(const Calculation& c, std::string_view name, BatchColumn& col) {
+  if (name.size() < 4 || lowered(name.substr(name.size() - 3)) != "_sd") {
+    return false;
+  }
+  BatchColumn value;
+  value.name = std::string(name.substr(0, name.size() - 3));
+  std::string ignored;
+  if (!mapElementColumn(c, value.name, value, ignored) ||
+      (value.kind != BatchColumn::elementValue && value.kind != BatchColumn::oxideValue)) {
+    return false;
+  }
+  const MineralInfo& info = mineralInfo(c.minerals[value.mineral].mineral);
+  col.kind = BatchColumn::carried;
+  col.key.clear();
+  col.sdOf = value.kind == BatchColumn::elementValue
+                 ? elementColumnName(info, value.element)
+                 : std::string(info.code) + "_" + oxideInfo(value.oxide).name;
+  return true;
 }
 
 // Per mineral: its form's values or its oxides, not both; and how the
@@ -130,6 +158,9 @@ bool mapColumn(const Calculation& c, BatchColumn& col, std::string& error) {
     mapConditionColumn(c.conditions.pressure, BatchColumn::pressure, name, col);
   } else if (name == "chl") {
     mapConditionColumn(c.conditions.chl, BatchColumn::chl, name, col);
+  } else if (name == "t_c_sd" || name == "p_kbar_sd") {
+    col.kind = BatchColumn::carried;
+    col.sdOf = name == "t_c_sd" ? "T_C" : "P_kbar";
   } else {
     return mapElementColumn(c, trimmedBlanks(col.name), col, error);
   }

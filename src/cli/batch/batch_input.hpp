@@ -42,6 +42,10 @@ struct BatchColumn {
   Oxide oxide = Oxide::SiO2;  // of an oxideValue
   std::string name;           // as the header gives it
   std::string key;            // what it stands for, to find a column given twice
+  // A carried column STEM_sd that holds the standard deviations of a value
+  // column the calculation reads, for Monte-Carlo draws: that column
+  // ("CPX_Al", "CPX_Al2O3", "T_C"); empty otherwise.
+  std::string sdOf;
 };
 
 struct BatchHeader {

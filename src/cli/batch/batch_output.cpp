@@ -54,6 +54,12 @@ void BatchWriter::begin(std::string& out) const {
   for (const OutputColumn& column : columns_) {
     appendCsvField(out, columnTitle(column), separator);
     out += separator;
+    if (monteCarlo_) {
+      for (const char* figure : monteCarloFigures) {
+        appendCsvField(out, columnTitle(column) + " " + figure, separator);
+        out += separator;
+      }
+    }
   }
   out += "error\n";
 }
@@ -81,7 +87,8 @@ void BatchWriter::jsonRow(const BatchRow& row,
                           long lineNumber,
                           const ComputationResult* result,
                           const std::string& error,
-                          std::string& out) {
+                          std::string& out,
+                          const uncertainty::RowSummary* summary) {
   if (format_ == BatchFormat::json) {
     out += firstRow_ ? "\n" : ",\n";
   }
@@ -113,7 +120,21 @@ void BatchWriter::jsonRow(const BatchRow& row,
     out += (i ? ", " : "") + jsonString(columns_[i].key) + ": " +
            (result ? jsonNumber(result->values[i]) : std::string("null"));
   }
-  out += "}, \"error\": ";
+  out += "}";
+  if (summary) {
+    out += ", \"mc\": {\"failed_draws\": " + std::to_string(summary->failedDraws);
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      const auto texts = monteCarloTexts(summary->outputs[i], columns_[i]);
+      out += ", " + jsonString(columns_[i].key) + ": {";
+      for (std::size_t k = 0; k < texts.size(); ++k) {
+        out += (k ? ", \"" : "\"") + std::string(monteCarloKeys[k]) +
+               "\": " + (texts[k].empty() ? std::string("null") : texts[k]);
+      }
+      out += "}";
+    }
+    out += "}";
+  }
+  out += ", \"error\": ";
   out += result && result->failure ? jsonString(result->failure->message())
          : result                  ? std::string("null")
                                    : jsonString(error);
@@ -150,13 +171,53 @@ void BatchWriter::row(const Calculation& c,
   out += '\n';
 }
 
+void BatchWriter::csvValues(const ComputationResult& result,
+                            const uncertainty::RowSummary* summary,
+                            std::string& out) const {
+  const auto cell = [&](const std::string& text) {
+    const std::size_t at = out.size();
+    out += text;
+    if (dialect_.decimalMark != '.') {
+      std::replace(out.begin() + static_cast<std::ptrdiff_t>(at), out.end(), '.',
+                   dialect_.decimalMark);
+    }
+    out += dialect_.separator;
+  };
+  for (std::size_t i = 0; i < columns_.size(); ++i) {
+    cell(result.values[i]);
+    if (summary) {
+      for (const std::string& figure : monteCarloTexts(summary->outputs[i], columns_[i])) {
+        cell(figure);
+      }
+    }
+  }
+}
+
+void BatchWriter::monteCarloRow(const Calculation& c,
+                                const BatchRow& row,
+                                long lineNumber,
+                                std::string& out,
+                                ComputationResult& result,
+                                const uncertainty::RowSummary& summary) {
+  result = runComputation(c, row.input, columns_);
+  if (format_ != BatchFormat::csv) {
+    jsonRow(row, lineNumber, &result, "", out, &summary);
+    return;
+  }
+  csvStart(row, out);
+  csvValues(result, &summary, out);
+  appendCsvField(out, rowMessage(result, row.notes), dialect_.separator);
+  out += '\n';
+}
+
 void BatchWriter::failedRow(const BatchRow& row, long lineNumber, std::string& out) {
   if (format_ != BatchFormat::csv) {
     jsonRow(row, lineNumber, nullptr, row.error, out);
     return;
   }
   csvStart(row, out);
-  out.append(columns_.size(), dialect_.separator);
+  out.append(columns_.size() * (monteCarlo_ ? 1 + monteCarloFigures.size() : 1),
+             dialect_.separator);
   appendCsvField(out, row.error, dialect_.separator);
   out += '\n';
 }

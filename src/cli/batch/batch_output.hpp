@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "cli/uncertainty/monte_carlo.hpp"
 
 #include "cli/batch/batch_input.hpp"
 #include "cli/outputs.hpp"
@@ -39,6 +40,17 @@ class BatchWriter {
   // A row that could not be computed: its id, carried cells and error.
   void failedRow(const BatchRow& row, long lineNumber, std::string& out);
 
+  // With Monte-Carlo draws: each value followed by the figures of its draws
+  // (CSV: "TITLE mean", "TITLE sd", ...; JSON: an "mc" object of the keys).
+  void setMonteCarlo(const MonteCarloOptions* options) { monteCarlo_ = options; }
+  // A computed row with the summary of its draws.
+  void monteCarloRow(const Calculation& c,
+                     const BatchRow& row,
+                     long lineNumber,
+                     std::string& out,
+                     ComputationResult& result,
+                     const uncertainty::RowSummary& summary);
+
  private:
   void csvStart(const BatchRow& row, std::string& out) const;
   // Calls `f` with each mineral given as oxides when --with-formula asks
@@ -58,13 +70,20 @@ class BatchWriter {
                long lineNumber,
                const ComputationResult* result,
                const std::string& error,
-               std::string& out);
+               std::string& out,
+               const uncertainty::RowSummary* summary = nullptr);
+  // The cells of the values of a row whose values are texts: each value and,
+  // with Monte-Carlo draws, its figures.
+  void csvValues(const ComputationResult& result,
+                 const uncertainty::RowSummary* summary,
+                 std::string& out) const;
 
   BatchFormat format_;
   TableDialect dialect_;
   const BatchHeader& header_;
   const std::vector<OutputColumn>& columns_;
   bool firstRow_ = true;
+  const MonteCarloOptions* monteCarlo_ = nullptr;
 };
 
 // The error column of a row: what stopped it, or its warnings and notes.

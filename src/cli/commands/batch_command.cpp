@@ -19,6 +19,7 @@
 #include "cli/conditions.hpp"
 #include "cli/csv.hpp"
 #include "cli/pt/selection.hpp"
+#include "cli/uncertainty/monte_carlo.hpp"
 #include "platform/files.hpp"
 #include "platform/interrupts.hpp"
 
@@ -33,6 +34,7 @@ struct BatchArguments {
   BatchOptions options;
   bool pt = false;  // batch pt: the calibrations below
   PtRequest ptRequest;
+  bool seedGiven = false;
 };
 
 // The most threads --jobs starts.
@@ -160,7 +162,8 @@ int parseBatchArguments(int argc, char** argv, BatchArguments& args) {
     const bool takesValue = arg == "--output" || arg == "-o" || arg == "--format" ||
                             arg == "--jobs" || arg == "--columns" || arg == "--first-line" ||
                             arg == "--input-decimal";
-    if ((takesValue || conditionOption(arg, args.options)) && i + 1 >= argc) {
+    if ((takesValue || conditionOption(arg, args.options) || isMonteCarloOption(arg)) &&
+        i + 1 >= argc) {
       return usageError("batch", "option " + std::string(arg) + " needs a value");
     }
     if (takesValue) {
@@ -175,6 +178,12 @@ int parseBatchArguments(int argc, char** argv, BatchArguments& args) {
       args.quiet = true;
     } else if (arg == "--decimal-point") {
       args.options.decimalPoint = true;
+    } else if (isMonteCarloOption(arg)) {
+      args.seedGiven = args.seedGiven || arg == "--seed";
+      std::string error;
+      if (!parseMonteCarloOption(arg, argv[++i], args.options.monteCarlo, error)) {
+        return usageError("batch", error);
+      }
     } else if (arg == "--with-formula") {
       args.options.withFormula = true;
     } else if (conditionOption(arg, args.options)) {
@@ -190,6 +199,14 @@ int parseBatchArguments(int argc, char** argv, BatchArguments& args) {
   }
   if (const int status = checkCombinations(args)) {
     return status;
+  }
+  if (std::string error; !checkMonteCarloOptions(args.options.monteCarlo, args.seedGiven, error)) {
+    return usageError("batch", error);
+  }
+  if (args.pt && args.options.monteCarlo.asked()) {
+    return usageError("batch",
+                      "--mc draws the rows of a method's batch; for one P-T solution "
+                      "with its spread, use korvane pt --mc");
   }
   std::error_code ignored;
   if (!toStandardOutput(args) && std::string_view(args.input) != "-" &&
