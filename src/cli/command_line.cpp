@@ -16,13 +16,13 @@ constexpr const char* versionText = "korvane 2.0.0";
 const char* const generalHelp =
     "usage: korvane                      start the interactive program\n"
     "       korvane --keys 'KEYS' [--attrs] [--seed N]   scripted-keys mode\n"
-    "       korvane methods [METHOD]     list the calculations, or one's inputs and outputs\n"
-    "       korvane calc METHOD ...      one calculation from the library or given values\n"
+    "       korvane methods [METHOD]     the calculations, or one's inputs and outputs\n"
+    "       korvane calc METHOD ...      one calculation, from the library or values\n"
     "       korvane batch METHOD IN.csv  a whole table of assemblages\n"
     "       korvane formula MIN IN.csv   oxide wt% recalculated to a mineral's form\n"
     "       korvane export [FILE.csv]    the library (korvane.cfg) as CSV\n"
-    "       korvane import FILE.csv      CSV into the library, after checking all of it\n"
-    "       korvane pt ...               T and P where a thermometer and a barometer meet\n"
+    "       korvane import FILE.csv      CSV into the library, all of it checked first\n"
+    "       korvane pt ...               T and P where thermometer and barometer meet\n"
     "       korvane plot ... --output FILE.svg   the P-T diagram of calibrations\n"
     "       korvane --version\n"
     "'korvane COMMAND --help' tells more about each command.\n";

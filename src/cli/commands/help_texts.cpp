@@ -27,8 +27,8 @@ const char* const calcHelp =
     "(--cpx-oxides SiO2=51.8,Al2O3=5.2,FeO=5.6,MgO=14.9,CaO=20.4,Na2O=1.1; names as\n"
     "'korvane formula' reads them, a missing oxide is 0): it is recalculated to the\n"
     "form's values first. --with-formula: show the recalculated values too.\n"
-    "Example: korvane calc grt-cpx-t --grt 2.0,0.6,0.1,0.3 --cpx "
-    "1.9,0.15,0.01,0.01,0,0.15,0.05,0.85,0.005,0.85,0.03 --P 10\n"
+    "Example: korvane calc grt-cpx-t --grt 2.0,0.6,0.1,0.3 --P 10 \\\n"
+    "           --cpx 1.9,0.15,0.01,0.01,0,0.15,0.05,0.85,0.005,0.85,0.03\n"
     "A value whose calibration failed, or that needs a result its model could not\n"
     "compute, is left out and the reason given. Exit status 1 when the calculation\n"
     "fails.\n"
@@ -45,7 +45,8 @@ const char* const calcHelp =
     "added.\n";
 
 const char* const batchHelp =
-    "usage: korvane batch METHOD INPUT.csv [--output FILE.csv] [--format csv|json|ndjson]\n"
+    "usage: korvane batch METHOD INPUT.csv [--output FILE.csv]\n"
+    "                     [--format csv|json|ndjson]\n"
     "                     [--decimal-point] [--T C] [--P KBAR] [--chl A] [--jobs N]\n"
     "                     [--quiet] [--no-header --columns HEADER] [--first-line N]\n"
     "                     [--input-decimal point|comma] [--[no-]output-header]\n"
