@@ -1,5 +1,7 @@
 // The command line end to end: the built program run on small inputs.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <unistd.h>
 
 #include <cctype>
@@ -139,6 +141,29 @@ TEST(CommandLine, HelpVersionAndMethodList) {
   EXPECT_NE(methods.out.find("grt-cpx-t"), std::string::npos);
   EXPECT_NE(methods.out.find("Grt-Cpx-Opx-Pl-Qtz GEOBAROMETER"), std::string::npos);
   EXPECT_NE(methods.out.find("GRT CPX OPX PL"), std::string::npos);
+}
+
+// Every help text reads on an 80-column terminal.
+TEST(CommandLine, HelpTextsFitEightyColumns) {
+  ScratchDirectory dir;
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--help"},
+                                             {"methods", "--help"},
+                                             {"calc", "--help"},
+                                             {"batch", "--help"},
+                                             {"formula", "--help"},
+                                             {"export", "--help"},
+                                             {"import", "--help"},
+                                             {"pt", "--help"},
+                                             {"plot", "--help"}}) {
+    std::istringstream lines(runKorvane(dir, args).out);
+    for (std::string line; std::getline(lines, line);) {
+      const auto columns = std::count_if(line.begin(), line.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+      });
+      EXPECT_LE(columns, 80) << args.front() << ": " << line;
+    }
+  }
 }
 
 // A strict reader of one JSON value, enough to tell valid JSON.
