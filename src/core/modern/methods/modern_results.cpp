@@ -1,0 +1,111 @@
+#include "core/modern/methods/modern_results.hpp"
+
+#include <cstring>
+
+namespace korvane {
+namespace {
+
+bool same(const char* a, const char* b) {
+  return a == b || std::strcmp(a, b) == 0;
+}
+
+// A condition the input lacks, as against a formula that failed.
+bool lacksCondition(const char* reason) {
+  return same(reason, modern::reason::needsT) || same(reason, modern::reason::needsP) ||
+         same(reason, modern::reason::needsH2O);
+}
+
+std::size_t valuesOf(const ModernResults& r, const char* calibration) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < r.outputCount; ++i) {
+    count += same(r.outputs[i].calibration, calibration) ? 1 : 0;
+  }
+  return count;
+}
+
+// "Holland & Blundy (1994)" when the run holds every value of the
+// calibration, "Putirka (2008) T_eq36, T_eq37" when it holds some.
+std::string runName(const ModernResults& r, std::size_t first, std::size_t end) {
+  const char* calibration = r.outputs[first].calibration;
+  std::string name = calibration;
+  if (end - first == valuesOf(r, calibration)) {
+    return name;
+  }
+  for (std::size_t i = first; i < end; ++i) {
+    name += i == first ? " " : ", ";
+    name += r.outputs[i].quantity;
+  }
+  return name;
+}
+
+// "Schmidt (1992), Anderson & Smith (1995) and Ridolfi et al. (2010)"
+std::string namesInOrder(const std::vector<const char*>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    text += i == 0 ? "" : i + 1 == names.size() ? " and " : ", ";
+    text += names[i];
+  }
+  return text;
+}
+
+// A remark several calibrations make (the assemblage an Al-in-hornblende
+// barometer holds for) is said once, where it first comes, naming them all.
+void addFlags(const ModernResults& r, ModernReport& report) {
+  std::vector<const char*> said;
+  for (std::size_t f = 0; f < r.familyCount; ++f) {
+    for (const modern::Flag& flag : r.flags[f]) {
+      if (flag.kind != modern::Flag::Kind::remark) {
+        report.flags.push_back(flag.text());
+        continue;
+      }
+      bool already = false;
+      for (const char* remark : said) {
+        already = already || same(remark, flag.quantity);
+      }
+      if (already) {
+        continue;
+      }
+      said.push_back(flag.quantity);
+      std::vector<const char*> calibrations;
+      for (std::size_t g = f; g < r.familyCount; ++g) {
+        for (const modern::Flag& other : r.flags[g]) {
+          if (other.kind == modern::Flag::Kind::remark && same(other.quantity, flag.quantity)) {
+            calibrations.push_back(other.calibration);
+          }
+        }
+      }
+      report.flags.push_back(namesInOrder(calibrations) + ": " + flag.quantity);
+    }
+  }
+}
+
+}  // namespace
+
+ModernReport modernReport(const ModernResults& r) {
+  ModernReport report;
+  for (std::size_t i = 0; i < r.outputCount;) {
+    const ModernOutput& output = r.outputs[i];
+    if (output.value.computed()) {
+      report.anyComputed = true;
+      ++i;
+      continue;
+    }
+    std::size_t end = i + 1;
+    while (end < r.outputCount && !r.outputs[end].value.computed() &&
+           same(r.outputs[end].calibration, output.calibration) &&
+           same(r.outputs[end].value.reason(), output.value.reason())) {
+      ++end;
+    }
+    const char* reason = output.value.reason();
+    if (lacksCondition(reason)) {
+      report.lacking.push_back(runName(r, i, end) + ": " + reason);
+    } else {
+      report.failures.push_back({runName(r, i, end), reason});
+    }
+    i = end;
+  }
+  addFlags(r, report);
+  return report;
+}
+
+}  // namespace korvane

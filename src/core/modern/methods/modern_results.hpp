@@ -1,0 +1,78 @@
+// What a calculation of the command line alone keeps in its evaluation: the
+// cations and conditions its calibrations take, built from the method's
+// input, and every value they give, in the order of its output lines, with
+// the range-of-use flags of each calibration family's result.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/modern/calibration.hpp"
+#include "core/modern/cations.hpp"
+
+namespace korvane {
+
+struct ModernOutput {
+  modern::Value value;
+  const char* calibration = "";  // "Holland & Blundy (1994)"
+  const char* quantity = "";     // "T_A"
+};
+
+struct ModernResults {
+  // The minerals the method takes, each from its oxides or its form's ions.
+  modern::AmphiboleInput amphibole;
+  modern::PlagioclaseCations plagioclase;
+  modern::PyroxeneCations clinopyroxene;
+  modern::PyroxeneCations orthopyroxene;
+  modern::GarnetCations garnet;
+  modern::Conditions conditions;
+
+  static constexpr std::size_t maxOutputs = 20;
+  static constexpr std::size_t maxFamilies = 4;
+  std::array<ModernOutput, maxOutputs> outputs{};
+  std::size_t outputCount = 0;
+  std::array<modern::Flags, maxFamilies> flags{};
+  std::size_t familyCount = 0;
+
+  // Appends a family's values in the order of its columns, and its flags.
+  template <class Result, std::size_t N>
+  void store(const std::array<modern::Column<Result>, N>& columns, const Result& result) {
+    for (const modern::Column<Result>& column : columns) {
+      if (outputCount < maxOutputs) {
+        outputs[outputCount++] = {result.*(column.value), column.calibration, column.quantity};
+      }
+    }
+    if (familyCount < maxFamilies) {
+      flags[familyCount++] = result.flags;
+    }
+  }
+};
+
+// The values a calculation of the command line alone did not compute, and
+// its flags, as the command line words them.
+struct ModernReport {
+  // Values whose formula failed (or whose analysis is empty), with the
+  // reason: "Nimis & Taylor (2000) P", "a_CaCrTs ≤ 0".
+  struct Failure {
+    std::string name;
+    std::string reason;
+  };
+  std::vector<Failure> failures;
+  // Values that need a condition the input lacks:
+  // "Anderson & Smith (1995): needs T".
+  std::vector<std::string> lacking;
+  // Each flag once; a remark that several calibrations share names them
+  // together.
+  std::vector<std::string> flags;
+  bool anyComputed = false;
+};
+
+// The values not computed are named by their calibration alone where the
+// reason holds for all its values in the method, else with the quantities
+// ("Putirka (2008) T_eq36, T_eq37: needs P"), one name per run of values of
+// one calibration with one reason.
+ModernReport modernReport(const ModernResults& results);
+
+}  // namespace korvane
