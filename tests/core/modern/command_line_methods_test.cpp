@@ -93,6 +93,14 @@ std::unique_ptr<Evaluated> evaluated(const char* name, const MethodInput& in) {
   return r;
 }
 
+std::vector<std::string> texts(const std::vector<ModernReport::Uncomputed>& values) {
+  std::vector<std::string> out;
+  for (const ModernReport::Uncomputed& value : values) {
+    out.push_back(value.text());
+  }
+  return out;
+}
+
 const MineralAnalysis granodioriteAmphibole =
     fromOxides(MineralCode::AMP, modern::testing::granodioriteAmphibole());
 const MineralAnalysis granodioritePlagioclase =
@@ -249,9 +257,10 @@ TEST(CommandLineMethods, ReportOfConditionsLackingAndFlags) {
   EXPECT_NEAR(r->values["schmidt_1992.P"], 6.5498, 5e-4);
   EXPECT_TRUE(r->report.failures.empty());
   EXPECT_TRUE(r->report.anyComputed);
-  EXPECT_EQ(r->report.lacking, (std::vector<std::string>{"Anderson & Smith (1995): needs T",
-                                                         "Ridolfi & Renzulli (2012) T: needs P",
-                                                         "Putirka (2016) T_eq6, T_eq8: needs P"}));
+  EXPECT_EQ(texts(r->report.lacking),
+            (std::vector<std::string>{"Anderson & Smith (1995): needs T",
+                                      "Ridolfi & Renzulli (2012) T: needs P",
+                                      "Putirka (2016) T_eq6, T_eq8: needs P"}));
   EXPECT_EQ(r->report.flags,
             (std::vector<std::string>{
                 "Schmidt (1992), Anderson & Smith (1995) and Ridolfi et al. (2010): holds only "
@@ -263,7 +272,8 @@ TEST(CommandLineMethods, ReportOfConditionsLackingAndFlags) {
   const auto hb =
       evaluated("amp-pl-hb94-t", input({granodioriteAmphibole, granodioritePlagioclase}));
   EXPECT_FALSE(hb->report.anyComputed);
-  EXPECT_EQ(hb->report.lacking, std::vector<std::string>{"Holland & Blundy (1994): needs P"});
+  EXPECT_EQ(texts(hb->report.lacking),
+            std::vector<std::string>{"Holland & Blundy (1994): needs P"});
 }
 
 // A Cr-free clinopyroxene without octahedral Al fails Putirka's eq. 32a and

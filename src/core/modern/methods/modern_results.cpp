@@ -97,11 +97,8 @@ ModernReport modernReport(const ModernResults& r) {
       ++end;
     }
     const char* reason = output.value.reason();
-    if (lacksCondition(reason)) {
-      report.lacking.push_back(runName(r, i, end) + ": " + reason);
-    } else {
-      report.failures.push_back({runName(r, i, end), reason});
-    }
+    (lacksCondition(reason) ? report.lacking : report.failures)
+        .push_back({runName(r, i, end), reason});
     i = end;
   }
   addFlags(r, report);

@@ -53,16 +53,17 @@ struct ModernResults {
 // The values a calculation of the command line alone did not compute, and
 // its flags, as the command line words them.
 struct ModernReport {
-  // Values whose formula failed (or whose analysis is empty), with the
-  // reason: "Nimis & Taylor (2000) P", "a_CaCrTs ≤ 0".
-  struct Failure {
+  // Values not computed and the reason: "Nimis & Taylor (2000) P",
+  // "a_CaCrTs ≤ 0"; "Anderson & Smith (1995)", "needs T".
+  struct Uncomputed {
     std::string name;
     std::string reason;
+    std::string text() const { return name + ": " + reason; }
   };
-  std::vector<Failure> failures;
-  // Values that need a condition the input lacks:
-  // "Anderson & Smith (1995): needs T".
-  std::vector<std::string> lacking;
+  // Those whose formula failed (or whose analysis is empty).
+  std::vector<Uncomputed> failures;
+  // Those that need a condition the input lacks.
+  std::vector<Uncomputed> lacking;
   // Each flag once; a remark that several calibrations share names them
   // together.
   std::vector<std::string> flags;
