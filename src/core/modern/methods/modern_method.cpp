@@ -112,9 +112,10 @@ ResultPages modernPages(const char* title, const std::vector<OutputName>& names)
       heading = names[i].calibration;
       page.lines.push_back(headingLine(row, heading));
     }
-    page.lines.push_back(
-        doublePrecision(valueLine(static_cast<int>(page.lines.size()), 9, "", names[i].quantity,
-                                  names[i].unit, temperatureFormat, LineValue(readers[i]))));
+    // Shown as every value of the program is, in single precision: the
+    // calibrations compute in double, their values are far coarser.
+    page.lines.push_back(valueLine(static_cast<int>(page.lines.size()), 9, "", names[i].quantity,
+                                   names[i].unit, temperatureFormat, LineValue(readers[i])));
   }
   return {page};
 }

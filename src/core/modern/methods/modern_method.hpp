@@ -45,8 +45,8 @@ void addOutputNames(std::vector<OutputName>& names,
 }
 
 // One page of the values in order, each calibration's heading above its
-// values: the lines a command-line output reads and a key is made from,
-// never drawn.
+// values with two decimals: the lines a command-line output reads and a
+// key is made from, never drawn.
 ResultPages modernPages(const char* title, const std::vector<OutputName>& names);
 
 // A calculation of the command line alone and what its calibrations need.

@@ -1,5 +1,6 @@
 #include "core/modern/methods/modern_results.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 namespace korvane {
@@ -38,44 +39,40 @@ std::string runName(const ModernResults& r, std::size_t first, std::size_t end) 
   return name;
 }
 
-// "Schmidt (1992), Anderson & Smith (1995) and Ridolfi et al. (2010)"
-std::string namesInOrder(const std::vector<const char*>& names) {
-  std::string text;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    text += i == 0 ? "" : i + 1 == names.size() ? " and " : ", ";
-    text += names[i];
-  }
-  return text;
-}
-
 // A remark several calibrations make (the assemblage an Al-in-hornblende
-// barometer holds for) is said once, where it first comes, naming them all.
+// barometer holds for) is said once, where it first comes, naming them all:
+// "Schmidt (1992), Anderson & Smith (1995) and Ridolfi et al. (2010): holds
+// only for ...".
 void addFlags(const ModernResults& r, ModernReport& report) {
-  std::vector<const char*> said;
-  for (std::size_t f = 0; f < r.familyCount; ++f) {
-    for (const modern::Flag& flag : r.flags[f]) {
-      if (flag.kind != modern::Flag::Kind::remark) {
-        report.flags.push_back(flag.text());
-        continue;
-      }
-      bool already = false;
-      for (const char* remark : said) {
-        already = already || same(remark, flag.quantity);
-      }
-      if (already) {
-        continue;
-      }
-      said.push_back(flag.quantity);
-      std::vector<const char*> calibrations;
-      for (std::size_t g = f; g < r.familyCount; ++g) {
-        for (const modern::Flag& other : r.flags[g]) {
-          if (other.kind == modern::Flag::Kind::remark && same(other.quantity, flag.quantity)) {
-            calibrations.push_back(other.calibration);
-          }
-        }
-      }
-      report.flags.push_back(namesInOrder(calibrations) + ": " + flag.quantity);
+  const modern::Flag* const begin = r.flags.data();
+  const modern::Flag* const end = begin + r.flagCount;
+  const auto sameRemark = [](const modern::Flag& a, const modern::Flag& b) {
+    return a.kind == modern::Flag::Kind::remark && same(a.quantity, b.quantity);
+  };
+  for (const modern::Flag* flag = begin; flag != end; ++flag) {
+    if (flag->kind != modern::Flag::Kind::remark) {
+      report.flags.push_back(flag->text());
+      continue;
     }
+    if (std::any_of(begin, flag,
+                    [&](const modern::Flag& earlier) { return sameRemark(earlier, *flag); })) {
+      continue;
+    }
+    const auto count = static_cast<std::size_t>(std::count_if(
+        flag, end, [&](const modern::Flag& other) { return sameRemark(other, *flag); }));
+    std::string text;
+    text.reserve(count * 32 + std::strlen(flag->quantity) + 2);
+    std::size_t k = 0;
+    for (const modern::Flag* other = flag; other != end; ++other) {
+      if (sameRemark(*other, *flag)) {
+        text += k == 0 ? "" : k + 1 == count ? " and " : ", ";
+        text += other->calibration;
+        ++k;
+      }
+    }
+    text += ": ";
+    text += flag->quantity;
+    report.flags.push_back(std::move(text));
   }
 }
 

@@ -21,6 +21,10 @@ struct ModernOutput {
 };
 
 struct ModernResults {
+  // Leaves the flags' storage as it is: a batch row starts a fresh set of
+  // results, and only the flags it adds are read.
+  ModernResults() {}
+
   // The minerals the method takes, each from its oxides or its form's ions.
   modern::AmphiboleInput amphibole;
   modern::PlagioclaseCations plagioclase;
@@ -30,11 +34,12 @@ struct ModernResults {
   modern::Conditions conditions;
 
   static constexpr std::size_t maxOutputs = 20;
-  static constexpr std::size_t maxFamilies = 4;
   std::array<ModernOutput, maxOutputs> outputs{};
   std::size_t outputCount = 0;
-  std::array<modern::Flags, maxFamilies> flags{};
-  std::size_t familyCount = 0;
+  // The flags of every family in order (no method raises more).
+  static constexpr std::size_t maxFlags = 32;
+  std::array<modern::Flag, maxFlags> flags;
+  std::size_t flagCount = 0;
 
   // Appends a family's values in the order of its columns, and its flags.
   template <class Result, std::size_t N>
@@ -44,8 +49,10 @@ struct ModernResults {
         outputs[outputCount++] = {result.*(column.value), column.calibration, column.quantity};
       }
     }
-    if (familyCount < maxFamilies) {
-      flags[familyCount++] = result.flags;
+    for (const modern::Flag& flag : result.flags) {
+      if (flagCount < maxFlags) {
+        flags[flagCount++] = flag;
+      }
     }
   }
 };
