@@ -82,7 +82,7 @@ TEST(CommandLineMethods, ListedAsCommandLineOnlyWithInputsAndOutputs) {
   EXPECT_TRUE(contains(cpx.out, "or its oxides in wt% (--cpx-oxides SiO2=WT,...)"));
   EXPECT_TRUE(contains(cpx.out, "H2O in wt% (--H2O, column H2O_melt): optional"));
   EXPECT_TRUE(contains(cpx.out, "Wang et al. (2021): T_eq2 [°C] = wang_2021.T_eq2"));
-  EXPECT_TRUE(contains(cpx.out, "Nimis & Taylor (2000): needs P for T; T for P; "));
+  EXPECT_TRUE(contains(cpx.out, "Nimis & Taylor (2000): needs P for T, T for P; range of use: "));
 }
 
 // Without T the granodiorite's Anderson & Smith (1995) pressure is not

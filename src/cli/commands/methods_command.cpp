@@ -67,9 +67,10 @@ void describeCalibrations(const Calculation& c) {
   if (calibrationUses(c).empty()) {
     return;
   }
-  std::printf("Calibrations (what each needs; range of use):\n");
+  std::printf("Calibrations:\n");
   for (const CalibrationUse& use : calibrationUses(c)) {
-    std::printf("  %s: needs %s; %s\n", use.calibration, *use.needs ? use.needs : "no condition",
+    std::printf("  %s: needs %s; range of use: %s\n", use.calibration,
+                *use.needs ? use.needs : "no condition",
                 *use.rangeOfUse ? use.rangeOfUse : "no range given");
   }
 }

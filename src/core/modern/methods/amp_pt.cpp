@@ -77,7 +77,7 @@ CommandLineMethod ampPtMethod() {
               {modern::ridolfi2021Label, "",
                "the quality filter: analysis total ≥ 90 wt%, recalculated total 98.5–102 wt%, "
                "charge ≤ 46.5, Fe2+ ≥ 0, Mg# ≥ 54, Ca 1.5–2.05, B ≥ 1.99, APE ≤ 60 %"},
-              {modern::putirka2016Label, "P for T_eq6, T_eq8", ""},
+              {modern::putirka2016Label, "P for T_eq6 and T_eq8", ""},
           }};
 }
 

@@ -47,7 +47,7 @@ CommandLineMethod cpxOpxPtMethod() {
            std::nullopt,
            std::nullopt},
           {
-              {modern::putirka2008Label, "P for T_eq36, T_eq37; T for P_eq39",
+              {modern::putirka2008Label, "P for T_eq36 and T_eq37, T for P_eq39",
                "a pair in Fe–Mg equilibrium, KD(Fe–Mg) 1.09 ± 0.14; cation sums 3.98–4.02 on "
                "6 O"},
               {modern::taylor1998Label, "P", ""},

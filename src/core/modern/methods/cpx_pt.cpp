@@ -47,9 +47,9 @@ CommandLineMethod cpxPtMethod() {
        std::nullopt,
        std::nullopt},
       {
-          {modern::putirka2008Label, "T for P_eq32a; P for T_eq32d", "cation sum 3.98–4.02 on 6 O"},
+          {modern::putirka2008Label, "T for P_eq32a, P for T_eq32d", "cation sum 3.98–4.02 on 6 O"},
           {modern::wang2021Label, "H2O of the melt for T_eq2", "cation sum 3.98–4.02 on 6 O"},
-          {modern::nimisTaylor2000Label, "P for T; T for P",
+          {modern::nimisTaylor2000Label, "P for T, T for P",
            "Cr-diopside grown with garnet and orthopyroxene (Na ≤ 0.25), a_CaCrTs ≥ 0.003"},
       }};
 }
