@@ -134,9 +134,9 @@ TEST(CommandLineMethods, AreFoundByNameButAreNotTheScreens) {
   EXPECT_FALSE(commandLineOnly(calculations().front()));
 }
 
-// The keys the issue gives each method (and Ridolfi (2021)'s APE); scripts
+// The keys each method publishes, Ridolfi (2021)'s APE among them; scripts
 // read them, so they must not change.
-TEST(CommandLineMethods, KeysAsIssued) {
+TEST(CommandLineMethods, KeysAsPublished) {
   const std::map<std::string, std::vector<std::string>> expected{
       {"amp-pl-hb94-t", {"holland_blundy_1994.T_A", "holland_blundy_1994.T_B"}},
       {"amp-pt",
