@@ -1,9 +1,12 @@
 // Throughput of `korvane batch`: generated tables of realistic garnet-
 // clinopyroxene and clinopyroxene-orthopyroxene analyses, read from a file
 // and written to a file, CSV parsing and writing included, on 1, 2, 4, 8
-// and all the cores the process may use; and the two-pyroxene table as
+// and all the cores the process may use; the two-pyroxene table as
 // microprobe oxides beside the same rows as the values they recalculate to,
-// so that the recalculation's share shows.
+// so that the recalculation's share shows; and the calculations of the
+// command line alone on an amphibole oxide table (amp-pt), the two-pyroxene
+// oxide table (cpx-opx-pt) and the garnet-clinopyroxene table (grt-cpx-pt),
+// each row with its T and P.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -71,6 +74,31 @@ std::FILE* garnetClinopyroxeneTable() {
        {5, 25}});
 }
 
+// The same garnets and clinopyroxenes with a temperature too, for the
+// garnet–clinopyroxene thermometers and barometer beyond the screens.
+std::FILE* garnetClinopyroxenePtTable() {
+  return generatedTable(
+      "id,GRT_Fe2,GRT_Mg,GRT_Mn,GRT_Ca,CPX_Si,CPX_Al,CPX_Cr,CPX_Ti,CPX_Ni,CPX_Fe2,CPX_Fe3,"
+      "CPX_Mg,CPX_Mn,CPX_Ca,CPX_Na,P_kbar,T_C\n",
+      {{1.2, 2.0},
+       {0.4, 1.1},
+       {0.02, 0.2},
+       {0.3, 0.8},
+       {1.85, 1.95},
+       {0.15, 0.45},
+       {0.0, 0.02},
+       {0.0, 0.02},
+       {0.0, 0.002},
+       {0.1, 0.25},
+       {0.02, 0.08},
+       {0.45, 0.9},
+       {0.0, 0.01},
+       {0.5, 0.9},
+       {0.02, 0.3},
+       {5, 25},
+       {650, 1000}});
+}
+
 // A spinel-lherzolite clinopyroxene and orthopyroxene.
 std::FILE* twoPyroxeneTable() {
   return generatedTable(
@@ -135,16 +163,60 @@ std::string oxideHeader(const char* code) {
   return header;
 }
 
-std::FILE* twoPyroxeneOxideTable() {
+// The oxide rows with the conditions' columns and cells.
+std::FILE* twoPyroxeneOxideTableAt(const char* columns, const char* cells) {
   std::FILE* file = std::tmpfile();
-  std::fputs(("id" + oxideHeader("CPX") + oxideHeader("OPX") + ",P_kbar\n").c_str(), file);
+  std::fputs(("id" + oxideHeader("CPX") + oxideHeader("OPX") + columns + "\n").c_str(), file);
   long n = 0;
   for (const OxideRow& row : oxideRows()) {
     std::fprintf(file, "r%ld", n++);
     for (int hundredths : row) {
       std::fprintf(file, ",%d.%02d", hundredths / 100, hundredths % 100);
     }
-    std::fputs(",15\n", file);
+    std::fputs(cells, file);
+    std::fputc('\n', file);
+  }
+  return file;
+}
+
+std::FILE* twoPyroxeneOxideTable() {
+  return twoPyroxeneOxideTableAt(",P_kbar", ",15");
+}
+
+std::FILE* twoPyroxeneOxidePtTable() {
+  return twoPyroxeneOxideTableAt(",T_C,P_kbar", ",1000,15");
+}
+
+// Calc-alkaline hornblendes as a microprobe gives them (F and Cl as
+// elements), each scaled to an anhydrous total of 96.0–98.5 wt%, at
+// 650–800 °C and 2–8 kbar.
+std::FILE* amphiboleOxideTable() {
+  constexpr Oxide oxides[] = {Oxide::SiO2, Oxide::TiO2, Oxide::Al2O3, Oxide::Cr2O3,
+                              Oxide::FeO,  Oxide::MnO,  Oxide::MgO,   Oxide::CaO,
+                              Oxide::Na2O, Oxide::K2O,  Oxide::F,     Oxide::Cl};
+  const std::vector<Range> ranges = {{42.0, 48.0}, {0.8, 2.0}, {7.0, 12.0}, {0.0, 0.05},
+                                     {12.0, 18.0}, {0.2, 0.6}, {9.0, 14.0}, {10.5, 12.0},
+                                     {1.0, 2.0},   {0.4, 1.2}, {0.0, 0.3},  {0.0, 0.15}};
+  std::FILE* file = std::tmpfile();
+  std::string header = "id";
+  for (Oxide oxide : oxides) {
+    header += std::string(",AMP_") + oxideInfo(oxide).name;
+  }
+  std::fputs((header + ",T_C,P_kbar\n").c_str(), file);
+  std::mt19937 random(42);
+  for (long n = 0; n < rowsPerTable; ++n) {
+    std::vector<double> wt;
+    for (const Range& r : ranges) {
+      wt.push_back(std::uniform_real_distribution<double>(r.low, r.high)(random));
+    }
+    const double total = std::uniform_real_distribution<double>(96.0, 98.5)(random);
+    const double scale = total / std::accumulate(wt.begin(), wt.end(), 0.0);
+    std::fprintf(file, "r%ld", n);
+    for (double w : wt) {
+      std::fprintf(file, ",%.2f", w * scale);
+    }
+    std::fprintf(file, ",%.0f,%.1f\n", std::uniform_real_distribution<double>(650, 800)(random),
+                 std::uniform_real_distribution<double>(2, 8)(random));
   }
   return file;
 }
@@ -223,6 +295,16 @@ void twoPyroxeneIonBatchOfTheOxides(benchmark::State& state) {
   runTable(state, "cpx-opx-t", twoPyroxeneIonTableOfTheOxides);
 }
 
+void amphiboleOxideBatch(benchmark::State& state) {
+  runTable(state, "amp-pt", amphiboleOxideTable);
+}
+void twoPyroxeneOxidePtBatch(benchmark::State& state) {
+  runTable(state, "cpx-opx-pt", twoPyroxeneOxidePtTable);
+}
+void garnetClinopyroxenePtBatch(benchmark::State& state) {
+  runTable(state, "grt-cpx-pt", garnetClinopyroxenePtTable);
+}
+
 // The two recalculations of a row alone, on analyses held in memory.
 void twoPyroxeneRecalculation(benchmark::State& state) {
   std::vector<std::pair<OxideInput, OxideInput>> analyses;
@@ -283,6 +365,9 @@ BENCHMARK(twoPyroxeneOxideBatch)->Unit(benchmark::kMillisecond)->Iterations(3)->
 BENCHMARK(twoPyroxeneIonBatchOfTheOxides)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1);
 BENCHMARK(twoPyroxeneRecalculation)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(twoPyroxeneCalculation)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(amphiboleOxideBatch)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1);
+BENCHMARK(twoPyroxeneOxidePtBatch)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1);
+BENCHMARK(garnetClinopyroxenePtBatch)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1);
 
 }  // namespace
 }  // namespace korvane

@@ -9,10 +9,11 @@
 namespace korvane {
 namespace {
 
-constexpr std::array<ConditionInfo, 3> conditions{{
+constexpr std::array<ConditionInfo, conditionCount> conditions{{
     {"T", "--T", "T_C", "°C", 0, 2000},
     {"P", "--P", "P_kbar", "kbar", 0, 100},
     {"Chl", "--chl", "Chl", "", 0, 1},
+    {"H2O", "--H2O", "H2O_melt", "wt%", 0, 100},
 }};
 
 std::string number(double value) {
@@ -42,7 +43,7 @@ bool takesPyroxene(const Calculation& c) {
 }  // namespace
 
 bool zeroReadsAsUnset(const Calculation& c) {
-  return c.flow == ActivityFlow::spinel || takesPyroxene(c);
+  return !c.conditions.optional && (c.flow == ActivityFlow::spinel || takesPyroxene(c));
 }
 
 const ConditionInfo& conditionInfo(Condition condition) {
@@ -59,6 +60,9 @@ std::vector<Condition> conditionsOf(const Calculation& c) {
   }
   if (c.conditions.chl) {
     taken.push_back(Condition::chl);
+  }
+  if (c.conditions.h2oMelt) {
+    taken.push_back(Condition::h2oMelt);
   }
   return taken;
 }
@@ -144,9 +148,32 @@ std::string defaultNote(const Calculation& c, Condition condition) {
              : takesPyroxene(c) ? "P left to the models (the pyroxene model takes 5 kbar)"
                                 : "P default: 0 kbar";
     case Condition::chl:
+    case Condition::h2oMelt:
       break;
   }
-  return "Chl default: 0";
+  return std::string(conditionInfo(condition).name) + " default: 0";
+}
+
+std::string noDefaultError(const Calculation& c, Condition condition, std::string_view asNamed) {
+  const ConditionInfo& info = conditionInfo(condition);
+  return std::string(asNamed) + ": " + c.name + " has no models to leave " + info.name +
+         " to; leave it out (an empty cell) to compute without it";
+}
+
+void markGiven(MethodInput& in, Condition condition) {
+  switch (condition) {
+    case Condition::temperature:
+      in.given.temperature = true;
+      break;
+    case Condition::pressure:
+      in.given.pressure = true;
+      break;
+    case Condition::h2oMelt:
+      in.given.h2oMelt = true;
+      break;
+    case Condition::chl:
+      break;
+  }
 }
 
 }  // namespace korvane

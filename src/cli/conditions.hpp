@@ -1,7 +1,8 @@
 // The conditions a calculation takes (temperature, pressure, chlorite
-// activity) as the command line reads them: required where the calculation
-// takes them, a number within its range, or "default" to leave it to the
-// models (0, which the pyroxene model reads as 600 °C and 5 kbar).
+// activity, the melt's H2O) as the command line reads them: required where
+// the calculation takes them, a number within its range, or "default" to
+// leave it to the models (0, which the pyroxene model reads as 600 °C and 5
+// kbar). A calculation of the command line alone takes each one optionally.
 #pragma once
 
 #include <string>
@@ -9,11 +10,13 @@
 #include <vector>
 
 #include "core/methods/method.hpp"
+#include "core/methods/method_input.hpp"
 #include "core/numbers/real.hpp"
 
 namespace korvane {
 
-enum class Condition { temperature, pressure, chl };
+enum class Condition { temperature, pressure, chl, h2oMelt };
+inline constexpr std::size_t conditionCount = 4;
 
 struct ConditionInfo {
   const char* name;    // "T"
@@ -55,5 +58,12 @@ std::string conditionError(Condition condition,
 // What "default" leaves the calculation with: "T left to the models (the
 // pyroxene model takes 600 °C)".
 std::string defaultNote(const Calculation& c, Condition condition);
+
+// "default" given to a calculation that takes its conditions optionally:
+// it has no models to leave one to.
+std::string noDefaultError(const Calculation& c, Condition condition, std::string_view asNamed);
+
+// Whether `in` gives the condition, and marks it given.
+void markGiven(MethodInput& in, Condition condition);
 
 }  // namespace korvane

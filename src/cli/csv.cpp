@@ -181,12 +181,16 @@ void appendCsvField(std::string& out, std::string_view field, char separator) {
     out += field;
     return;
   }
+  // Runs between quotes are appended whole: a row's error column can be
+  // long.
   out += '"';
-  for (char c : field) {
-    if (c == '"') {
-      out += '"';
+  for (std::size_t start = 0; start < field.size();) {
+    const std::size_t quote = std::min(field.find('"', start), field.size());
+    out.append(field.substr(start, quote - start));
+    if (quote < field.size()) {
+      out += "\"\"";
     }
-    out += c;
+    start = quote + 1;
   }
   out += '"';
 }

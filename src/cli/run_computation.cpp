@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/methods/evaluate.hpp"
+#include "core/modern/methods/modern_results.hpp"
 
 namespace korvane {
 namespace {
@@ -103,6 +104,31 @@ void reportNotComputed(const std::vector<OutputColumn>& columns,
   }
 }
 
+// A calculation of the command line alone fails where one of its
+// calibrations failed on its formula, or where it computed nothing; a value
+// that lacks a condition the input does not give is a reason, not a
+// failure.
+void addModernReport(const Evaluation& e, ComputationResult& result) {
+  if (!e.modern) {
+    return;
+  }
+  ModernReport report = modernReport(*e.modern);
+  const auto add = [&](const ModernReport::Uncomputed& value, bool fails) {
+    if (fails && !result.failure) {
+      result.failure = ComputationFailure{value.name, 0, {}, 0, false, value.reason};
+    } else {
+      result.reasons.push_back(value.text());
+    }
+  };
+  for (const ModernReport::Uncomputed& failed : report.failures) {
+    add(failed, true);
+  }
+  for (const ModernReport::Uncomputed& lacking : report.lacking) {
+    add(lacking, !report.anyComputed);
+  }
+  result.flags = std::move(report.flags);
+}
+
 }  // namespace
 
 std::string failureText(int code) {
@@ -121,6 +147,9 @@ std::string failureText(int code) {
 }
 
 std::string ComputationFailure::reason() const {
+  if (!reasonText.empty()) {
+    return reasonText;
+  }
   if (!neededModel.empty()) {
     return (several ? "need the " : "needs the ") + neededModel +
            ", which failed: " + failureText(neededCode);
@@ -140,6 +169,7 @@ ComputationResult runComputation(const Calculation& c,
   const Outcome outcome = evaluate(c, input, e);
   ComputationResult result = outcomeOf(c, outcome, e);
   reportNotComputed(columns, e, result);
+  addModernReport(e, result);
   const ReachedValues reached(outcome);
   result.values.reserve(columns.size());
   for (const OutputColumn& column : columns) {
@@ -158,6 +188,7 @@ ComputationResult runComputationRow(const Calculation& c,
   const Outcome outcome = evaluate(c, input, e);
   ComputationResult result = outcomeOf(c, outcome, e);
   reportNotComputed(columns, e, result);
+  addModernReport(e, result);
   // The row's values are written in place, with room for the widest value
   // always ahead of the next one.
   const ReachedValues reached(outcome);

@@ -26,6 +26,8 @@ struct ComputationFailure {
   std::string neededModel;
   int neededCode = 0;
   bool several = false;  // `what` names several calibrations
+  // A calibration beyond the screens words its own reason ("a_CaCrTs ≤ 0").
+  std::string reasonText{};
   // "Ellis & Green (1979): division by zero"; "Wood & Banno (1973): needs
   // the pyroxene activity model, which failed: division by zero".
   std::string message() const;
@@ -38,6 +40,11 @@ struct ComputationResult {
   // The models that failed and are not named by `failure`.
   std::vector<ComputationFailure> modelFailures;
   std::optional<ComputationFailure> failure;  // the calculation itself failed
+  // A calculation of the command line alone: the values it did not compute
+  // besides `failure`, each with its reason ("Anderson & Smith (1995):
+  // needs T"), and the range-of-use flags of its results.
+  std::vector<std::string> reasons;
+  std::vector<std::string> flags;
 };
 
 ComputationResult runComputation(const Calculation& c,

@@ -17,9 +17,9 @@ struct BatchOptions {
   BatchFormat format = BatchFormat::csv;
   // Numbers written with a decimal point whatever the input's mark.
   bool decimalPoint = false;
-  // Conditions given for every row (--T, --P, --chl) instead of a column:
+  // Conditions given for every row (--T, --P, --chl, --H2O) instead of a column:
   // the text as given, empty when not given; in Condition order.
-  std::array<std::string, 3> conditions;
+  std::array<std::string, conditionCount> conditions;
   // The values recalculated from oxides are written with the results.
   bool withFormula = false;
   // Threads computing rows (1: the calling thread alone); the output is the

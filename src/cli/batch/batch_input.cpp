@@ -158,6 +158,8 @@ bool mapColumn(const Calculation& c, BatchColumn& col, std::string& error) {
     mapConditionColumn(c.conditions.pressure, BatchColumn::pressure, name, col);
   } else if (name == "chl") {
     mapConditionColumn(c.conditions.chl, BatchColumn::chl, name, col);
+  } else if (name == "h2o_melt") {
+    mapConditionColumn(c.conditions.h2oMelt, BatchColumn::h2oMelt, name, col);
   } else if (name == "t_c_sd" || name == "p_kbar_sd") {
     col.kind = BatchColumn::carried;
     col.sdOf = name == "t_c_sd" ? "T_C" : "P_kbar";
@@ -209,6 +211,8 @@ BatchColumn::Kind columnKind(Condition condition) {
       return BatchColumn::temperature;
     case Condition::pressure:
       return BatchColumn::pressure;
+    case Condition::h2oMelt:
+      return BatchColumn::h2oMelt;
     case Condition::chl:
       break;
   }
@@ -218,24 +222,26 @@ BatchColumn::Kind columnKind(Condition condition) {
 Condition conditionOf(BatchColumn::Kind kind) {
   return kind == BatchColumn::temperature ? Condition::temperature
          : kind == BatchColumn::pressure  ? Condition::pressure
+         : kind == BatchColumn::h2oMelt   ? Condition::h2oMelt
                                           : Condition::chl;
 }
 
 bool isCondition(const BatchColumn& col) {
   return col.kind == BatchColumn::temperature || col.kind == BatchColumn::pressure ||
-         col.kind == BatchColumn::chl;
+         col.kind == BatchColumn::chl || col.kind == BatchColumn::h2oMelt;
 }
 
 Single& conditionValue(MethodInput& input, Condition condition) {
   return condition == Condition::temperature ? input.temperature
          : condition == Condition::pressure  ? input.pressure
+         : condition == Condition::h2oMelt   ? input.h2oMelt
                                              : input.chl;
 }
 
 // The conditions given for every row: taken by the calculation, not also a
 // column, and readable.
 bool readFixedConditions(const Calculation& c,
-                         const std::array<std::string, 3>& fixed,
+                         const std::array<std::string, conditionCount>& fixed,
                          BatchHeader& header,
                          std::string& error) {
   const auto taken = conditionsOf(c);
@@ -257,6 +263,11 @@ bool readFixedConditions(const Calculation& c,
     const ConditionRead read =
         readCondition(condition, fixed[k], '.', conditionValue(header.fixedValues, condition),
                       zeroReadsAsUnset(c));
+    if (read == ConditionRead::modelDefault && c.conditions.optional) {
+      error = noDefaultError(c, condition, info.option);
+      return false;
+    }
+    markGiven(header.fixedValues, condition);
     if (read == ConditionRead::modelDefault) {
       header.fixedNotes += (header.fixedNotes.empty() ? "" : "; ") + defaultNote(c, condition);
     } else if (read != ConditionRead::number) {
@@ -271,6 +282,9 @@ bool readFixedConditions(const Calculation& c,
 // Every condition the calculation takes has its column or its option: no
 // calculation runs at a temperature or pressure nobody gave.
 bool findMissingCondition(const Calculation& c, const BatchHeader& header, std::string& error) {
+  if (c.conditions.optional) {
+    return false;
+  }
   for (Condition condition : conditionsOf(c)) {
     if (!has(header.columns, columnKind(condition)) &&
         !header.fixed[static_cast<std::size_t>(condition)]) {
@@ -326,7 +340,7 @@ std::string elementColumnList(const MineralInfo& info) {
 
 bool mapBatchHeader(const Calculation& c,
                     const std::vector<std::string>& names,
-                    const std::array<std::string, 3>& fixed,
+                    const std::array<std::string, conditionCount>& fixed,
                     BatchHeader& header,
                     std::string& error) {
   header = BatchHeader{};
@@ -354,7 +368,11 @@ bool mapBatchHeader(const Calculation& c,
 BatchRowReader::BatchRowReader(const Calculation& c,
                                const BatchHeader& header,
                                TableDialect dialect)
-    : c_(c), header_(header), dialect_(dialect), zeroRefused_(zeroReadsAsUnset(c)) {}
+    : c_(c),
+      header_(header),
+      dialect_(dialect),
+      zeroRefused_(zeroReadsAsUnset(c)),
+      conditionsOptional_(c.conditions.optional) {}
 
 void BatchRowReader::store(const BatchColumn& col, float value, BatchRow& row) const {
   switch (col.kind) {
@@ -364,9 +382,15 @@ void BatchRowReader::store(const BatchColumn& col, float value, BatchRow& row) c
       break;
     case BatchColumn::temperature:
       row.input.temperature = Single::stored(value);
+      row.input.given.temperature = true;
       break;
     case BatchColumn::pressure:
       row.input.pressure = Single::stored(value);
+      row.input.given.pressure = true;
+      break;
+    case BatchColumn::h2oMelt:
+      row.input.h2oMelt = Single::stored(value);
+      row.input.given.h2oMelt = true;
       break;
     default:
       row.input.chl = Single::stored(value);
@@ -381,6 +405,8 @@ void BatchRowReader::clear(BatchRow& row) const {
   row.input.temperature = header_.fixedValues.temperature;
   row.input.pressure = header_.fixedValues.pressure;
   row.input.chl = header_.fixedValues.chl;
+  row.input.h2oMelt = header_.fixedValues.h2oMelt;
+  row.input.given = header_.fixedValues.given;
   row.id = {};
   row.carried.assign(header_.carried.size(), {});
   row.error.clear();
@@ -401,8 +427,10 @@ bool BatchRowReader::recalculateOxides(BatchRow& row, long lineNumber) const {
     }
     // An optional mineral left empty is not there, as with its form's values.
     if (header_.optional[m] && analysisTotal(row.oxides[m].wt) == 0) {
+      row.input.analyses[m].oxides.reset();
       continue;
     }
+    row.input.analyses[m].oxides = row.oxides[m].wt;
     StructuralFormula& f = row.formulas[m];
     f = recalculate(header_.mineralCodes[m], row.oxides[m]);
     if (!f.ok()) {
@@ -460,12 +488,15 @@ bool BatchRowReader::readPlainRow(std::string_view line, BatchRow& row) const {
       if (!p || (p != end && *p != separator)) {
         return false;
       }
-      if (isCondition(col) &&
-          (empty || !withinRange(conditionOf(col.kind), value) || (value == 0 && zeroRefused_))) {
+      if (isCondition(col) && empty && conditionsOptional_) {
+        // the row goes without the condition
+      } else if (isCondition(col) && (empty || !withinRange(conditionOf(col.kind), value) ||
+                                      (value == 0 && zeroRefused_))) {
         return false;
+      } else {
+        anyValue = anyValue || (!empty && col.kind == BatchColumn::elementValue);
+        store(col, value, row);
       }
-      anyValue = anyValue || (!empty && col.kind == BatchColumn::elementValue);
-      store(col, value, row);
     } else {
       double wt = 0;
       bool empty = false;
@@ -513,6 +544,13 @@ void BatchRowReader::read(const std::vector<std::string_view>& cells,
       Single value;
       const ConditionRead read =
           readCondition(condition, cells[i], dialect_.decimalMark, value, zeroRefused_);
+      if (conditionsOptional_ && read == ConditionRead::empty) {
+        continue;
+      }
+      if (conditionsOptional_ && read == ConditionRead::modelDefault) {
+        row.error = lineText(lineNumber) + noDefaultError(c_, condition, col.name);
+        continue;
+      }
       if (read == ConditionRead::modelDefault) {
         row.notes += (row.notes.empty() ? "" : "; ") + defaultNote(c_, condition);
       } else if (read != ConditionRead::number) {

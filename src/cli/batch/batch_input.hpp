@@ -26,7 +26,7 @@ struct BatchColumn {
   // name, another mineral's element), written to the results unchanged;
   // `ignored`: a blank name.
   // In this order: the kinds before elementValue hold text, those from it
-  // to chl a single-precision number, oxideValue a weight per cent.
+  // to h2oMelt a single-precision number, oxideValue a weight per cent.
   enum Kind {
     ignored,
     carried,
@@ -35,6 +35,7 @@ struct BatchColumn {
     temperature,
     pressure,
     chl,
+    h2oMelt,
     oxideValue
   } kind = ignored;
   std::size_t mineral = 0;  // index into the calculation's minerals
@@ -52,7 +53,7 @@ struct BatchHeader {
   std::vector<BatchColumn> columns;
   // The conditions given once for every row, and what they leave to the
   // models.
-  std::array<bool, 3> fixed{};
+  std::array<bool, conditionCount> fixed{};
   MethodInput fixedValues;
   std::string fixedNotes;
   std::size_t idColumn = npos;       // npos when there is none
@@ -76,11 +77,13 @@ struct BatchHeader {
 // as oxides, iron columns that contradict each other, or a mineral or
 // condition the calculation needs that neither the header nor `fixed` (the
 // conditions given for every row, the text in Condition order, empty when
-// not given) holds. A mineral's analysis total (CPX_Total) and the columns
-// `korvane formula` writes besides the form's values are carried through.
+// not given) holds (a calculation of the command line alone takes its
+// conditions optionally). A mineral's analysis total (CPX_Total) and the
+// columns `korvane formula` writes besides the form's values are carried
+// through.
 bool mapBatchHeader(const Calculation& c,
                     const std::vector<std::string>& names,
-                    const std::array<std::string, 3>& fixed,
+                    const std::array<std::string, conditionCount>& fixed,
                     BatchHeader& header,
                     std::string& error);
 
@@ -95,8 +98,8 @@ struct BatchRow {
   std::vector<std::string_view> carried;  // one per carried column
   std::string error;                      // why the row cannot be computed
   std::string notes;                      // a condition left to the models' default
-  // The minerals given as oxides: the analysis read, and its recalculation
-  // (valueCount 0 when there is none).
+  // The minerals given as oxides: the analysis read (which also goes into
+  // the input), and its recalculation (valueCount 0 when there is none).
   std::array<OxideInput, maxMineralsPerCalculation> oxides{};
   std::array<StructuralFormula, maxMineralsPerCalculation> formulas{};
 };
@@ -129,7 +132,8 @@ class BatchRowReader {
   const Calculation& c_;
   const BatchHeader& header_;
   TableDialect dialect_;
-  bool zeroRefused_;  // a condition of 0 would be read by the models as not given
+  bool zeroRefused_;         // a condition of 0 would be read by the models as not given
+  bool conditionsOptional_;  // an empty condition cell: the row goes without it
 };
 
 }  // namespace korvane

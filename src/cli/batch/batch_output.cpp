@@ -16,8 +16,18 @@ std::string rowMessage(const ComputationResult& result, const std::string& notes
   } else if (!result.modelFailures.empty()) {
     message = "warning: " + result.modelFailures.front().message();
   }
+  for (const std::string& reason : result.reasons) {
+    message += (message.empty() ? "" : "; ") + reason;
+  }
+  std::string remarks;
+  for (const std::string& flag : result.flags) {
+    remarks += (remarks.empty() ? "" : "; ") + flag;
+  }
   if (!notes.empty()) {
-    message += (message.empty() ? "note: " : "; note: ") + notes;
+    remarks += (remarks.empty() ? "" : "; ") + notes;
+  }
+  if (!remarks.empty()) {
+    message += (message.empty() ? "note: " : "; note: ") + remarks;
   }
   return message;
 }
@@ -144,6 +154,12 @@ void BatchWriter::jsonRow(const BatchRow& row,
     for (const ComputationFailure& model : result->modelFailures) {
       out += (first ? "" : ", ") + jsonString(model.message());
       first = false;
+    }
+    for (const auto* texts : {&result->reasons, &result->flags}) {
+      for (const std::string& text : *texts) {
+        out += (first ? "" : ", ") + jsonString(text);
+        first = false;
+      }
     }
   }
   if (!row.notes.empty()) {

@@ -22,7 +22,7 @@ namespace korvane {
 int readBatchHeader(RecordReader& reader,
                     const std::string& inputName,
                     const Calculation& c,
-                    const std::array<std::string, 3>& fixed,
+                    const std::array<std::string, conditionCount>& fixed,
                     std::vector<std::string>& fields,
                     BatchHeader& header,
                     TableDialect& dialect);

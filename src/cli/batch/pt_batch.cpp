@@ -199,8 +199,10 @@ void PtBatch::takeAnalyses(const BatchRow& row) {
       const auto u = std::find_if(
           selection_.minerals.begin(), selection_.minerals.end(),
           [&](const MineralBlock& b) { return b.mineral == method.minerals[m].mineral; });
-      inputs_[k].analyses[m].values =
-          row.input.analyses[static_cast<std::size_t>(u - selection_.minerals.begin())].values;
+      const MineralAnalysis& given =
+          row.input.analyses[static_cast<std::size_t>(u - selection_.minerals.begin())];
+      inputs_[k].analyses[m].values = given.values;
+      inputs_[k].analyses[m].oxides = given.oxides;
     }
   }
 }

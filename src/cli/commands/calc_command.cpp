@@ -137,14 +137,16 @@ bool takesMineral(const Calculation& c, MineralCode mineral, CalcFault& fault) {
 }
 
 Condition conditionOfOption(std::string_view arg) {
-  return arg == "--T"   ? Condition::temperature
-         : arg == "--P" ? Condition::pressure
-                        : Condition::chl;
+  return arg == "--T"     ? Condition::temperature
+         : arg == "--P"   ? Condition::pressure
+         : arg == "--H2O" ? Condition::h2oMelt
+                          : Condition::chl;
 }
 
 Single& conditionValue(MethodInput& input, Condition condition) {
   return condition == Condition::temperature ? input.temperature
          : condition == Condition::pressure  ? input.pressure
+         : condition == Condition::h2oMelt   ? input.h2oMelt
                                              : input.chl;
 }
 
@@ -159,8 +161,14 @@ bool parseCondition(const Calculation& c,
     error = std::string(c.name) + " does not ask for " + arg.substr(2);
     return false;
   }
-  const ConditionRead read = readCondition(
-      condition, value, '.', conditionValue(options.input, condition), zeroReadsAsUnset(c));
+  const ConditionRead read =
+      readCondition(condition, value, '.', conditionValue(options.input, condition),
+                    zeroReadsAsUnset(c));
+  if (read == ConditionRead::modelDefault && c.conditions.optional) {
+    error = noDefaultError(c, condition, arg);
+    return false;
+  }
+  markGiven(options.input, condition);
   if (read == ConditionRead::modelDefault) {
     options.notes += (options.notes.empty() ? "" : "; ") + defaultNote(c, condition);
   } else if (read != ConditionRead::number) {
@@ -219,6 +227,7 @@ bool parseOxides(const Calculation& c,
   for (int k = 0; k < f.valueCount; ++k) {
     in.values[static_cast<std::size_t>(k)] = Single::stored(formValue(f, k));
   }
+  in.oxides = analysis.wt;
   in.name = cp437("(from oxides)");
   options.minerals[mineral] = in;
   options.formulas[mineral] = f;
@@ -249,7 +258,7 @@ bool parseOption(const Calculation& c,
     options.format = value;
     return true;
   }
-  if (arg == "--T" || arg == "--P" || arg == "--chl") {
+  if (arg == "--T" || arg == "--P" || arg == "--chl" || arg == "--H2O") {
     return parseCondition(c, arg, value, options, fault.message);
   }
   if (isMonteCarloOption(arg)) {
@@ -275,6 +284,7 @@ bool parseOption(const Calculation& c,
 bool knownOption(std::string_view arg) {
   return arg == "--point" || arg == "--format" || arg == "--T" || arg == "--P" || arg == "--chl" ||
          isMonteCarloOption(arg) ||
+         arg == "--H2O" ||
          (arg.size() > 2 && arg.substr(0, 2) == "--" && mineralFromCode(arg.substr(2))) ||
          oxidesMineral(arg);
 }
@@ -296,7 +306,8 @@ bool checkComplete(const Calculation& c, CalcOptions& options, CalcFault& fault)
     options.input.analyses[m].mineral = mineral;
   }
   for (Condition condition : conditionsOf(c)) {
-    if (std::find(options.given.begin(), options.given.end(), condition) == options.given.end()) {
+    if (!c.conditions.optional &&
+        std::find(options.given.begin(), options.given.end(), condition) == options.given.end()) {
       const ConditionInfo& info = conditionInfo(condition);
       fault.message = std::string(c.name) + " needs " + info.option + " (" +
                       (*info.unit ? info.unit : "the chlorite activity") + "), or " + info.option +
@@ -350,6 +361,8 @@ std::vector<std::string> warningsOf(const ComputationResult& result,
   for (const ComputationFailure& model : result.modelFailures) {
     warnings.push_back(model.message());
   }
+  warnings.insert(warnings.end(), result.reasons.begin(), result.reasons.end());
+  warnings.insert(warnings.end(), result.flags.begin(), result.flags.end());
   warnings.insert(warnings.end(), options.formulaWarnings.begin(), options.formulaWarnings.end());
   if (!options.notes.empty()) {
     warnings.push_back("note: " + options.notes);
@@ -576,6 +589,12 @@ void printCalcResult(const Calculation& c,
   for (const ComputationFailure& model : result.modelFailures) {
     std::fprintf(stderr, "korvane: warning: %s; the calculation went on with the values at hand\n",
                  model.message().c_str());
+  }
+  for (const std::string& reason : result.reasons) {
+    std::fprintf(stderr, "korvane: not computed: %s\n", reason.c_str());
+  }
+  for (const std::string& flag : result.flags) {
+    std::fprintf(stderr, "korvane: note: %s\n", flag.c_str());
   }
   for (const std::string& warning : options.formulaWarnings) {
     std::fprintf(stderr, "korvane: warning: %s\n", warning.c_str());

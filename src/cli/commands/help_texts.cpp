@@ -9,7 +9,11 @@ const char* const methodsHelp =
     "takes in order, and whether it asks for a temperature (T, in °C), a pressure\n"
     "(P, in kbar) or a chlorite activity (Chl).\n"
     "With METHOD: its inputs in order (the values of each mineral as --CODE takes\n"
-    "them and as batch columns) and every output: its CSV column and its JSON key.\n";
+    "them and as batch columns) and every output: its CSV column and its JSON key.\n"
+    "The methods marked 'command line only' (amp-pl-hb94-t, amp-pt, cpx-opx-pt,\n"
+    "cpx-pt, grt-cpx-pt, opx-p) hold calibrations beyond the screens; each takes its\n"
+    "conditions optionally, and 'methods METHOD' also lists what each of its\n"
+    "calibrations needs and the range of use its authors give.\n";
 
 const char* const calcHelp =
     "usage: korvane calc METHOD [--point CODE=SLOT]... [--CODE v1,v2,...]...\n"
@@ -23,6 +27,10 @@ const char* const calcHelp =
     "pressure (0-100 kbar) and the chlorite activity (0-1) are required where the\n"
     "method takes them; 'default' leaves one to the models (the pyroxene model takes\n"
     "600 °C and 5 kbar).\n"
+    "The methods of the command line alone (see 'korvane methods') take --T, --P and\n"
+    "--H2O (the melt's H2O in wt%, 0-100) optionally: a calibration that needs one\n"
+    "not given is left out with the reason; give their minerals as oxides, which\n"
+    "their calibrations recalculate themselves (all iron as FeO).\n"
     "A mineral may be given as oxide weight per cent instead, each oxide named\n"
     "(--cpx-oxides SiO2=51.8,Al2O3=5.2,FeO=5.6,MgO=14.9,CaO=20.4,Na2O=1.1; names as\n"
     "'korvane formula' reads them, a missing oxide is 0): it is recalculated to the\n"
@@ -72,6 +80,10 @@ const char* const batchHelp =
     "the line, the id, the carried columns, every value under its key, the error\n"
     "and the warnings.\n"
     "--T, --P, --chl: the condition for every row, in place of its column.\n"
+    "The methods of the command line alone take T_C, P_kbar and H2O_melt (the melt's\n"
+    "H2O in wt%; --H2O for every row) optionally: an empty cell leaves out the\n"
+    "calibrations that need it, with the reason in the error column, and the range-\n"
+    "of-use flags of the results follow there as notes (in JSON, the warnings).\n"
     "A mineral may come as oxide weight per cent instead (CPX_SiO2, CPX_TiO2, ...,\n"
     "CPX_FeO, as 'korvane formula' reads them; not both ways): each row is then\n"
     "recalculated to the form's values first, and a row whose analysis cannot be\n"

@@ -5,6 +5,7 @@
 #include "cli/csv.hpp"
 #include "cli/parse.hpp"
 #include "core/methods/result_names.hpp"
+#include "core/modern/methods/command_line_methods.hpp"
 
 namespace korvane {
 namespace {
@@ -167,7 +168,7 @@ const char* kindName(pt::Calibration kind) {
 
 std::vector<PtCalibration> ptCalibrations(const Calculation& c, pt::Calibration kind) {
   std::vector<PtCalibration> all;
-  if (!c.method) {
+  if (!c.calculation) {  // an activity model
     return all;
   }
   for (const OutputColumn& column : outputColumns(c.pages())) {
@@ -175,8 +176,25 @@ std::vector<PtCalibration> ptCalibrations(const Calculation& c, pt::Calibration 
       all.push_back({&c, kind, column, closedUp(column.calibration)});
     }
   }
+  // A calibration beyond the screens that gives both T and P under one
+  // heading (Nimis & Taylor (2000)) names each by its quantity too.
+  const auto both = [&](const std::string& heading) {
+    if (!commandLineOnly(c)) {
+      return false;
+    }
+    std::size_t count = 0;
+    for (const OutputColumn& column : outputColumns(c.pages())) {
+      count += column.calibration == heading && column.condition.empty() &&
+                       (givesKind(column, pt::Calibration::thermometer) ||
+                        givesKind(column, pt::Calibration::barometer))
+                   ? 1
+                   : 0;
+    }
+    return count > 1;
+  };
   for (PtCalibration& calibration : all) {
-    if (countUnder(all, calibration.column.calibration) > 1) {
+    if (countUnder(all, calibration.column.calibration) > 1 ||
+        both(calibration.column.calibration)) {
       calibration.label += ": " + calibration.column.quantity;
     }
   }

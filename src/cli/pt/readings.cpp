@@ -3,6 +3,7 @@
 #include "cli/run_computation.hpp"
 #include "core/evaluation/evaluation.hpp"
 #include "core/methods/evaluate.hpp"
+#include "core/modern/methods/command_line_methods.hpp"
 
 namespace korvane {
 namespace {
@@ -36,15 +37,21 @@ std::string reasonOf(const ComputationResult& result, const std::string& heading
 CalibrationReading::CalibrationReading(const PtCalibration& calibration, const MethodInput& input)
     : calibration_(&calibration), input_(input) {}
 
-bool CalibrationReading::read(double condition, double& value) {
-  Single& given =
-      calibration_->kind == pt::Calibration::thermometer ? input_.pressure : input_.temperature;
+bool CalibrationReading::read(double condition, double& value, const char*& reason) {
+  const bool thermometer = calibration_->kind == pt::Calibration::thermometer;
+  Single& given = thermometer ? input_.pressure : input_.temperature;
   given = Single::stored(trial(condition));
+  (thermometer ? input_.given.pressure : input_.given.temperature) = true;
   Evaluation e;
   e.markUnsetResults = true;
   const Outcome outcome = evaluate(*calibration_->method, input_, e);
-  return ReachedValues(outcome)(calibration_->column.calibration) &&
-         readLineNumber(*calibration_->column.line, e, value);
+  if (ReachedValues(outcome)(calibration_->column.calibration) &&
+      readLineNumber(*calibration_->column.line, e, value)) {
+    return true;
+  }
+  const modern::Value* own = modernValue(*calibration_->column.line, e);
+  reason = own && !own->computed() ? own->reason() : nullptr;
+  return false;
 }
 
 // Failing is the exception: the calculation is run again to word it.
@@ -55,15 +62,17 @@ std::string CalibrationReading::failureAt() const {
 
 pt::Reading CalibrationReading::operator()(double condition) {
   double value = 0;
-  if (read(condition, value)) {
+  const char* reason = nullptr;
+  if (read(condition, value, reason)) {
     return pt::Reading::of(value);
   }
-  return pt::Reading::failedWith(failureAt());
+  return pt::Reading::failedWith(reason ? reason : failureAt());
 }
 
 std::optional<double> CalibrationReading::valueAt(double condition) {
   double value = 0;
-  return read(condition, value) ? std::optional<double>(value) : std::nullopt;
+  const char* reason = nullptr;
+  return read(condition, value, reason) ? std::optional<double>(value) : std::nullopt;
 }
 
 }  // namespace korvane

@@ -26,7 +26,9 @@ class CalibrationReading {
   std::optional<double> valueAt(double condition);
 
  private:
-  bool read(double condition, double& value);
+  // False without the value; `reason` is then a calibration beyond the
+  // screens' own, or null.
+  bool read(double condition, double& value, const char*& reason);
   std::string failureAt() const;
 
   const PtCalibration* calibration_;

@@ -5,6 +5,7 @@
 
 #include "cli/commands/command_support.hpp"
 #include "cli/csv.hpp"
+#include "cli/formula/oxide_columns.hpp"
 #include "cli/library_csv.hpp"
 #include "cli/parse.hpp"
 #include "platform/cp437.hpp"
@@ -15,6 +16,16 @@ namespace {
 
 bool isMineralOption(std::string_view arg) {
   return arg.size() > 2 && arg.substr(0, 2) == "--" && mineralFromCode(arg.substr(2));
+}
+
+// "--cpx-oxides": the mineral whose oxides the option gives.
+std::optional<MineralCode> oxidesMineral(std::string_view arg) {
+  constexpr std::string_view suffix = "-oxides";
+  if (arg.size() <= 2 + suffix.size() || arg.substr(0, 2) != "--" ||
+      arg.substr(arg.size() - suffix.size()) != suffix) {
+    return std::nullopt;
+  }
+  return mineralFromCode(arg.substr(2, arg.size() - 2 - suffix.size()));
 }
 
 const MineralBlock* blockOf(const std::vector<MineralBlock>& minerals, MineralCode mineral) {
@@ -159,12 +170,46 @@ bool takesMineral(const PtSelection& selection, MineralCode mineral, PtFault& fa
   return false;
 }
 
+// --cpx-oxides SiO2=51.8,...: the form's values recalculated from the
+// oxides, which the calibrations beyond the screens take themselves.
+bool readOxides(MineralCode mineral,
+                const std::string& option,
+                const std::string& value,
+                GivenPoint& point,
+                PtFault& fault) {
+  OxideInput analysis;
+  if (!parseOxideList(value, analysis, fault.message)) {
+    fault.message = option + " " + fault.message;
+    return false;
+  }
+  const StructuralFormula f = recalculate(mineral, analysis);
+  if (!f.ok()) {
+    fault.message = option + ": " + errorText(f);
+    return false;
+  }
+  for (int k = 0; k < f.valueCount; ++k) {
+    point.analysis.values[static_cast<std::size_t>(k)] = Single::stored(formValue(f, k));
+  }
+  point.analysis.oxides = analysis.wt;
+  point.analysis.name = cp437("(from oxides)");
+  return true;
+}
+
 bool readPoint(const std::string& option,
                const std::string& value,
                const PtSelection& selection,
                bool& libraryLoaded,
                std::map<MineralCode, GivenPoint>& given,
                PtFault& fault) {
+  if (const auto mineral = oxidesMineral(option)) {
+    GivenPoint point;
+    if (!takesMineral(selection, *mineral, fault) ||
+        !readOxides(*mineral, option, value, point, fault)) {
+      return false;
+    }
+    given[*mineral] = point;
+    return true;
+  }
   if (option != "--point") {
     const MineralCode mineral = *mineralFromCode(std::string_view(option).substr(2));
     if (!takesMineral(selection, mineral, fault)) {
@@ -218,7 +263,7 @@ bool takePtOption(int argc,
     return true;
   }
   const bool known = arg == "--thermometer" || arg == "--barometer" ||
-                     (points && (arg == "--point" || isMineralOption(arg)));
+                     (points && (arg == "--point" || isMineralOption(arg) || oxidesMineral(arg)));
   if (!known) {
     return false;
   }
@@ -288,8 +333,8 @@ bool resolvePoints(const PtRequest& request, PtSelection& selection, PtFault& fa
         }
       }
       fault.message = methodNames(needing) + " need" + (needing.size() == 1 ? "s " : " ") + code +
-                      ": give --point " + code + "=SLOT or --" + lowered(code) + " " +
-                      fieldNames(block);
+                      ": give --point " + code + "=SLOT, --" + lowered(code) + " " +
+                      fieldNames(block) + ", or --" + lowered(code) + "-oxides SiO2=WT,...";
       return false;
     }
   }

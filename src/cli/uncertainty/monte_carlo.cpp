@@ -100,17 +100,20 @@ double sdOfCondition(Condition condition,
                                              : 0.0;
 }
 
-Single& conditionOf(MethodInput& input, Condition condition) {
-  return condition == Condition::temperature ? input.temperature
-         : condition == Condition::pressure  ? input.pressure
-                                             : input.chl;
-}
-
-double conditionNumber(const MethodInput& input, Condition condition) {
-  return (condition == Condition::temperature ? input.temperature
-          : condition == Condition::pressure  ? input.pressure
-                                              : input.chl)
-      .value();
+// The condition's value in an input, for reading or for writing.
+template <class Input>
+auto conditionOf(Input& input, Condition condition) -> decltype((input.chl)) {
+  switch (condition) {
+    case Condition::temperature:
+      return input.temperature;
+    case Condition::pressure:
+      return input.pressure;
+    case Condition::h2oMelt:
+      return input.h2oMelt;
+    case Condition::chl:
+      break;
+  }
+  return input.chl;
 }
 
 // The slots of a row and their measured values with their deviations.
@@ -141,7 +144,7 @@ void layOut(const Calculation& c,
   }
   for (Condition condition : conditionsOf(c)) {
     const ConditionInfo& info = conditionInfo(condition);
-    const double value = conditionNumber(in.input, condition);
+    const double value = conditionOf(in.input, condition).value();
     slots.push_back({Slot::Kind::condition, 0, static_cast<int>(condition)});
     values.push_back(uncertainty::conditionValue(value, sdOfCondition(condition, in, options),
                                                  info.low, info.high));
@@ -284,6 +287,7 @@ MonteCarloRow monteCarloRow(const Calculation& c,
       if (!f.ok()) {
         return false;
       }
+      input.analyses[m].oxides = drawn[m]->wt;
       for (int k = 0; k < f.valueCount; ++k) {
         input.analyses[m].values[static_cast<std::size_t>(k)] = Single::stored(formValue(f, k));
       }

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <source_location>
 #include <tuple>
 #include <type_traits>
@@ -25,6 +26,7 @@
 #include "core/models/plagioclase.hpp"
 #include "core/models/pyroxene.hpp"
 #include "core/models/spinel.hpp"
+#include "core/modern/methods/modern_results.hpp"
 #include "core/numbers/real.hpp"
 #include "core/pages/result_page.hpp"
 #include "core/thermobaro/al_in_amp_barometer.hpp"
@@ -110,6 +112,9 @@ struct Evaluation : Conditions,
   bool markUnsetResults = false;
   // The serial number of the last marked step.
   std::uint32_t markSerial = 0;
+  // What a calculation of the command line alone computes (none for the
+  // screens' calculations, which pay nothing for it).
+  std::optional<ModernResults> modern;
 };
 
 // Runs one step of a method: a failure abandons the step at the failing

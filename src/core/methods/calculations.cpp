@@ -340,9 +340,11 @@ const Calculation& calculationOf(ActivityFlow flow) {
 }
 
 const Calculation* findCalculation(std::string_view name) {
-  for (const Calculation& c : calculations()) {
-    if (name == c.name) {
-      return &c;
+  for (const auto* list : {&calculations(), &commandLineCalculations()}) {
+    for (const Calculation& c : *list) {
+      if (name == c.name) {
+        return &c;
+      }
     }
   }
   return nullptr;

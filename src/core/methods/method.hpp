@@ -73,6 +73,11 @@ struct ConditionsTaken {
   bool temperature = false;
   bool pressure = false;
   bool chl = false;
+  bool h2oMelt = false;  // the melt's H2O in wt%, never on a form
+  // Each may be given or not: a calibration that needs one the input lacks
+  // is not computed, the others are (the calculations of the command line
+  // alone). Otherwise every condition taken is required.
+  bool optional = false;
 };
 
 struct Calculation {
@@ -93,10 +98,14 @@ struct Calculation {
 };
 
 // The 23 methods in the order of `Method`, then the eight activity models in
-// the order of `ActivityFlow`.
+// the order of `ActivityFlow`: the calculations of the screens.
 const std::vector<Calculation>& calculations();
 const Calculation& calculationOf(Method method);
 const Calculation& calculationOf(ActivityFlow flow);
+// The calculations of the command line alone: the calibrations beyond the
+// screens, grouped by the minerals they take (core/modern/methods/).
+const std::vector<Calculation>& commandLineCalculations();
+// A calculation of the screens or of the command line alone, by name.
 const Calculation* findCalculation(std::string_view name);
 
 }  // namespace korvane

@@ -99,11 +99,11 @@ Beyer2015Result beyer2015(const GarnetCations& grt,
     r.p = Value::failed(reason::emptyAnalysis);
     return r;
   }
-  if (orthopyroxenePresent) {
-    r.flags.remark(beyer2015Label,
-                   "calibrated for eclogite (garnet + clinopyroxene without orthopyroxene); "
-                   "orthopyroxene present");
-  }
+  r.flags.remark(beyer2015Label,
+                 orthopyroxenePresent
+                     ? "calibrated for eclogite (garnet + clinopyroxene without orthopyroxene); "
+                       "orthopyroxene present"
+                     : "calibrated for eclogite (garnet + clinopyroxene without orthopyroxene)");
   const double alIV = 2 - cpx.si;
   const double alM1 = cpx.al - alIV;
   if (!conditions.tempC) {

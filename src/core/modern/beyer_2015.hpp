@@ -20,8 +20,9 @@ inline constexpr std::array<Column<Beyer2015Result>, 1> beyer2015Columns{{
     {"beyer_2015.P", beyer2015Label, "P", "kbar", &Beyer2015Result::p},
 }};
 
-// Calibrated for garnet + clinopyroxene without orthopyroxene: the caller
-// says whether the rock has orthopyroxene, and the result is flagged if so.
+// Calibrated for garnet + clinopyroxene without orthopyroxene: the result
+// always says so, and says that orthopyroxene is present when the caller
+// knows the rock has it.
 Beyer2015Result beyer2015(const GarnetCations& grt,
                           const PyroxeneCations& cpx,
                           const Conditions& conditions,

@@ -1,22 +1,25 @@
 #include "core/modern/calibration.hpp"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace korvane::modern {
 namespace {
 
+// As printf's %.*f, without its cost: a batch row may carry several flags.
 std::string fixed(double x, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, x);
-  return buffer;
+  char buffer[400];
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals).ptr;
+  return std::string(buffer, end);
 }
 
-// Published bounds as they are written: 0.1, 1000, 2.05.
+// Published bounds as they are written (as %g): 0.1, 1000, 2.05.
 std::string bound(double x) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%g", x);
-  return buffer;
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 6).ptr;
+  return std::string(buffer, end);
 }
 
 std::string withUnit(std::string number, const char* unit) {

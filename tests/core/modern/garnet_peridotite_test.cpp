@@ -40,7 +40,10 @@ TEST(GarnetPeridotite, EachNeedsItsCondition) {
   EXPECT_STREQ(nakamura2009(coldLherzoliteGarnet(), coldLherzoliteCpx(), {}).t.reason(), "needs P");
   const Beyer2015Result beyer = beyer2015(coldLherzoliteGarnet(), coldLherzoliteCpx(), {});
   EXPECT_STREQ(beyer.p.reason(), "needs T");
-  EXPECT_TRUE(beyer.flags.empty());
+  ASSERT_EQ(beyer.flags.size(), 1u);
+  EXPECT_EQ(beyer.flags[0].text(),
+            "Beyer et al. (2015): calibrated for eclogite (garnet + clinopyroxene without "
+            "orthopyroxene)");
 }
 
 // Krogh Ravna reads the clinopyroxene's Fe2+, Nakamura its total iron:
