@@ -285,6 +285,32 @@ TEST(PtBatch, SolvesEveryRowAndGivesEachItsError) {
       << rows[3][5];
 }
 
+// Rows solved on several threads come out as on one, in every format.
+TEST(PtBatch, TheSameRowsOnAnyNumberOfThreads) {
+  ScratchDirectory dir;
+  std::string table =
+      "id,GRT_Fe2,GRT_Mg,GRT_Mn,GRT_Ca,CPX_Si,CPX_Al,CPX_Cr,CPX_Ti,CPX_Ni,CPX_Fe2,CPX_Fe3,CPX_Mg,"
+      "CPX_Mn,CPX_Ca,CPX_Na\n";
+  for (int k = 0; k < 60; ++k) {
+    table += "r" + std::to_string(k) + "," +
+             (k % 7 == 3 ? std::string("1.412,0,0.052,0.754") : eclogiteGarnet) + "," +
+             eclogiteCpx + "\n" + (k % 11 == 5 ? "\n" : "");
+  }
+  dir.write("in.csv", table);
+  for (const char* format : {"csv", "json", "ndjson"}) {
+    std::vector<std::string> args{"batch", "pt"};
+    args.insert(args.end(), raheimGreenWithJadeite.begin(), raheimGreenWithJadeite.end());
+    args.insert(args.end(), {"in.csv", "--format", format, "--jobs"});
+    args.push_back("1");
+    const auto one = runKorvane(dir, args);
+    args.back() = "8";
+    const auto eight = runKorvane(dir, args);
+    EXPECT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(eight.out, one.out) << format;
+    EXPECT_EQ(eight.err, one.err) << format;
+  }
+}
+
 TEST(PtBatch, RefusesTablesItCannotSolve) {
   ScratchDirectory dir;
   dir.write("in.csv", "GRT_Fe2,GRT_Mg,GRT_Mn,GRT_Ca\n1,1,0,0\n");

@@ -198,11 +198,11 @@ int reportBatchEarlyEnd(const RecordReader& reader, const std::string& inputName
   return reportEarlyEnd(reader, inputName);
 }
 
-namespace {
-
 bool isBlankLine(std::string_view line) {
   return trimmedBlanks(line).empty() || line == "\r";
 }
+
+namespace {
 
 // The records of the table after its header, blank lines left out; the
 // first line is read before (it tells the decimal mark).
@@ -252,6 +252,40 @@ class TableRecords : public BatchRecordSource {
   RecordReader& reader_;
   std::optional<std::string_view> firstLine_;
 };
+
+}  // namespace
+
+std::unique_ptr<BatchRecordSource> tableRecords(RecordReader& reader,
+                                                std::optional<std::string_view> firstLine) {
+  return std::make_unique<TableRecords>(reader, firstLine);
+}
+
+void readRecordRow(const BatchRecord& record,
+                   const BatchHeader& header,
+                   TableDialect dialect,
+                   const BatchRowReader& rows,
+                   BatchRow& row,
+                   std::vector<std::string_view>& cells,
+                   std::vector<std::string>& fields) {
+  rows.clear(row);
+  if (record.closed && rows.readPlain(record.text, row)) {
+    return;
+  }
+  rows.clear(row);
+  if (!record.closed) {
+    row.error = lineText(record.line) + "a quoted field is not closed";
+    return;
+  }
+  splitFields(record.text, dialect.separator, cells, fields);
+  rows.readKept(cells, row);
+  if (checkCellCount(cells, header.columns.size(), header.cellsNeeded, record.line, dialect,
+                     row.error) &&
+      checkCellLengths(cells, record.line, row.error)) {
+    rows.read(cells, record.line, row);
+  }
+}
+
+namespace {
 
 // A row of the table through the calculation: read into its input,
 // computed as a fresh program would and written in the results' format.
@@ -354,22 +388,7 @@ bool MethodRows::drawnRow(const BatchRecord& record, std::string& out) {
 }
 
 void MethodRows::readRow(const BatchRecord& record) {
-  rows_.clear(row_);
-  if (record.closed && rows_.readPlain(record.text, row_)) {
-    return;
-  }
-  rows_.clear(row_);
-  if (!record.closed) {
-    row_.error = lineText(record.line) + "a quoted field is not closed";
-    return;
-  }
-  splitFields(record.text, dialect_.separator, cells_, fields_);
-  rows_.readKept(cells_, row_);
-  if (checkCellCount(cells_, header_.columns.size(), header_.cellsNeeded, record.line, dialect_,
-                     row_.error) &&
-      checkCellLengths(cells_, record.line, row_.error)) {
-    rows_.read(cells_, record.line, row_);
-  }
+  readRecordRow(record, header_, dialect_, rows_, row_, cells_, fields_);
 }
 
 class Batch {

@@ -5,11 +5,14 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/batch/batch_input.hpp"
+#include "cli/batch/batch_loop.hpp"
 #include "cli/batch/table_reader.hpp"
 #include "cli/csv.hpp"
 #include "core/methods/method.hpp"
@@ -40,6 +43,25 @@ void readBatchRow(RecordReader& reader,
 
 // The decimal mark of a table, told by its first row.
 char batchDecimalMark(std::string_view firstRow, char separator);
+
+// The records of a table after its header, blank lines left out
+// (`firstLine`: the first, read before to tell the decimal mark), for the
+// loop of batch_loop.hpp.
+std::unique_ptr<BatchRecordSource> tableRecords(RecordReader& reader,
+                                                std::optional<std::string_view> firstLine);
+
+// A blank line, which a table may hold anywhere and which is no row.
+bool isBlankLine(std::string_view line);
+
+// Reads one record into `row` (its error set when it cannot be computed);
+// `cells` and `fields` are working storage.
+void readRecordRow(const BatchRecord& record,
+                   const BatchHeader& header,
+                   TableDialect dialect,
+                   const BatchRowReader& rows,
+                   BatchRow& row,
+                   std::vector<std::string_view>& cells,
+                   std::vector<std::string>& fields);
 
 // A read error or an overlong line ended the table: says so, returns 2.
 int reportBatchEarlyEnd(const RecordReader& reader, const std::string& inputName);

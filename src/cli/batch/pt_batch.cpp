@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "cli/batch/batch.hpp"
+#include "cli/batch/batch_loop.hpp"
 #include "cli/batch/batch_rows.hpp"
 #include "cli/csv.hpp"
 #include "cli/outputs.hpp"
@@ -72,49 +76,16 @@ std::string withMark(std::string number, char decimalMark) {
   return number;
 }
 
-class PtBatch {
- public:
-  PtBatch(const PtSelection& selection,
-          std::FILE* in,
-          std::FILE* out,
-          const std::string& inputName,
-          const BatchOptions& options)
-      : selection_(selection),
-        combined_(selection),
-        pairs_(pairsOf(selection)),
-        reader_(in),
-        out_(out),
-        inputName_(inputName),
-        options_(options),
-        inputs_(selection.inputs) {}
-
-  int run();
-
- private:
-  void begin();
-  void end();
-  void start(const BatchRow& row, long lineNumber);
-  void computedRow(const BatchRow& row, long lineNumber);
-  void failedRow(const BatchRow& row, long lineNumber);
-  void takeAnalyses(const BatchRow& row);
-  bool flush(bool always);
-
-  const PtSelection& selection_;
-  CombinedMethods combined_;
-  std::vector<PairIndex> pairs_;
-  RecordReader reader_;
-  std::FILE* out_;
-  const std::string& inputName_;
-  const BatchOptions& options_;
-  std::vector<MethodInput> inputs_;
-  BatchHeader header_;
-  TableDialect dialect_;
-  TableDialect outDialect_;
-  std::vector<std::string> fields_;
-  std::vector<std::string_view> cells_;
-  std::string text_;
-  bool firstRow_ = true;
-  long failedRows_ = 0;
+// What every row of the table shares, read only once the header is read:
+// the choice of calibrations, the table's columns and the results' format.
+struct PtTable {
+  const PtSelection& selection;
+  const CombinedMethods& combined;
+  const std::vector<PairIndex>& pairs;
+  const BatchHeader& header;
+  TableDialect dialect;
+  TableDialect outDialect;
+  BatchFormat format;
 };
 
 std::string pairTitle(const PairIndex& pair, const char* quantity) {
@@ -126,81 +97,125 @@ std::string pairTitle(const PairIndex& pair, const char* quantity) {
   return title;
 }
 
-void PtBatch::begin() {
-  if (options_.format == BatchFormat::json) {
-    text_ += "[";
+void beginResults(const PtTable& table, std::string& out) {
+  if (table.format == BatchFormat::json) {
+    out += "[";
     return;
   }
-  if (options_.format == BatchFormat::ndjson) {
+  if (table.format == BatchFormat::ndjson) {
     return;
   }
-  const char separator = outDialect_.separator;
+  const char separator = table.outDialect.separator;
   const auto column = [&](std::string_view name) {
-    appendCsvField(text_, name, separator);
-    text_ += separator;
+    appendCsvField(out, name, separator);
+    out += separator;
   };
-  if (header_.idColumn != BatchHeader::npos) {
+  if (table.header.idColumn != BatchHeader::npos) {
     column("id");
   }
-  for (std::size_t i : header_.carried) {
-    column(header_.columns[i].name);
+  for (std::size_t i : table.header.carried) {
+    column(table.header.columns[i].name);
   }
-  for (const PairIndex& pair : pairs_) {
+  for (const PairIndex& pair : table.pairs) {
     column(pairTitle(pair, "T [°C]"));
     column(pairTitle(pair, "P [kbar]"));
     column(pairTitle(pair, "intersections"));
   }
-  text_ += "error\n";
+  out += "error\n";
 }
 
-void PtBatch::end() {
-  if (options_.format == BatchFormat::json) {
-    text_ += firstRow_ ? "]\n" : "\n]\n";
+void endResults(const PtTable& table, bool noRow, std::string& out) {
+  if (table.format == BatchFormat::json) {
+    out += noRow ? "]\n" : "\n]\n";
   }
 }
 
-// The id and carried cells, as CSV cells or as the start of a JSON object.
-void PtBatch::start(const BatchRow& row, long lineNumber) {
-  if (options_.format == BatchFormat::csv) {
-    const char separator = outDialect_.separator;
-    if (header_.idColumn != BatchHeader::npos) {
-      appendCsvField(text_, row.id, separator);
-      text_ += separator;
+// A row of the table solved, pair by pair, on one worker's thread: its own
+// inputs of the methods, filled from each row.
+class alignas(64) PtRows : public BatchRowFunction {
+ public:
+  explicit PtRows(const PtTable& table)
+      : table_(table),
+        rows_(table.combined.calculation, table.header, table.dialect),
+        inputs_(table.selection.inputs) {
+    for (std::size_t m = 0; m < table_.selection.minerals.size(); ++m) {
+      row_.input.analyses[m].mineral = table_.selection.minerals[m].mineral;
     }
-    for (std::string_view cell : row.carried) {
-      appendCsvField(text_, cell, separator);
-      text_ += separator;
+    for (MethodInput& input : inputs_) {
+      for (MineralAnalysis& analysis : input.analyses) {
+        analysis.name = cp437("(batch row)");
+      }
+    }
+  }
+
+  bool row(const BatchRecord& record, bool first, std::string& out) override {
+    readRecordRow(record, table_.header, table_.dialect, rows_, row_, cells_, fields_);
+    first_ = first;
+    if (row_.error.empty()) {
+      return computedRow(record.line, out);
+    }
+    failedRow(record.line, out);
+    return false;
+  }
+
+ private:
+  void start(long lineNumber, std::string& out);
+  bool computedRow(long lineNumber, std::string& out);
+  void failedRow(long lineNumber, std::string& out);
+  void takeAnalyses();
+
+  const PtTable& table_;
+  BatchRowReader rows_;
+  std::vector<MethodInput> inputs_;
+  BatchRow row_;
+  std::vector<std::string> fields_;
+  std::vector<std::string_view> cells_;
+  bool first_ = true;
+};
+
+// The id and carried cells, as CSV cells or as the start of a JSON object.
+void PtRows::start(long lineNumber, std::string& out) {
+  const BatchHeader& header = table_.header;
+  if (table_.format == BatchFormat::csv) {
+    const char separator = table_.outDialect.separator;
+    if (header.idColumn != BatchHeader::npos) {
+      appendCsvField(out, row_.id, separator);
+      out += separator;
+    }
+    for (std::string_view cell : row_.carried) {
+      appendCsvField(out, cell, separator);
+      out += separator;
     }
     return;
   }
-  if (options_.format == BatchFormat::json) {
-    text_ += firstRow_ ? "\n" : ",\n";
+  if (table_.format == BatchFormat::json) {
+    out += first_ ? "\n" : ",\n";
   }
-  firstRow_ = false;
-  text_ += "{\"line\": " + std::to_string(lineNumber);
-  if (header_.idColumn != BatchHeader::npos) {
-    text_ += ", \"id\": " + jsonString(row.id);
+  out += "{\"line\": " + std::to_string(lineNumber);
+  if (header.idColumn != BatchHeader::npos) {
+    out += ", \"id\": " + jsonString(row_.id);
   }
-  if (!header_.carried.empty()) {
-    text_ += ", \"carried\": {";
-    for (std::size_t k = 0; k < header_.carried.size(); ++k) {
-      text_ += k ? ", " : "";
-      text_ +=
-          jsonString(header_.columns[header_.carried[k]].name) + ": " + jsonString(row.carried[k]);
+  if (!header.carried.empty()) {
+    out += ", \"carried\": {";
+    for (std::size_t k = 0; k < header.carried.size(); ++k) {
+      out += k ? ", " : "";
+      out +=
+          jsonString(header.columns[header.carried[k]].name) + ": " + jsonString(row_.carried[k]);
     }
-    text_ += "}";
+    out += "}";
   }
 }
 
-void PtBatch::takeAnalyses(const BatchRow& row) {
-  for (std::size_t k = 0; k < selection_.methods.size(); ++k) {
-    const Calculation& method = *selection_.methods[k];
+void PtRows::takeAnalyses() {
+  const PtSelection& selection = table_.selection;
+  for (std::size_t k = 0; k < selection.methods.size(); ++k) {
+    const Calculation& method = *selection.methods[k];
     for (std::size_t m = 0; m < method.minerals.size(); ++m) {
       const auto u = std::find_if(
-          selection_.minerals.begin(), selection_.minerals.end(),
+          selection.minerals.begin(), selection.minerals.end(),
           [&](const MineralBlock& b) { return b.mineral == method.minerals[m].mineral; });
       const MineralAnalysis& given =
-          row.input.analyses[static_cast<std::size_t>(u - selection_.minerals.begin())];
+          row_.input.analyses[static_cast<std::size_t>(u - selection.minerals.begin())];
       inputs_[k].analyses[m].values = given.values;
       inputs_[k].analyses[m].oxides = given.oxides;
     }
@@ -209,17 +224,17 @@ void PtBatch::takeAnalyses(const BatchRow& row) {
 
 // A row answers when every pair has exactly one intersection; the error
 // column tells of every pair that has none or several.
-void PtBatch::computedRow(const BatchRow& row, long lineNumber) {
-  takeAnalyses(row);
+bool PtRows::computedRow(long lineNumber, std::string& out) {
+  takeAnalyses();
   std::vector<PtPair> solved;
   std::string error;
-  for (const PairIndex& index : pairs_) {
+  for (const PairIndex& index : table_.pairs) {
     PtPair pair{index.thermometer, index.barometer,
                 solvePtPair(*index.thermometer, inputs_[index.thermometerMethod], *index.barometer,
                             inputs_[index.barometerMethod])};
     if (pair.solution.intersections.size() != 1) {
       error += error.empty() ? "" : "; ";
-      if (pairs_.size() > 1) {
+      if (table_.pairs.size() > 1) {
         error += pairName(pair);
         error += ": ";
       }
@@ -227,111 +242,103 @@ void PtBatch::computedRow(const BatchRow& row, long lineNumber) {
     }
     solved.push_back(std::move(pair));
   }
-  failedRows_ += error.empty() ? 0 : 1;
-  start(row, lineNumber);
-  if (options_.format == BatchFormat::csv) {
-    const char separator = outDialect_.separator;
+  start(lineNumber, out);
+  if (table_.format == BatchFormat::csv) {
+    const TableDialect dialect = table_.outDialect;
     for (const PtPair& pair : solved) {
       const auto& found = pair.solution.intersections;
       if (found.size() == 1) {
-        text_ += withMark(temperatureText(found.front().temperatureC), outDialect_.decimalMark);
-        text_ += separator;
-        text_ += withMark(pressureText(found.front().pressureKbar), outDialect_.decimalMark);
-        text_ += separator;
+        out += withMark(temperatureText(found.front().temperatureC), dialect.decimalMark);
+        out += dialect.separator;
+        out += withMark(pressureText(found.front().pressureKbar), dialect.decimalMark);
+        out += dialect.separator;
       } else {
-        text_ += separator;
-        text_ += separator;
+        out += dialect.separator;
+        out += dialect.separator;
       }
-      text_ += std::to_string(found.size());
-      text_ += separator;
+      out += std::to_string(found.size());
+      out += dialect.separator;
     }
-    appendCsvField(text_, error, separator);
-    text_ += '\n';
-    return;
+    appendCsvField(out, error, dialect.separator);
+    out += '\n';
+    return error.empty();
   }
-  text_ += ", \"results\": [";
+  out += ", \"results\": [";
   for (std::size_t k = 0; k < solved.size(); ++k) {
-    text_ += k ? ", " : "";
-    text_ += pairJson(solved[k]);
+    out += k ? ", " : "";
+    out += pairJson(solved[k]);
   }
-  text_ += "], \"error\": ";
-  text_ += error.empty() ? "null" : jsonString(error);
-  text_ += options_.format == BatchFormat::ndjson ? "}\n" : "}";
+  out += "], \"error\": ";
+  out += error.empty() ? "null" : jsonString(error);
+  out += table_.format == BatchFormat::ndjson ? "}\n" : "}";
+  return error.empty();
 }
 
-void PtBatch::failedRow(const BatchRow& row, long lineNumber) {
-  ++failedRows_;
-  start(row, lineNumber);
-  if (options_.format == BatchFormat::csv) {
-    text_.append(3 * pairs_.size(), outDialect_.separator);
-    appendCsvField(text_, row.error, outDialect_.separator);
-    text_ += '\n';
+void PtRows::failedRow(long lineNumber, std::string& out) {
+  start(lineNumber, out);
+  if (table_.format == BatchFormat::csv) {
+    out.append(3 * table_.pairs.size(), table_.outDialect.separator);
+    appendCsvField(out, row_.error, table_.outDialect.separator);
+    out += '\n';
     return;
   }
-  text_ += ", \"results\": [], \"error\": ";
-  text_ += jsonString(row.error);
-  text_ += options_.format == BatchFormat::ndjson ? "}\n" : "}";
+  out += ", \"results\": [], \"error\": ";
+  out += jsonString(row_.error);
+  out += table_.format == BatchFormat::ndjson ? "}\n" : "}";
 }
 
-bool PtBatch::flush(bool always) {
-  if (always || text_.size() > (1 << 16)) {
-    std::fwrite(text_.data(), 1, text_.size(), out_);
-    text_.clear();
-  }
-  return std::ferror(out_) == 0;
-}
-
-int PtBatch::run() {
-  if (const int status = readBatchHeader(reader_, inputName_, combined_.calculation,
-                                         options_.conditions, fields_, header_, dialect_)) {
+int solveRows(const PtSelection& selection,
+              std::FILE* in,
+              std::FILE* out,
+              const std::string& inputName,
+              const BatchOptions& options) {
+  const CombinedMethods combined(selection);
+  const std::vector<PairIndex> pairs = pairsOf(selection);
+  RecordReader reader(in);
+  reader.stopWhen(options.stopRequested);
+  BatchHeader header;
+  TableDialect dialect;
+  std::vector<std::string> fields;
+  if (const int status = readBatchHeader(reader, inputName, combined.calculation,
+                                         options.conditions, fields, header, dialect)) {
     return status;
   }
   std::string_view line;
-  const bool anyRow = reader_.nextRecordLine(line);
-  dialect_.decimalMark = anyRow ? batchDecimalMark(line, dialect_.separator) : '.';
-  outDialect_ = dialect_;
-  if (options_.decimalPoint) {
-    outDialect_.decimalMark = '.';
+  const bool anyRow = reader.nextRecordLine(line);
+  dialect.decimalMark = anyRow ? batchDecimalMark(line, dialect.separator) : '.';
+  TableDialect outDialect = dialect;
+  if (options.decimalPoint) {
+    outDialect.decimalMark = '.';
   }
-  begin();
-  const BatchRowReader rows(combined_.calculation, header_, dialect_);
-  BatchRow row;
-  for (std::size_t m = 0; m < selection_.minerals.size(); ++m) {
-    row.input.analyses[m].mineral = selection_.minerals[m].mineral;
+  const PtTable table{selection, combined, pairs, header, dialect, outDialect, options.format};
+  BatchSink sink(out);
+  std::string text;
+  beginResults(table, text);
+  sink.write(text);
+  const auto records = tableRecords(reader, anyRow ? std::optional(line) : std::nullopt);
+  BatchLoopOptions loop;
+  loop.jobs = options.jobs;
+  loop.stopRequested = options.stopRequested;
+  const BatchLoopResult rows = computeInOrder(
+      *records, [&table] { return std::make_unique<PtRows>(table); }, sink, loop);
+  if (rows.stopped) {
+    return batchStopped;
   }
-  for (MethodInput& input : inputs_) {
-    for (MineralAnalysis& analysis : input.analyses) {
-      analysis.name = cp437("(batch row)");
-    }
-  }
-  for (bool more = anyRow; more; more = reader_.nextRecordLine(line)) {
-    if (trimmedBlanks(line).empty() || line == "\r") {
-      continue;
-    }
-    readBatchRow(reader_, header_, dialect_, line, row, rows, cells_, fields_);
-    const long rowLine = reader_.firstLine();
-    if (row.error.empty()) {
-      computedRow(row, rowLine);
-    } else {
-      failedRow(row, rowLine);
-    }
-    if (!flush(false)) {
-      break;
-    }
-  }
-  end();
-  if (!flush(true) || std::fflush(out_) != 0) {
-    std::fprintf(stderr, "korvane batch: writing the results failed: %s\n", std::strerror(errno));
+  text.clear();
+  endResults(table, rows.rows == 0, text);
+  if (!sink.write(text) || !sink.finish()) {
+    std::fprintf(stderr, "korvane batch: writing the results failed: %s\n",
+                 std::strerror(sink.error()));
     return 1;
   }
-  if (reader_.failure() != LineReader::none) {
-    return reportBatchEarlyEnd(reader_, inputName_);
+  if (reader.failure() != LineReader::none) {
+    return reportBatchEarlyEnd(reader, inputName);
   }
-  if (failedRows_ > 0) {
+  if (rows.failedRows > 0) {
     std::fprintf(stderr,
                  "korvane batch: %ld row(s) failed or have no single intersection; see the error "
                  "column\n",
-                 failedRows_);
+                 rows.failedRows);
   }
   return 0;
 }
@@ -343,7 +350,7 @@ int runPtBatch(const PtSelection& selection,
                std::FILE* out,
                const std::string& inputName,
                const BatchOptions& options) {
-  return PtBatch(selection, in, out, inputName, options).run();
+  return solveRows(selection, in, out, inputName, options);
 }
 
 }  // namespace korvane
