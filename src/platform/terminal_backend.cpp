@@ -29,6 +29,7 @@
 #include "platform/render.hpp"
 #include "platform/terminal_keys.hpp"
 #include "platform/terminal_palette.hpp"
+#include "platform/terminal_reset.hpp"
 
 namespace korvane {
 namespace {
@@ -120,28 +121,8 @@ void onFatalSignal(int signal, siginfo_t* info, void*) {
   }
 }
 
-// Appends a terminfo string without its "$<..>" padding marks.
-void appendCapability(const char* name) {
-  const char* value = ::tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) {
-    return;
-  }
-  for (const char* p = value; *p != '\0'; ++p) {
-    if (p[0] == '$' && p[1] == '<') {
-      const char* close = std::strchr(p, '>');
-      if (close != nullptr) {
-        p = close;
-        continue;
-      }
-    }
-    if (saved.resetLength + 1 < saved.reset.size()) {
-      saved.reset[saved.resetLength++] = *p;
-    }
-  }
-}
-
-// The modes to give back; the reset text follows once the terminal's
-// description is loaded (`prepareResetText`).
+// The modes to give back; the reset text follows from the terminal's
+// description (`loadResetText`).
 void prepareRestore(int fd, const termios& modes) {
   saved.fd = fd;
   saved.modes = modes;
@@ -149,10 +130,13 @@ void prepareRestore(int fd, const termios& modes) {
   restorePending = 1;
 }
 
-void prepareResetText() {
-  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
-    appendCapability(name);
-  }
+// The reset text from the terminal's description, loaded on its own
+// before newterm loads it again; none for a terminal type without a
+// description (newterm then refuses it).
+void loadResetText() {
+  const std::string text = terminalResetText();
+  saved.resetLength = std::min(text.size(), saved.reset.size());
+  std::copy_n(text.begin(), saved.resetLength, saved.reset.begin());
 }
 
 void rememberTerminationSignals() {
@@ -557,9 +541,11 @@ std::unique_ptr<Backend> makeTerminalBackend() {
   ::tcgetattr(STDIN_FILENO, &modes);
   rememberTerminationSignals();
   // The way back is ready before the terminal leaves its modes (newterm
-  // already turns echo and line editing off), so that no signal can end the
-  // program in between.
+  // already turns echo and line editing off, and may enter the alternate
+  // screen), so that no signal can end the program in between: the reset
+  // text comes from the terminal's description, loaded on its own first.
   prepareRestore(STDOUT_FILENO, modes);
+  loadResetText();
   installSignalHandlers();
   SCREEN* screen = ::newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
@@ -573,7 +559,6 @@ std::unique_ptr<Backend> makeTerminalBackend() {
     cannotStart(std::string("the terminal type ") + (term != nullptr ? term : "(none)") +
                 " cannot place the cursor");
   }
-  prepareResetText();
   auto backend = std::make_unique<TerminalBackend>(screen);
   static const bool restoreAtExit = std::atexit(restoreTerminalNow) == 0;
   (void)restoreAtExit;
