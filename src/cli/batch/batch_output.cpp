@@ -103,7 +103,12 @@ void BatchWriter::jsonRow(const BatchRow& row,
     out += firstRow_ ? "\n" : ",\n";
   }
   firstRow_ = false;
-  out += "{\"line\": " + std::to_string(lineNumber);
+  if (jsonLead_.empty()) {
+    out += "{\"line\": " + std::to_string(lineNumber);
+  } else {
+    out += '{';
+    out += jsonLead_;
+  }
   if (header_.idColumn != BatchHeader::npos) {
     out += ", \"id\": " + jsonString(row.id);
   }

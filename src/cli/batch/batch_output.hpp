@@ -29,6 +29,10 @@ class BatchWriter {
   // writes without a comma before it (and `end` after no row at all): rows
   // written by several writers are told so each.
   void setFirstRow(bool first) { firstRow_ = first; }
+  // A JSON row that stands for something else than a line of the table
+  // (a pair of analyses) opens with these members in place of "line"; the
+  // text must outlast the row's writing.
+  void setJsonLead(std::string_view members) { jsonLead_ = members; }
 
   // The id and carried cells of a row, then (CSV) its values computed in
   // place, or (JSON) its computed values; then its error column.
@@ -83,6 +87,7 @@ class BatchWriter {
   const BatchHeader& header_;
   const std::vector<OutputColumn>& columns_;
   bool firstRow_ = true;
+  std::string_view jsonLead_;
   const MonteCarloOptions* monteCarlo_ = nullptr;
 };
 
