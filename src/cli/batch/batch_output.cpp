@@ -192,6 +192,20 @@ void BatchWriter::row(const Calculation& c,
   out += '\n';
 }
 
+void BatchWriter::computedRow(const BatchRow& row,
+                              long lineNumber,
+                              const ComputationResult& result,
+                              std::string& out) {
+  if (format_ != BatchFormat::csv) {
+    jsonRow(row, lineNumber, &result, "", out);
+    return;
+  }
+  csvStart(row, out);
+  csvValues(result, nullptr, out);
+  appendCsvField(out, rowMessage(result, row.notes), dialect_.separator);
+  out += '\n';
+}
+
 void BatchWriter::csvValues(const ComputationResult& result,
                             const uncertainty::RowSummary* summary,
                             std::string& out) const {

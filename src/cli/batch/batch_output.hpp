@@ -41,6 +41,12 @@ class BatchWriter {
            long lineNumber,
            std::string& out,
            ComputationResult& result);
+  // A row computed already (by runComputation): the same text as `row`
+  // writes for it.
+  void computedRow(const BatchRow& row,
+                   long lineNumber,
+                   const ComputationResult& result,
+                   std::string& out);
   // A row that could not be computed: its id, carried cells and error.
   void failedRow(const BatchRow& row, long lineNumber, std::string& out);
 
