@@ -370,7 +370,6 @@ void PairRows::lead(const PairAnalyses& at, long pair, double kd, PairTest test,
     }
     return;
   }
-  out += ",\n";
   jsonLead_ = "\"pair\": " + std::to_string(pair);
   for (std::size_t t = 0; t < run_.tables.size(); ++t) {
     jsonLead_ += ", " + jsonString(std::string(mineralInfo(run_.tables[t].mineral).code) + "_id") +
