@@ -22,6 +22,7 @@ const char* const generalHelp =
     "       korvane formula MIN IN.csv   oxide wt% recalculated to a mineral's form\n"
     "       korvane export [FILE.csv]    the library (korvane.cfg) as CSV\n"
     "       korvane import FILE.csv      CSV into the library, checked first\n"
+    "       korvane pairs METHOD --CODE FILE...   every pair of a sample's analyses\n"
     "       korvane pt ...               T and P where thermometer and barometer meet\n"
     "       korvane plot ... --output FILE.svg   the P-T diagram of calibrations\n"
     "       korvane --version\n"
@@ -47,6 +48,7 @@ const Command commands[] = {
     {"batch", batchHelp, runBatchCommand},       {"export", exportHelp, runExportCommand},
     {"import", importHelp, runImportCommand},    {"pt", ptHelp, runPtCommand},
     {"formula", formulaHelp, runFormulaCommand}, {"plot", plotHelp, runPlotCommand},
+    {"pairs", pairsHelp, runPairsCommand},
 };
 
 }  // namespace

@@ -10,12 +10,6 @@
 namespace korvane {
 namespace {
 
-// A mineral the calculation can do without: "Cpx-Ol±Spl".
-bool optionalMineral(const Calculation& c, MineralCode mineral) {
-  return lowered(c.title).find(lowered(std::string("±") + mineralInfo(mineral).code)) !=
-         std::string::npos;
-}
-
 std::optional<std::size_t> mineralIndex(const Calculation& c, MineralCode mineral) {
   for (std::size_t m = 0; m < c.minerals.size(); ++m) {
     if (c.minerals[m].mineral == mineral) {
@@ -324,6 +318,11 @@ std::string notANumber(const BatchColumn& col,
 }
 
 }  // namespace
+
+bool optionalMineral(const Calculation& c, MineralCode mineral) {
+  return lowered(c.title).find(lowered(std::string("±") + mineralInfo(mineral).code)) !=
+         std::string::npos;
+}
 
 std::string elementColumnName(const MineralInfo& info, int element) {
   return std::string(info.code) + "_" +

@@ -87,6 +87,9 @@ bool mapBatchHeader(const Calculation& c,
                     BatchHeader& header,
                     std::string& error);
 
+// A mineral the calculation can do without: the spinel of "Cpx-Ol±Spl".
+bool optionalMineral(const Calculation& c, MineralCode mineral);
+
 // "GRT_Fe2", and "GRT_Fe2, GRT_Mg, GRT_Mn, GRT_Ca, GRT_AlVI, GRT_Cr".
 std::string elementColumnName(const MineralInfo& info, int element);
 std::string elementColumnList(const MineralInfo& info);

@@ -62,19 +62,27 @@ using BatchRowFunctions = std::function<std::unique_ptr<BatchRowFunction>()>;
 // The results' stream, written a chunk of whole rows at a time straight to
 // its file descriptor: a write broken off by a held interrupt goes on, so
 // that the output never ends within a row.
+// A sink of another kind (one that gathers the rows in memory) overrides
+// `write` and `finish`.
 class BatchSink {
  public:
   explicit BatchSink(std::FILE* file);
+  virtual ~BatchSink() = default;
+  BatchSink(const BatchSink&) = delete;
+  BatchSink& operator=(const BatchSink&) = delete;
   // False, with `error()`, when the bytes could not all be written.
-  bool write(std::string_view bytes);
+  virtual bool write(std::string_view bytes);
   // Flushes the stream; false, with `error()`, when that fails.
-  bool finish();
+  virtual bool finish();
   int error() const { return error_; }
 
- private:
+ protected:
+  BatchSink() = default;
   bool fail(int error);
-  std::FILE* file_;
-  int fd_;
+
+ private:
+  std::FILE* file_ = nullptr;
+  int fd_ = -1;
   int error_ = 0;
 };
 

@@ -103,7 +103,12 @@ void BatchWriter::jsonRow(const BatchRow& row,
     out += firstRow_ ? "\n" : ",\n";
   }
   firstRow_ = false;
-  out += "{\"line\": " + std::to_string(lineNumber);
+  if (jsonLead_.empty()) {
+    out += "{\"line\": " + std::to_string(lineNumber);
+  } else {
+    out += '{';
+    out += jsonLead_;
+  }
   if (header_.idColumn != BatchHeader::npos) {
     out += ", \"id\": " + jsonString(row.id);
   }
@@ -183,6 +188,20 @@ void BatchWriter::row(const Calculation& c,
   }
   csvStart(row, out);
   result = runComputationRow(c, row.input, columns_, out, dialect_);
+  appendCsvField(out, rowMessage(result, row.notes), dialect_.separator);
+  out += '\n';
+}
+
+void BatchWriter::computedRow(const BatchRow& row,
+                              long lineNumber,
+                              const ComputationResult& result,
+                              std::string& out) {
+  if (format_ != BatchFormat::csv) {
+    jsonRow(row, lineNumber, &result, "", out);
+    return;
+  }
+  csvStart(row, out);
+  csvValues(result, nullptr, out);
   appendCsvField(out, rowMessage(result, row.notes), dialect_.separator);
   out += '\n';
 }

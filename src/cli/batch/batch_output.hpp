@@ -29,6 +29,10 @@ class BatchWriter {
   // writes without a comma before it (and `end` after no row at all): rows
   // written by several writers are told so each.
   void setFirstRow(bool first) { firstRow_ = first; }
+  // A JSON row that stands for something else than a line of the table
+  // (a pair of analyses) opens with these members in place of "line"; the
+  // text must outlast the row's writing.
+  void setJsonLead(std::string_view members) { jsonLead_ = members; }
 
   // The id and carried cells of a row, then (CSV) its values computed in
   // place, or (JSON) its computed values; then its error column.
@@ -37,6 +41,12 @@ class BatchWriter {
            long lineNumber,
            std::string& out,
            ComputationResult& result);
+  // A row computed already (by runComputation): the same text as `row`
+  // writes for it.
+  void computedRow(const BatchRow& row,
+                   long lineNumber,
+                   const ComputationResult& result,
+                   std::string& out);
   // A row that could not be computed: its id, carried cells and error.
   void failedRow(const BatchRow& row, long lineNumber, std::string& out);
 
@@ -83,6 +93,7 @@ class BatchWriter {
   const BatchHeader& header_;
   const std::vector<OutputColumn>& columns_;
   bool firstRow_ = true;
+  std::string_view jsonLead_;
   const MonteCarloOptions* monteCarlo_ = nullptr;
 };
 

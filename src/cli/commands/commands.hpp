@@ -12,6 +12,7 @@ extern const char* const importHelp;
 extern const char* const ptHelp;
 extern const char* const plotHelp;
 extern const char* const formulaHelp;
+extern const char* const pairsHelp;
 
 int runMethodsCommand(int argc, char** argv);
 int runCalcCommand(int argc, char** argv);
@@ -21,5 +22,6 @@ int runImportCommand(int argc, char** argv);
 int runPtCommand(int argc, char** argv);
 int runPlotCommand(int argc, char** argv);
 int runFormulaCommand(int argc, char** argv);
+int runPairsCommand(int argc, char** argv);
 
 }  // namespace korvane
