@@ -152,6 +152,7 @@ TEST(CommandLine, HelpTextsFitEightyColumns) {
                                              {"calc", "--help"},
                                              {"batch", "--help"},
                                              {"formula", "--help"},
+                                             {"pairs", "--help"},
                                              {"export", "--help"},
                                              {"import", "--help"},
                                              {"pt", "--help"},

@@ -29,7 +29,8 @@ namespace korvane {
 const char* const pairsHelp =
     "usage: korvane pairs METHOD --CODE FILE.csv... [--T C] [--P KBAR] [--chl A]\n"
     "       korvane pairs pt --thermometer METHOD:CALIBRATION\n"
-    "                        --barometer METHOD:CALIBRATION [--all] --CODE FILE.csv...\n"
+    "                        --barometer METHOD:CALIBRATION [--all]\n"
+    "                        --CODE FILE.csv...\n"
     "       [--kd MIN:MAX] [--equilibrium-only] [--summary] [--max-pairs N]\n"
     "       [--output FILE] [--format csv|json|ndjson] [--decimal-point] [--jobs N]\n"
     "Pairs every analysis of one mineral with every analysis of the others: one\n"
