@@ -97,6 +97,15 @@ std::string jsonString(std::string_view s) {
   return out + "\"";
 }
 
+std::string fixedText(double value, int decimals) {
+  if (!std::isfinite(value)) {
+    return "";
+  }
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
 std::string jsonNumber(const std::string& shown) {
   if (shown.empty()) {
     return "null";

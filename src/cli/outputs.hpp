@@ -44,6 +44,9 @@ std::size_t writeShownValue(const OutputColumn& column, const Evaluation& e, cha
 // "Herzberg & Chapman (1976): T at 16 kbar [°C]".
 std::string columnTitle(const OutputColumn& column);
 
+// A number with `decimals` decimals ("%.*f"); empty when it is not finite.
+std::string fixedText(double value, int decimals);
+
 // A JSON string of UTF-8 text, quotes, backslashes and control characters
 // escaped.
 std::string jsonString(std::string_view utf8);

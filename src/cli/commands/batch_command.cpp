@@ -296,15 +296,7 @@ int runBatchCommand(int argc, char** argv) {
     interrupts->endOfPending();
   }
   closeInput(in);
-  if (!toStandardOutput(args) && status == 0 && !results.commit()) {
-    std::fprintf(stderr, "korvane batch: writing %s failed: %s; it is as it was\n", args.output,
-                 std::strerror(results.error()));
-    return 1;
-  }
-  if (!toStandardOutput(args) && status != 0) {
-    std::fprintf(stderr, "korvane batch: %s is left as it was\n", args.output);
-  }
-  return status;
+  return toStandardOutput(args) ? status : settleResultsFile("batch", results, args.output, status);
 }
 
 }  // namespace korvane

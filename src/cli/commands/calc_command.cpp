@@ -161,9 +161,8 @@ bool parseCondition(const Calculation& c,
     error = std::string(c.name) + " does not ask for " + arg.substr(2);
     return false;
   }
-  const ConditionRead read =
-      readCondition(condition, value, '.', conditionValue(options.input, condition),
-                    zeroReadsAsUnset(c));
+  const ConditionRead read = readCondition(
+      condition, value, '.', conditionValue(options.input, condition), zeroReadsAsUnset(c));
   if (read == ConditionRead::modelDefault && c.conditions.optional) {
     error = noDefaultError(c, condition, arg);
     return false;
@@ -283,8 +282,7 @@ bool parseOption(const Calculation& c,
 
 bool knownOption(std::string_view arg) {
   return arg == "--point" || arg == "--format" || arg == "--T" || arg == "--P" || arg == "--chl" ||
-         isMonteCarloOption(arg) ||
-         arg == "--H2O" ||
+         isMonteCarloOption(arg) || arg == "--H2O" ||
          (arg.size() > 2 && arg.substr(0, 2) == "--" && mineralFromCode(arg.substr(2))) ||
          oxidesMineral(arg);
 }

@@ -79,4 +79,19 @@ void closeInput(std::FILE* file) {
   }
 }
 
+int settleResultsFile(const std::string& command,
+                      ReplacementFile& results,
+                      const char* path,
+                      int status) {
+  if (status == 0 && !results.commit()) {
+    std::fprintf(stderr, "korvane %s: writing %s failed: %s; it is as it was\n", command.c_str(),
+                 path, std::strerror(results.error()));
+    return 1;
+  }
+  if (status != 0) {
+    std::fprintf(stderr, "korvane %s: %s is left as it was\n", command.c_str(), path);
+  }
+  return status;
+}
+
 }  // namespace korvane

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/methods/method.hpp"
+#include "platform/files.hpp"
 
 namespace korvane {
 
@@ -36,5 +37,14 @@ const Calculation* namedCalculation(const char* command, const char* name);
 // cannot be opened or is a directory.
 std::FILE* openInput(const char* path);
 void closeInput(std::FILE* file);
+
+// The results file a run wrote to: put in place when the run succeeded
+// (`status` 0), left as it was otherwise, with a message either way it
+// fails. Returns the run's exit status, or 1 when putting it in place
+// failed.
+int settleResultsFile(const std::string& command,
+                      ReplacementFile& results,
+                      const char* path,
+                      int status);
 
 }  // namespace korvane

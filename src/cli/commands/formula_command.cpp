@@ -409,15 +409,8 @@ int runFormulaCommand(int argc, char** argv) {
   }
   const int status = FormulaTable(args, in, out, inputName).run();
   closeInput(in);
-  if (!toStandardOutput(args) && status == 0 && !results.commit()) {
-    std::fprintf(stderr, "korvane formula: writing %s failed: %s; it is as it was\n", args.output,
-                 std::strerror(results.error()));
-    return 1;
-  }
-  if (!toStandardOutput(args) && status != 0) {
-    std::fprintf(stderr, "korvane formula: %s is left as it was\n", args.output);
-  }
-  return status;
+  return toStandardOutput(args) ? status
+                                : settleResultsFile("formula", results, args.output, status);
 }
 
 }  // namespace korvane

@@ -315,15 +315,7 @@ int runPairsCommand(int argc, char** argv) {
                  "missing\n");
     interrupts->endOfPending();
   }
-  if (!toStandardOutput(args) && status == 0 && !results.commit()) {
-    std::fprintf(stderr, "korvane pairs: writing %s failed: %s; it is as it was\n", args.output,
-                 std::strerror(results.error()));
-    return 1;
-  }
-  if (!toStandardOutput(args) && status != 0) {
-    std::fprintf(stderr, "korvane pairs: %s is left as it was\n", args.output);
-  }
-  return status;
+  return toStandardOutput(args) ? status : settleResultsFile("pairs", results, args.output, status);
 }
 
 }  // namespace korvane

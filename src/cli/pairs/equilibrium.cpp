@@ -85,12 +85,7 @@ double exchangeCoefficient(const ExchangeColumn& exchange, const std::string& sh
 }
 
 std::string kdText(double kd) {
-  if (!std::isfinite(kd)) {
-    return "";
-  }
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", kd);
-  return text;
+  return fixedText(kd, 3);
 }
 
 }  // namespace korvane

@@ -17,15 +17,6 @@ struct RecordHead {
   std::uint32_t values;
 };
 
-std::string fixed(double value, int decimals) {
-  if (!std::isfinite(value)) {
-    return "";
-  }
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
-
 std::string withMark(std::string number, char decimalMark) {
   std::replace(number.begin(), number.end(), '.', decimalMark);
   return number;
@@ -37,8 +28,9 @@ std::vector<std::string> figureTexts(const SummarySink::Figures& f, int decimals
   if (f.n == 0) {
     return {"", "", "", "", ""};
   }
-  return {fixed(f.mean, decimals + 1), fixed(f.sd, decimals + 1), fixed(f.median, decimals + 1),
-          fixed(f.min, decimals), fixed(f.max, decimals)};
+  return {fixedText(f.mean, decimals + 1), fixedText(f.sd, decimals + 1),
+          fixedText(f.median, decimals + 1), fixedText(f.min, decimals),
+          fixedText(f.max, decimals)};
 }
 
 constexpr const char* figureKeys[] = {"mean", "sd", "median", "min", "max"};

@@ -14,9 +14,9 @@
 #include "cli/csv.hpp"
 #include "cli/outputs.hpp"
 #include "cli/pairs/analysis_table.hpp"
-#include "cli/parse.hpp"
 #include "cli/pairs/pair_set.hpp"
 #include "cli/pairs/pair_summary.hpp"
+#include "cli/parse.hpp"
 #include "cli/run_computation.hpp"
 #include "platform/cp437.hpp"
 

@@ -1,4 +1,5 @@
 #include "cli/pt/pt_monte_carlo.hpp"
+#include "cli/outputs.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -14,15 +15,6 @@ struct PtSlot {
   std::size_t mineral;
   int element;
 };
-
-std::string fixed(double value, int decimals) {
-  if (!std::isfinite(value)) {
-    return "";
-  }
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
 
 // Puts the union's drawn values into the input of one method.
 void putDrawn(const Calculation& method,
@@ -109,11 +101,12 @@ std::string ptMonteCarloText(const uncertainty::RowSummary& summary,
   if (t.count == 0) {
     return text + "no draw gave a single intersection.";
   }
-  text += "T " + fixed(t.mean, 2) + " ± " + fixed(t.sd, 2) + " °C (95 %: " + fixed(t.p2_5, 2) +
-          "–" + fixed(t.p97_5, 2) + "), P " + fixed(p.mean, 3) + " ± " + fixed(p.sd, 3) +
-          " kbar (95 %: " + fixed(p.p2_5, 3) + "–" + fixed(p.p97_5, 3) + ")";
+  text += "T " + fixedText(t.mean, 2) + " ± " + fixedText(t.sd, 2) +
+          " °C (95 %: " + fixedText(t.p2_5, 2) + "–" + fixedText(t.p97_5, 2) + "), P " +
+          fixedText(p.mean, 3) + " ± " + fixedText(p.sd, 3) +
+          " kbar (95 %: " + fixedText(p.p2_5, 3) + "–" + fixedText(p.p97_5, 3) + ")";
   if (!summary.pairs.empty() && std::isfinite(summary.pairs[0].correlation)) {
-    text += ", correlation " + fixed(summary.pairs[0].correlation, 2);
+    text += ", correlation " + fixedText(summary.pairs[0].correlation, 2);
   }
   text += ".";
   if (summary.failedDraws > 0) {
@@ -160,11 +153,11 @@ std::string ptMonteCarloCsvCells(const uncertainty::RowSummary& summary) {
     const int decimals = o == 0 ? 2 : 3;
     for (double figure : {s.mean, s.sd, s.p2_5, s.p50, s.p97_5}) {
       out += ',';
-      out += fixed(figure, decimals);
+      out += fixedText(figure, decimals);
     }
   }
   out += ',';
-  out += summary.pairs.empty() ? std::string() : fixed(summary.pairs[0].correlation, 3);
+  out += summary.pairs.empty() ? std::string() : fixedText(summary.pairs[0].correlation, 3);
   out += ',';
   out += std::to_string(summary.failedDraws);
   return out;
@@ -173,7 +166,7 @@ std::string ptMonteCarloCsvCells(const uncertainty::RowSummary& summary) {
 std::string ptMonteCarloJson(const uncertainty::RowSummary& summary,
                              const MonteCarloOptions& options) {
   const auto number = [](double value, int decimals) {
-    const std::string text = fixed(value, decimals);
+    const std::string text = fixedText(value, decimals);
     return text.empty() ? std::string("null") : text;
   };
   std::string out = "{\"draws\": " + std::to_string(options.draws) +
