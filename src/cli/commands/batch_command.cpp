@@ -57,18 +57,6 @@ int parseFormat(std::string_view value, BatchOptions& options) {
   return 0;
 }
 
-// A whole number from `low` to `high` for option `name`.
-int parseCount(std::string_view name, std::string_view value, long low, long high, long& count) {
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), count);
-  if (value.empty() || error != std::errc() || end != value.data() + value.size() || count < low ||
-      count > high) {
-    return usageError("batch", std::string(name) + " takes a whole number from " +
-                                   std::to_string(low) + " to " + std::to_string(high) + ", not " +
-                                   quotedText(value));
-  }
-  return 0;
-}
-
 int parseInputDecimal(std::string_view value, BatchOptions& options) {
   if (value == "point") {
     options.inputDecimalMark = '.';
@@ -82,19 +70,19 @@ int parseInputDecimal(std::string_view value, BatchOptions& options) {
 
 // The options that take a value, and what they do with it.
 int parseValueOption(std::string_view arg, const char* value, BatchArguments& args) {
-  long count = 0;
+  long long count = 0;
   if (arg == "--output" || arg == "-o") {
     args.output = value;
   } else if (arg == "--format") {
     return parseFormat(value, args.options);
   } else if (arg == "--jobs") {
-    const int status = parseCount(arg, value, 1, maxJobs, count);
+    const int status = parseWholeNumber("batch", arg, value, 1, maxJobs, count);
     args.options.jobs = static_cast<int>(count);
     return status;
   } else if (arg == "--columns") {
     args.options.columns = value;
   } else if (arg == "--first-line") {
-    const int status = parseCount(arg, value, 1, 1000000000000, count);
+    const int status = parseWholeNumber("batch", arg, value, 1, 1000000000000, count);
     args.options.firstRowLine = count;
     return status;
   } else if (arg == "--input-decimal") {
@@ -122,16 +110,6 @@ int checkCombinations(const BatchArguments& args) {
                       "--first-line 1 is the header's line; the first row is line 2 or later");
   }
   return 0;
-}
-
-// The condition option `arg` names, if it is one.
-const std::string* conditionOption(std::string_view arg, BatchOptions& options) {
-  for (std::size_t k = 0; k < options.conditions.size(); ++k) {
-    if (arg == conditionInfo(static_cast<Condition>(k)).option) {
-      return &options.conditions[k];
-    }
-  }
-  return nullptr;
 }
 
 // A condition given for every row that the calculation does not take.
@@ -162,7 +140,7 @@ int parseBatchArguments(int argc, char** argv, BatchArguments& args) {
     const bool takesValue = arg == "--output" || arg == "-o" || arg == "--format" ||
                             arg == "--jobs" || arg == "--columns" || arg == "--first-line" ||
                             arg == "--input-decimal";
-    if ((takesValue || conditionOption(arg, args.options) || isMonteCarloOption(arg)) &&
+    if ((takesValue || conditionOption(arg, args.options.conditions) || isMonteCarloOption(arg)) &&
         i + 1 >= argc) {
       return usageError("batch", "option " + std::string(arg) + " needs a value");
     }
@@ -186,8 +164,8 @@ int parseBatchArguments(int argc, char** argv, BatchArguments& args) {
       }
     } else if (arg == "--with-formula") {
       args.options.withFormula = true;
-    } else if (conditionOption(arg, args.options)) {
-      *const_cast<std::string*>(conditionOption(arg, args.options)) = argv[++i];
+    } else if (std::string* condition = conditionOption(arg, args.options.conditions)) {
+      *condition = argv[++i];
     } else if (!args.input && !looksLikeOption(arg)) {
       args.input = argv[i];
     } else {

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+
+#include "cli/csv.hpp"
 
 namespace korvane {
 
@@ -77,6 +80,32 @@ void closeInput(std::FILE* file) {
   if (file && file != stdin) {
     std::fclose(file);
   }
+}
+
+int parseWholeNumber(const std::string& command,
+                     std::string_view name,
+                     std::string_view value,
+                     long long low,
+                     long long high,
+                     long long& number) {
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (value.empty() || error != std::errc() || end != value.data() + value.size() || number < low ||
+      number > high) {
+    return usageError(command, std::string(name) + " takes a whole number from " +
+                                   std::to_string(low) + " to " + std::to_string(high) + ", not " +
+                                   quotedText(value));
+  }
+  return 0;
+}
+
+std::string* conditionOption(std::string_view option,
+                             std::array<std::string, conditionCount>& conditions) {
+  for (std::size_t k = 0; k < conditions.size(); ++k) {
+    if (option == conditionInfo(static_cast<Condition>(k)).option) {
+      return &conditions[k];
+    }
+  }
+  return nullptr;
 }
 
 int settleResultsFile(const std::string& command,

@@ -2,10 +2,12 @@
 // look of an option, and the calculation a name gives.
 #pragma once
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "cli/conditions.hpp"
 #include "core/methods/method.hpp"
 #include "platform/files.hpp"
 
@@ -37,6 +39,20 @@ const Calculation* namedCalculation(const char* command, const char* name);
 // cannot be opened or is a directory.
 std::FILE* openInput(const char* path);
 void closeInput(std::FILE* file);
+
+// A whole number from `low` to `high` for option `name` of `command`:
+// 0, or 2 after a usage error.
+int parseWholeNumber(const std::string& command,
+                     std::string_view name,
+                     std::string_view value,
+                     long long low,
+                     long long high,
+                     long long& number);
+
+// The condition an option (--T, --P, --chl, --H2O) gives, as its place in
+// `conditions` (in Condition order); null for another option.
+std::string* conditionOption(std::string_view option,
+                             std::array<std::string, conditionCount>& conditions);
 
 // The results file a run wrote to: put in place when the run succeeded
 // (`status` 0), left as it was otherwise, with a message either way it

@@ -73,31 +73,6 @@ bool toStandardOutput(const PairsArguments& args) {
   return !args.output || std::string_view(args.output) == "-";
 }
 
-int parseWhole(std::string_view name,
-               std::string_view value,
-               std::uint64_t low,
-               std::uint64_t high,
-               std::uint64_t& count) {
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), count);
-  if (value.empty() || error != std::errc() || end != value.data() + value.size() || count < low ||
-      count > high) {
-    return usageError("pairs", std::string(name) + " takes a whole number from " +
-                                   std::to_string(low) + " to " + std::to_string(high) + ", not " +
-                                   quotedText(value));
-  }
-  return 0;
-}
-
-// The condition option `arg` names, if it is one.
-std::string* conditionOption(std::string_view arg, PairsOptions& options) {
-  for (std::size_t k = 0; k < options.conditions.size(); ++k) {
-    if (arg == conditionInfo(static_cast<Condition>(k)).option) {
-      return &options.conditions[k];
-    }
-  }
-  return nullptr;
-}
-
 // --cpx FILE and the like: the mineral of a table.
 std::optional<MineralCode> tableOption(std::string_view arg) {
   if (arg.size() < 3 || arg.substr(0, 2) != "--") {
@@ -111,7 +86,7 @@ std::optional<MineralCode> tableOption(std::string_view arg) {
 
 int parseValueOption(std::string_view arg, const char* value, PairsArguments& args) {
   PairsOptions& options = args.options;
-  std::uint64_t count = 0;
+  long long count = 0;
   if (arg == "--output" || arg == "-o") {
     args.output = value;
   } else if (arg == "--format") {
@@ -123,12 +98,12 @@ int parseValueOption(std::string_view arg, const char* value, PairsArguments& ar
                      : format == "json" ? BatchFormat::json
                                         : BatchFormat::ndjson;
   } else if (arg == "--jobs") {
-    const int status = parseWhole(arg, value, 1, maxJobs, count);
+    const int status = parseWholeNumber("pairs", arg, value, 1, maxJobs, count);
     options.jobs = static_cast<int>(count);
     return status;
   } else if (arg == "--max-pairs") {
-    const int status = parseWhole(arg, value, 1, 1000000000000000000, count);
-    options.maxPairs = count;
+    const int status = parseWholeNumber("pairs", arg, value, 1, 1000000000000000000, count);
+    options.maxPairs = static_cast<std::uint64_t>(count);
     return status;
   } else if (arg == "--kd") {
     KdWindow window;
@@ -144,14 +119,15 @@ int parseValueOption(std::string_view arg, const char* value, PairsArguments& ar
     }
     args.tables.emplace_back(*mineral, value);
   } else {
-    *conditionOption(arg, options) = value;
+    *conditionOption(arg, options.conditions) = value;
   }
   return 0;
 }
 
 bool takesValue(std::string_view arg, PairsOptions& options) {
   return arg == "--output" || arg == "-o" || arg == "--format" || arg == "--jobs" ||
-         arg == "--max-pairs" || arg == "--kd" || tableOption(arg) || conditionOption(arg, options);
+         arg == "--max-pairs" || arg == "--kd" || tableOption(arg) ||
+         conditionOption(arg, options.conditions);
 }
 
 int parseArguments(int argc, char** argv, PairsArguments& args) {
