@@ -4,8 +4,10 @@
 // the same bytes on one thread and eight; tables that cannot be paired.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -344,6 +346,48 @@ TEST(Pairs, PairsPtSolvesEachPairAsBatchPtSolvesItsRow) {
     EXPECT_EQ(cellsFrom(pairLines[row], 3), cellsFrom(batchLines[row], 1));
   }
   EXPECT_EQ(cellsFrom(pairLines[2], 0).substr(0, 14), "GRT1|OPX2|pl1|");
+}
+
+// The README's granulite: each pair's KD from the microprobe oxides by
+// hand, (FeO/71.844 / MgO/40.304) of the clinopyroxene over that of the
+// orthopyroxene, total iron as FeO; the recalculation to the form's
+// values keeps the total iron, so the KD must agree to its three decimals.
+TEST(Pairs, TheGranuliteExampleGivesTheKdOfItsOxides) {
+  const ScratchDirectory dir;
+  const std::string examples = std::string(KORVANE_SOURCE_DIR) + "/examples/";
+  const auto ratios = [&](const std::string& name, const std::string& code) {
+    std::ifstream in(examples + name);
+    std::string line;
+    std::getline(in, line);
+    const auto header = cellsOf(line);
+    const auto column = [&](const std::string& oxide) {
+      return static_cast<std::size_t>(std::find(header.begin(), header.end(), code + "_" + oxide) -
+                                      header.begin());
+    };
+    std::map<std::string, double> feOverMg;
+    while (std::getline(in, line)) {
+      const auto cells = cellsOf(line);
+      feOverMg[cells[0]] =
+          (std::stod(cells[column("FeO")]) / 71.844) / (std::stod(cells[column("MgO")]) / 40.304);
+    }
+    return feOverMg;
+  };
+  const auto cpx = ratios("granulite-cpx.csv", "CPX");
+  const auto opx = ratios("granulite-opx.csv", "OPX");
+  const auto run = runKorvane(dir, {"pairs", "cpx-opx-t", "--cpx", examples + "granulite-cpx.csv",
+                                    "--opx", examples + "granulite-opx.csv", "--P", "8"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = linesOf(run.out);
+  ASSERT_EQ(lines.size(), 38u);
+  int passing = 0;
+  for (std::size_t row = 1; row < lines.size(); ++row) {
+    const auto cells = cellsOf(lines[row]);
+    const double kd = cpx.at(cells[0]) / opx.at(cells[1]);
+    EXPECT_NEAR(std::stod(cells[3]), kd, 0.0005 + 1e-9) << cells[0] << " " << cells[1];
+    EXPECT_EQ(cells[4], kd >= 0.95 && kd <= 1.23 ? "pass" : "fail") << cells[0] << " " << cells[1];
+    passing += cells[4] == "pass";
+  }
+  EXPECT_EQ(passing, 31);
 }
 
 // What cannot be paired: exit status 2, a message naming the file and
