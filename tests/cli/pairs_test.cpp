@@ -147,24 +147,28 @@ TEST(Pairs, OnlyAnalysesOfTheSameSampleArePairedAndALoneSampleIsTold) {
 
 // KD = (Fe/Mg)cpx / (Fe/Mg)opx with total iron: against an orthopyroxene
 // of Fe/Mg 0.2, clinopyroxenes of total iron 0.19, 0.246 (the window's
-// ends, 0.95 and 1.23), 0.1898 and 0.2462 (0.949 and 1.231, just outside).
+// ends, 0.95 and 1.23), 0.1898 and 0.2462 (0.949 and 1.231, just
+// outside), and one without Mg.
 TEST(Pairs, TheTwoPyroxeneKdPassesAtBothEdgesOfItsWindowAndFailsJustOutside) {
   const ScratchDirectory dir;
-  dir.write("cpx.csv", table(cpxColumns, {"low", "high", "below", "above"},
+  dir.write("cpx.csv", table(cpxColumns, {"low", "high", "below", "above", "nomg"},
                              {cpxValues("0.15", "0.04", "1.0"), cpxValues("0.2", "0.046", "1.0"),
-                              cpxValues("0.1898", "0", "1.0"), cpxValues("0.2", "0.0462", "1.0")}));
+                              cpxValues("0.1898", "0", "1.0"), cpxValues("0.2", "0.0462", "1.0"),
+                              cpxValues("0.2", "0", "0")}));
   dir.write("opx.csv", table(opxColumns, {"o"}, {opxValues("0.2", "0", "1.0")}));
   const auto run =
       runKorvane(dir, {"pairs", "cpx-opx-t", "--cpx", "cpx.csv", "--opx", "opx.csv", "--P", "10"});
   ASSERT_EQ(run.status, 0) << run.err;
   const auto lines = linesOf(run.out);
-  ASSERT_EQ(lines.size(), 5u);
+  ASSERT_EQ(lines.size(), 6u);
+  // Without Mg the KD cannot be worked out: no value, no verdict.
   const std::vector<std::string> expected = {"low|o|0.950|pass|", "high|o|1.230|pass|",
-                                             "below|o|0.949|fail|", "above|o|1.231|fail|"};
+                                             "below|o|0.949|fail|", "above|o|1.231|fail|",
+                                             "nomg|o|||"};
   for (std::size_t k = 0; k < expected.size(); ++k) {
     EXPECT_EQ(cellsFrom(lines[k + 1], 0).substr(0, expected[k].size()), expected[k]);
   }
-  EXPECT_NE(run.err.find("2 of 4 pairs in equilibrium (KD 0.95 to 1.23)"), std::string::npos);
+  EXPECT_NE(run.err.find("2 of 5 pairs in equilibrium (KD 0.95 to 1.23)"), std::string::npos);
 
   const auto window = runKorvane(dir, {"pairs", "cpx-opx-t", "--cpx", "cpx.csv", "--opx", "opx.csv",
                                        "--P", "10", "--kd", "0.96:1.231", "--equilibrium-only"});

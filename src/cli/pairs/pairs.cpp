@@ -346,7 +346,9 @@ PairTest PairRows::test(double kd) const {
 // The pair's own cells before the results': the ids of its analyses, its
 // sample, its KD and the test; in JSON the members the row opens with.
 void PairRows::lead(const PairAnalyses& at, long pair, double kd, PairTest test, std::string& out) {
-  const char* verdict = test == PairTest::passed ? "pass" : "fail";
+  // A KD that cannot be worked out (an analysis unread, no Mg) is no
+  // test: the pair does not pass, and says neither.
+  const char* verdict = test == PairTest::passed ? "pass" : std::isfinite(kd) ? "fail" : "";
   const std::string& sample = run_.samples.size() > 0
                                   ? run_.samples.name(run_.tables.front().analyses[at[0]].sample)
                                   : std::string();
@@ -381,7 +383,7 @@ void PairRows::lead(const PairAnalyses& at, long pair, double kd, PairTest test,
   if (run_.tested) {
     const std::string text = kdText(kd);
     jsonLead_ += ", \"KD\": " + (text.empty() ? std::string("null") : text) +
-                 ", \"equilibrium\": " + jsonString(verdict);
+                 ", \"equilibrium\": " + (*verdict ? jsonString(verdict) : std::string("null"));
   }
 }
 
