@@ -349,9 +349,10 @@ void PairRows::lead(const PairAnalyses& at, long pair, double kd, PairTest test,
   // A KD that cannot be worked out (an analysis unread, no Mg) is no
   // test: the pair does not pass, and says neither.
   const char* verdict = test == PairTest::passed ? "pass" : std::isfinite(kd) ? "fail" : "";
-  const std::string& sample = run_.samples.size() > 0
-                                  ? run_.samples.name(run_.tables.front().analyses[at[0]].sample)
-                                  : std::string();
+  const std::string_view sample =
+      run_.hasSamples
+          ? std::string_view(run_.samples.name(run_.tables.front().analyses[at[0]].sample))
+          : std::string_view();
   if (run_.options.format == BatchFormat::csv) {
     const char separator = run_.outDialect.separator;
     const auto cell = [&](std::string_view text) {
