@@ -160,6 +160,13 @@ std::string noDefaultError(const Calculation& c, Condition condition, std::strin
          " to; leave it out (an empty cell) to compute without it";
 }
 
+Single& conditionValue(MethodInput& input, Condition condition) {
+  return condition == Condition::temperature ? input.temperature
+         : condition == Condition::pressure  ? input.pressure
+         : condition == Condition::h2oMelt   ? input.h2oMelt
+                                             : input.chl;
+}
+
 void markGiven(MethodInput& in, Condition condition) {
   switch (condition) {
     case Condition::temperature:

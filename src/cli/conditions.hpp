@@ -63,6 +63,9 @@ std::string defaultNote(const Calculation& c, Condition condition);
 // it has no models to leave one to.
 std::string noDefaultError(const Calculation& c, Condition condition, std::string_view asNamed);
 
+// Where `input` holds the condition's value.
+Single& conditionValue(MethodInput& input, Condition condition);
+
 // Whether `in` gives the condition, and marks it given.
 void markGiven(MethodInput& in, Condition condition);
 

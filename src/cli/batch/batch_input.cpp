@@ -225,13 +225,6 @@ bool isCondition(const BatchColumn& col) {
          col.kind == BatchColumn::chl || col.kind == BatchColumn::h2oMelt;
 }
 
-Single& conditionValue(MethodInput& input, Condition condition) {
-  return condition == Condition::temperature ? input.temperature
-         : condition == Condition::pressure  ? input.pressure
-         : condition == Condition::h2oMelt   ? input.h2oMelt
-                                             : input.chl;
-}
-
 // The conditions given for every row: taken by the calculation, not also a
 // column, and readable.
 bool readFixedConditions(const Calculation& c,

@@ -13,6 +13,7 @@
 #include "cli/conditions.hpp"
 #include "cli/csv.hpp"
 #include "cli/formula/oxide_columns.hpp"
+#include "cli/inline_values.hpp"
 #include "cli/library_csv.hpp"
 #include "cli/outputs.hpp"
 #include "cli/parse.hpp"
@@ -47,59 +48,13 @@ struct CalcFault {
   std::string message;
 };
 
-// "Si, Al, Cr, Ti, Ni, Fe2, Fe3, Mg, Mn, Ca, Na": the fields of a
-// mineral's block, in order.
-std::string fieldNames(MineralCode mineral, int count) {
-  const MineralInfo& info = mineralInfo(mineral);
-  std::string names;
-  for (int k = 0; k < count; ++k) {
-    names += (k ? ", " : "") + compactElementName(info.elements[static_cast<std::size_t>(k)]);
-  }
-  return names;
-}
-
-// Exactly the values the calculation's form holds of the mineral: a short
-// list is a mistake, not zeros.
-bool parseValues(std::string_view list,
-                 const MineralBlock& block,
-                 MineralAnalysis& out,
-                 std::string& error) {
-  std::vector<std::string_view> items;
-  std::size_t start = 0;
-  while (start <= list.size()) {
-    const std::size_t comma = std::min(list.find(',', start), list.size());
-    items.push_back(list.substr(start, comma - start));
-    start = comma + 1;
-  }
-  if (static_cast<int>(items.size()) != block.fieldCount) {
-    error = "takes " + std::to_string(block.fieldCount) +
-            " values, in this order: " + fieldNames(block.mineral, block.fieldCount) + " (given " +
-            std::to_string(items.size()) + ")";
-    return false;
-  }
-  for (std::size_t k = 0; k < items.size(); ++k) {
-    float value = 0;
-    if (!parseFloat(items[k], value)) {
-      error = quotedText(items[k]) + " is not a number";
-      return false;
-    }
-    out.values[k] = Single::stored(value);
-  }
-  out.name = cp437("(given values)");
-  return true;
-}
-
 bool parsePoint(std::string_view pointText,
                 CalcOptions& options,
                 bool& libraryLoaded,
                 CalcFault& fault) {
-  const std::size_t eq = pointText.find('=');
-  const auto mineral = mineralFromCode(pointText.substr(0, eq));
+  MineralCode mineral{};
   int slot = 0;
-  const char* const end = pointText.data() + pointText.size();
-  if (eq == std::string_view::npos || !mineral ||
-      std::from_chars(pointText.data() + eq + 1, end, slot).ptr != end ||
-      eq + 1 == pointText.size() || slot < 1 || slot > 20) {
+  if (!parseSlot(pointText, mineral, slot)) {
     fault.message = "--point wants CODE=SLOT with a slot from 1 to 20, e.g. GRT=3, not " +
                     quotedText(pointText);
     return false;
@@ -109,26 +64,19 @@ bool parsePoint(std::string_view pointText,
     return false;
   }
   libraryLoaded = true;
-  const PointAnalysis& point = readSlot(*mineral, slot);
+  const PointAnalysis& point = readSlot(mineral, slot);
   MineralAnalysis in;
   for (std::size_t k = 0; k < point.values.size(); ++k) {
     in.values[k] = Single::stored(point.values[k]);
   }
   in.name = point.name;
-  options.minerals[*mineral] = in;
+  options.minerals[mineral] = in;
   return true;
-}
-
-const MineralBlock* blockOf(const Calculation& c, MineralCode mineral) {
-  const auto found =
-      std::find_if(c.minerals.begin(), c.minerals.end(),
-                   [mineral](const MineralBlock& b) { return b.mineral == mineral; });
-  return found == c.minerals.end() ? nullptr : &*found;
 }
 
 // False, with the message, for a mineral the calculation does not take.
 bool takesMineral(const Calculation& c, MineralCode mineral, CalcFault& fault) {
-  if (blockOf(c, mineral)) {
+  if (blockOf(c.minerals, mineral)) {
     return true;
   }
   fault.message =
@@ -141,13 +89,6 @@ Condition conditionOfOption(std::string_view arg) {
          : arg == "--P"   ? Condition::pressure
          : arg == "--H2O" ? Condition::h2oMelt
                           : Condition::chl;
-}
-
-Single& conditionValue(MethodInput& input, Condition condition) {
-  return condition == Condition::temperature ? input.temperature
-         : condition == Condition::pressure  ? input.pressure
-         : condition == Condition::h2oMelt   ? input.h2oMelt
-                                             : input.chl;
 }
 
 bool parseCondition(const Calculation& c,
@@ -272,7 +213,7 @@ bool parseOption(const Calculation& c,
     return false;
   }
   MineralAnalysis in;
-  if (!parseValues(value, *blockOf(c, *mineral), in, fault.message)) {
+  if (!parseValues(value, *blockOf(c.minerals, *mineral), in, fault.message)) {
     fault.message = arg + " " + fault.message;
     return false;
   }
@@ -295,9 +236,8 @@ bool checkComplete(const Calculation& c, CalcOptions& options, CalcFault& fault)
     if (found == options.minerals.end()) {
       fault.message = std::string(c.name) + " needs " + mineralInfo(mineral).code +
                       ": give --point " + mineralInfo(mineral).code + "=SLOT, --" +
-                      lowered(mineralInfo(mineral).code) + " " +
-                      fieldNames(mineral, c.minerals[m].fieldCount) + ", or --" +
-                      lowered(mineralInfo(mineral).code) + "-oxides SiO2=WT,...";
+                      lowered(mineralInfo(mineral).code) + " " + fieldNames(c.minerals[m]) +
+                      ", or --" + lowered(mineralInfo(mineral).code) + "-oxides SiO2=WT,...";
       return false;
     }
     options.input.analyses[m] = found->second;

@@ -6,6 +6,7 @@
 #include "cli/commands/command_support.hpp"
 #include "cli/csv.hpp"
 #include "cli/formula/oxide_columns.hpp"
+#include "cli/inline_values.hpp"
 #include "cli/library_csv.hpp"
 #include "cli/parse.hpp"
 #include "platform/cp437.hpp"
@@ -28,12 +29,6 @@ std::optional<MineralCode> oxidesMineral(std::string_view arg) {
   return mineralFromCode(arg.substr(2, arg.size() - 2 - suffix.size()));
 }
 
-const MineralBlock* blockOf(const std::vector<MineralBlock>& minerals, MineralCode mineral) {
-  const auto found = std::find_if(minerals.begin(), minerals.end(),
-                                  [&](const MineralBlock& b) { return b.mineral == mineral; });
-  return found == minerals.end() ? nullptr : &*found;
-}
-
 std::string mineralCodes(const std::vector<MineralBlock>& minerals) {
   std::string codes;
   for (const MineralBlock& block : minerals) {
@@ -48,16 +43,6 @@ std::string methodNames(const std::vector<const Calculation*>& methods) {
   for (std::size_t k = 0; k < methods.size(); ++k) {
     names += k == 0 ? "" : k + 1 == methods.size() ? " and " : ", ";
     names += methods[k]->name;
-  }
-  return names;
-}
-
-// "Si, Al, Cr, ...": the values of a mineral's block, in order.
-std::string fieldNames(const MineralBlock& block) {
-  const MineralInfo& info = mineralInfo(block.mineral);
-  std::string names;
-  for (int k = 0; k < block.fieldCount; ++k) {
-    names += (k ? ", " : "") + compactElementName(info.elements[static_cast<std::size_t>(k)]);
   }
   return names;
 }
@@ -109,50 +94,6 @@ bool choose(const std::vector<std::string>& texts,
       }
     }
   }
-  return true;
-}
-
-// Exactly the values of the mineral's block: a short list is a mistake,
-// not zeros.
-bool parseValues(std::string_view list,
-                 const MineralBlock& block,
-                 MineralAnalysis& out,
-                 std::string& error) {
-  std::vector<std::string_view> items;
-  std::size_t start = 0;
-  while (start <= list.size()) {
-    const std::size_t comma = std::min(list.find(',', start), list.size());
-    items.push_back(list.substr(start, comma - start));
-    start = comma + 1;
-  }
-  if (static_cast<int>(items.size()) != block.fieldCount) {
-    error = "takes " + std::to_string(block.fieldCount) +
-            " values, in this order: " + fieldNames(block) + " (given " +
-            std::to_string(items.size()) + ")";
-    return false;
-  }
-  for (std::size_t k = 0; k < items.size(); ++k) {
-    float value = 0;
-    if (!parseFloat(items[k], value)) {
-      error = quotedText(items[k]) + " is not a number";
-      return false;
-    }
-    out.values[k] = Single::stored(value);
-  }
-  out.name = cp437("(given values)");
-  return true;
-}
-
-// CODE=SLOT, the slot from 1 to 20.
-bool parseSlot(std::string_view text, MineralCode& mineral, int& slot) {
-  const std::size_t eq = text.find('=');
-  const auto code = mineralFromCode(text.substr(0, eq));
-  const char* const end = text.data() + text.size();
-  if (eq == std::string_view::npos || !code || eq + 1 == text.size() ||
-      std::from_chars(text.data() + eq + 1, end, slot).ptr != end || slot < 1 || slot > 20) {
-    return false;
-  }
-  mineral = *code;
   return true;
 }
 
