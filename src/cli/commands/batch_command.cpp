@@ -112,21 +112,6 @@ int checkCombinations(const BatchArguments& args) {
   return 0;
 }
 
-// A condition given for every row that the calculation does not take.
-int refuseUntakenConditions(const Calculation& c, const BatchOptions& options) {
-  const auto taken = conditionsOf(c);
-  for (std::size_t k = 0; k < options.conditions.size(); ++k) {
-    const auto condition = static_cast<Condition>(k);
-    if (!options.conditions[k].empty() &&
-        std::find(taken.begin(), taken.end(), condition) == taken.end()) {
-      const ConditionInfo& info = conditionInfo(condition);
-      return usageError(
-          "batch", std::string(info.option) + ": " + c.name + " does not ask for " + info.name);
-    }
-  }
-  return 0;
-}
-
 int parseBatchArguments(int argc, char** argv, BatchArguments& args) {
   for (int i = 3; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -195,28 +180,6 @@ int parseBatchArguments(int argc, char** argv, BatchArguments& args) {
   return 0;
 }
 
-// batch pt: the calibrations, which take every mineral of their methods
-// from each row, and no condition.
-int resolvePtBatch(const BatchArguments& args, PtSelection& selection) {
-  PtFault fault;
-  if (!resolveCalibrations(args.ptRequest, selection, fault)) {
-    return usageError("batch", fault.message);
-  }
-  for (std::size_t k = 0; k < args.options.conditions.size(); ++k) {
-    if (!args.options.conditions[k].empty()) {
-      return usageError("batch", std::string(conditionInfo(static_cast<Condition>(k)).option) +
-                                     ": batch pt finds T and P itself");
-    }
-  }
-  if (selection.minerals.size() > static_cast<std::size_t>(maxMineralsPerCalculation)) {
-    return usageError("batch", "batch pt reads at most " +
-                                   std::to_string(maxMineralsPerCalculation) +
-                                   " minerals a row; these methods take " +
-                                   std::to_string(selection.minerals.size()));
-  }
-  return 0;
-}
-
 }  // namespace
 
 int runBatchCommand(int argc, char** argv) {
@@ -234,8 +197,9 @@ int runBatchCommand(int argc, char** argv) {
     return status;
   }
   PtSelection selection;
-  if (const int status =
-          args.pt ? resolvePtBatch(args, selection) : refuseUntakenConditions(*c, args.options)) {
+  if (const int status = args.pt ? resolveTablePt("batch", "a row", args.ptRequest,
+                                                  args.options.conditions, selection)
+                                 : refuseUntakenConditions("batch", *c, args.options.conditions)) {
     return status;
   }
   std::FILE* in = openInput(args.input);
@@ -246,15 +210,9 @@ int runBatchCommand(int argc, char** argv) {
   const std::string inputName = std::string_view(args.input) == "-" ? "standard input" : args.input;
   ReplacementFile results;
   std::FILE* out = stdout;
-  if (!toStandardOutput(args)) {
-    results.removeOnInterrupt();
-    out = results.open(args.output) ? results.stream() : nullptr;
-    if (!out) {
-      std::fprintf(stderr, "korvane batch: cannot write %s: %s\n", args.output,
-                   std::strerror(results.error() ? results.error() : errno));
-      closeInput(in);
-      return 2;
-    }
+  if (!toStandardOutput(args) && !(out = openResultsFile("batch", results, args.output))) {
+    closeInput(in);
+    return 2;
   }
   // Results on standard output cannot be put back: an interrupt waits until
   // the rows written are complete. A results file is left as it was.

@@ -108,6 +108,55 @@ std::string* conditionOption(std::string_view option,
   return nullptr;
 }
 
+std::FILE* openResultsFile(const std::string& command, ReplacementFile& results, const char* path) {
+  results.removeOnInterrupt();
+  if (results.open(path)) {
+    return results.stream();
+  }
+  std::fprintf(stderr, "korvane %s: cannot write %s: %s\n", command.c_str(), path,
+               std::strerror(results.error() ? results.error() : errno));
+  return nullptr;
+}
+
+int refuseUntakenConditions(const std::string& command,
+                            const Calculation& c,
+                            const std::array<std::string, conditionCount>& conditions) {
+  const auto taken = conditionsOf(c);
+  for (std::size_t k = 0; k < conditions.size(); ++k) {
+    const auto condition = static_cast<Condition>(k);
+    if (!conditions[k].empty() && std::find(taken.begin(), taken.end(), condition) == taken.end()) {
+      const ConditionInfo& info = conditionInfo(condition);
+      return usageError(
+          command, std::string(info.option) + ": " + c.name + " does not ask for " + info.name);
+    }
+  }
+  return 0;
+}
+
+int resolveTablePt(const std::string& command,
+                   const char* row,
+                   const PtRequest& request,
+                   const std::array<std::string, conditionCount>& conditions,
+                   PtSelection& selection) {
+  PtFault fault;
+  if (!resolveCalibrations(request, selection, fault)) {
+    return usageError(command, fault.message);
+  }
+  for (std::size_t k = 0; k < conditions.size(); ++k) {
+    if (!conditions[k].empty()) {
+      return usageError(command, std::string(conditionInfo(static_cast<Condition>(k)).option) +
+                                     ": " + command + " pt finds T and P itself");
+    }
+  }
+  if (selection.minerals.size() > static_cast<std::size_t>(maxMineralsPerCalculation)) {
+    return usageError(command, command + " pt reads at most " +
+                                   std::to_string(maxMineralsPerCalculation) + " minerals " + row +
+                                   "; these methods take " +
+                                   std::to_string(selection.minerals.size()));
+  }
+  return 0;
+}
+
 int settleResultsFile(const std::string& command,
                       ReplacementFile& results,
                       const char* path,

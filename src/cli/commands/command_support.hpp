@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cli/conditions.hpp"
+#include "cli/pt/selection.hpp"
 #include "core/methods/method.hpp"
 #include "platform/files.hpp"
 
@@ -53,6 +54,26 @@ int parseWholeNumber(const std::string& command,
 // `conditions` (in Condition order); null for another option.
 std::string* conditionOption(std::string_view option,
                              std::array<std::string, conditionCount>& conditions);
+
+// The results file at `path`, written beside it and put in place only by
+// settleResultsFile (removed on an interrupt); null after a message naming
+// `command` when it cannot be written.
+std::FILE* openResultsFile(const std::string& command, ReplacementFile& results, const char* path);
+
+// A condition given for every row (`conditions`, in Condition order) that
+// `c` does not take: 0, or 2 after a usage error naming the option.
+int refuseUntakenConditions(const std::string& command,
+                            const Calculation& c,
+                            const std::array<std::string, conditionCount>& conditions);
+
+// The calibrations of `batch pt` or `pairs pt` (`command`), which take
+// every mineral of their methods from each row (`row`: "a row", "a pair")
+// and no condition: 0, or 2 after a usage error.
+int resolveTablePt(const std::string& command,
+                   const char* row,
+                   const PtRequest& request,
+                   const std::array<std::string, conditionCount>& conditions,
+                   PtSelection& selection);
 
 // The results file a run wrote to: put in place when the run succeeded
 // (`status` 0), left as it was otherwise, with a message either way it

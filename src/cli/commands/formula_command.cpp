@@ -397,15 +397,9 @@ int runFormulaCommand(int argc, char** argv) {
   const std::string inputName = std::string_view(args.input) == "-" ? "standard input" : args.input;
   ReplacementFile results;
   std::FILE* out = stdout;
-  if (!toStandardOutput(args)) {
-    results.removeOnInterrupt();
-    out = results.open(args.output) ? results.stream() : nullptr;
-    if (!out) {
-      std::fprintf(stderr, "korvane formula: cannot write %s: %s\n", args.output,
-                   std::strerror(results.error() ? results.error() : errno));
-      closeInput(in);
-      return 2;
-    }
+  if (!toStandardOutput(args) && !(out = openResultsFile("formula", results, args.output))) {
+    closeInput(in);
+    return 2;
   }
   const int status = FormulaTable(args, in, out, inputName).run();
   closeInput(in);

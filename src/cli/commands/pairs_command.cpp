@@ -161,37 +161,6 @@ int parseArguments(int argc, char** argv, PairsArguments& args) {
   return 0;
 }
 
-// A condition given for every pair that the calculation does not take.
-int checkConditions(const PairsArguments& args) {
-  const auto taken = args.pt ? std::vector<Condition>{} : conditionsOf(*args.method);
-  for (std::size_t k = 0; k < args.options.conditions.size(); ++k) {
-    const auto condition = static_cast<Condition>(k);
-    if (args.options.conditions[k].empty() ||
-        std::find(taken.begin(), taken.end(), condition) != taken.end()) {
-      continue;
-    }
-    const ConditionInfo& info = conditionInfo(condition);
-    return usageError(
-        "pairs", std::string(info.option) + ": " +
-                     (args.pt ? std::string("pairs pt finds T and P itself")
-                              : std::string(args.method->name) + " does not ask for " + info.name));
-  }
-  return 0;
-}
-
-int resolvePt(const PairsArguments& args, PtSelection& selection) {
-  PtFault fault;
-  if (!resolveCalibrations(args.ptRequest, selection, fault)) {
-    return usageError("pairs", fault.message);
-  }
-  if (selection.minerals.size() > static_cast<std::size_t>(maxMineralsPerCalculation)) {
-    return usageError(
-        "pairs", "pairs pt takes at most " + std::to_string(maxMineralsPerCalculation) +
-                     " minerals; these methods take " + std::to_string(selection.minerals.size()));
-  }
-  return 0;
-}
-
 // Opens every table; closes them when the run is over.
 class OpenTables {
  public:
@@ -249,10 +218,10 @@ int runPairsCommand(int argc, char** argv) {
     return status;
   }
   PtSelection selection;
-  if (const int status = args.pt ? resolvePt(args, selection) : checkConditions(args)) {
-    return status;
-  }
-  if (const int status = args.pt ? checkConditions(args) : 0) {
+  if (const int status =
+          args.pt ? resolveTablePt("pairs", "a pair", args.ptRequest, args.options.conditions,
+                                   selection)
+                  : refuseUntakenConditions("pairs", *args.method, args.options.conditions)) {
     return status;
   }
   if (writesOverATable(args)) {
@@ -264,14 +233,8 @@ int runPairsCommand(int argc, char** argv) {
   }
   ReplacementFile results;
   std::FILE* out = stdout;
-  if (!toStandardOutput(args)) {
-    results.removeOnInterrupt();
-    out = results.open(args.output) ? results.stream() : nullptr;
-    if (!out) {
-      std::fprintf(stderr, "korvane pairs: cannot write %s: %s\n", args.output,
-                   std::strerror(results.error() ? results.error() : errno));
-      return 2;
-    }
+  if (!toStandardOutput(args) && !(out = openResultsFile("pairs", results, args.output))) {
+    return 2;
   }
   // Results on standard output cannot be put back: an interrupt waits until
   // the pairs written are complete. A results file is left as it was.
