@@ -25,53 +25,23 @@
 #include "core/formula/structural_formula.hpp"
 #include "core/methods/evaluate.hpp"
 #include "core/methods/method.hpp"
+#include "generated_tables.hpp"
 
 namespace korvane {
 namespace {
 
 constexpr long rowsPerTable = 1000000;
 
-struct Range {
-  double low;
-  double high;
-};
-
-// Writes a table: the header, then rows drawn uniformly from the ranges.
-std::FILE* generatedTable(const std::string& header, const std::vector<Range>& ranges) {
-  std::FILE* file = std::tmpfile();
-  std::fputs(header.c_str(), file);
-  std::mt19937 random(42);
-  for (long row = 0; row < rowsPerTable; ++row) {
-    std::fprintf(file, "r%ld", row);
-    for (const Range& r : ranges) {
-      std::fprintf(file, ",%.4f", std::uniform_real_distribution<double>(r.low, r.high)(random));
-    }
-    std::fputc('\n', file);
-  }
-  return file;
-}
+using bench::generatedTable;
+using bench::joined;
+using bench::Range;
 
 // A granulite-to-eclogite garnet and a clinopyroxene with octahedral Al and Fe3+.
 std::FILE* garnetClinopyroxeneTable() {
   return generatedTable(
       "id,GRT_Fe2,GRT_Mg,GRT_Mn,GRT_Ca,CPX_Si,CPX_Al,CPX_Cr,CPX_Ti,CPX_Ni,CPX_Fe2,CPX_Fe3,"
       "CPX_Mg,CPX_Mn,CPX_Ca,CPX_Na,P_kbar\n",
-      {{1.2, 2.0},
-       {0.4, 1.1},
-       {0.02, 0.2},
-       {0.3, 0.8},
-       {1.85, 1.95},
-       {0.15, 0.45},
-       {0.0, 0.02},
-       {0.0, 0.02},
-       {0.0, 0.002},
-       {0.1, 0.25},
-       {0.02, 0.08},
-       {0.45, 0.9},
-       {0.0, 0.01},
-       {0.5, 0.9},
-       {0.02, 0.3},
-       {5, 25}});
+      joined({bench::garnetRanges, bench::eclogiteCpxRanges, {{5, 25}}}), rowsPerTable);
 }
 
 // The same garnets and clinopyroxenes with a temperature too, for the
@@ -80,23 +50,8 @@ std::FILE* garnetClinopyroxenePtTable() {
   return generatedTable(
       "id,GRT_Fe2,GRT_Mg,GRT_Mn,GRT_Ca,CPX_Si,CPX_Al,CPX_Cr,CPX_Ti,CPX_Ni,CPX_Fe2,CPX_Fe3,"
       "CPX_Mg,CPX_Mn,CPX_Ca,CPX_Na,P_kbar,T_C\n",
-      {{1.2, 2.0},
-       {0.4, 1.1},
-       {0.02, 0.2},
-       {0.3, 0.8},
-       {1.85, 1.95},
-       {0.15, 0.45},
-       {0.0, 0.02},
-       {0.0, 0.02},
-       {0.0, 0.002},
-       {0.1, 0.25},
-       {0.02, 0.08},
-       {0.45, 0.9},
-       {0.0, 0.01},
-       {0.5, 0.9},
-       {0.02, 0.3},
-       {5, 25},
-       {650, 1000}});
+      joined({bench::garnetRanges, bench::eclogiteCpxRanges, {{5, 25}, {650, 1000}}}),
+      rowsPerTable);
 }
 
 // A spinel-lherzolite clinopyroxene and orthopyroxene.
@@ -104,10 +59,7 @@ std::FILE* twoPyroxeneTable() {
   return generatedTable(
       "id,CPX_Si,CPX_Al,CPX_Cr,CPX_Ti,CPX_Ni,CPX_Fe2,CPX_Fe3,CPX_Mg,CPX_Mn,CPX_Ca,CPX_Na,"
       "OPX_Si,OPX_Al,OPX_Cr,OPX_Ti,OPX_Ni,OPX_Fe2,OPX_Fe3,OPX_Mg,OPX_Mn,OPX_Ca,OPX_Na,P_kbar\n",
-      {{1.86, 1.93}, {0.2, 0.3},     {0.01, 0.04}, {0.005, 0.02},  {0.0, 0.002}, {0.07, 0.1},
-       {0.02, 0.05}, {0.85, 0.95},   {0.0, 0.005}, {0.7, 0.85},    {0.03, 0.08}, {1.87, 1.92},
-       {0.14, 0.2},  {0.01, 0.02},   {0.0, 0.005}, {0.002, 0.004}, {0.15, 0.18}, {0.01, 0.04},
-       {1.65, 1.72}, {0.002, 0.005}, {0.03, 0.05}, {0.005, 0.015}, {10, 25}});
+      joined({bench::lherzoliteCpxRanges, bench::lherzoliteOpxRanges, {{10, 25}}}), rowsPerTable);
 }
 
 // Spinel-lherzolite clinopyroxene and orthopyroxene as a microprobe gives

@@ -12,64 +12,24 @@
 
 #include "cli/batch/batch_loop.hpp"
 #include "cli/pairs/pairs.hpp"
+#include "generated_tables.hpp"
 
 namespace korvane {
 namespace {
 
 constexpr int analysesPerTable = 1000;
 
-struct Range {
-  double low;
-  double high;
-};
-
-std::FILE* generatedTable(const std::string& header, const std::vector<Range>& ranges, char code) {
-  std::FILE* file = std::tmpfile();
-  std::fputs(header.c_str(), file);
-  std::mt19937 random(code);
-  for (int row = 0; row < analysesPerTable; ++row) {
-    std::fprintf(file, "%c%d", code, row);
-    for (const Range& r : ranges) {
-      std::fprintf(file, ",%.4f", std::uniform_real_distribution<double>(r.low, r.high)(random));
-    }
-    std::fputc('\n', file);
-  }
-  return file;
-}
-
 std::FILE* clinopyroxenes() {
-  static std::FILE* table = generatedTable(
+  static std::FILE* table = bench::generatedTable(
       "id,CPX_Si,CPX_Al,CPX_Cr,CPX_Ti,CPX_Ni,CPX_Fe2,CPX_Fe3,CPX_Mg,CPX_Mn,CPX_Ca,CPX_Na\n",
-      {{1.86, 1.93},
-       {0.2, 0.3},
-       {0.01, 0.04},
-       {0.005, 0.02},
-       {0.0, 0.002},
-       {0.07, 0.1},
-       {0.02, 0.05},
-       {0.85, 0.95},
-       {0.0, 0.005},
-       {0.7, 0.85},
-       {0.03, 0.08}},
-      'c');
+      bench::lherzoliteCpxRanges, analysesPerTable, "c", 'c');
   return table;
 }
 
 std::FILE* orthopyroxenes() {
-  static std::FILE* table = generatedTable(
+  static std::FILE* table = bench::generatedTable(
       "id,OPX_Si,OPX_Al,OPX_Cr,OPX_Ti,OPX_Ni,OPX_Fe2,OPX_Fe3,OPX_Mg,OPX_Mn,OPX_Ca,OPX_Na\n",
-      {{1.87, 1.92},
-       {0.14, 0.2},
-       {0.01, 0.02},
-       {0.0, 0.005},
-       {0.002, 0.004},
-       {0.15, 0.18},
-       {0.01, 0.04},
-       {1.65, 1.72},
-       {0.002, 0.005},
-       {0.03, 0.05},
-       {0.005, 0.015}},
-      'o');
+      bench::lherzoliteOpxRanges, analysesPerTable, "o", 'o');
   return table;
 }
 
