@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <set>
@@ -95,6 +96,15 @@ std::string jsonString(std::string_view s) {
     }
   }
   return out + "\"";
+}
+
+double shownNumber(const std::string& shown) {
+  if (shown.empty()) {
+    return std::numeric_limits<double>::quiet_NaN();
+  }
+  char* end = nullptr;
+  const double value = std::strtod(shown.c_str(), &end);
+  return end == shown.c_str() + shown.size() ? value : std::numeric_limits<double>::quiet_NaN();
 }
 
 std::string fixedText(double value, int decimals) {

@@ -44,6 +44,10 @@ std::size_t writeShownValue(const OutputColumn& column, const Evaluation& e, cha
 // "Herzberg & Chapman (1976): T at 16 kbar [°C]".
 std::string columnTitle(const OutputColumn& column);
 
+// A shown value as a number; NaN when it is empty or no number (a value
+// too wide for its field).
+double shownNumber(const std::string& shown);
+
 // A number with `decimals` decimals ("%.*f"); empty when it is not finite.
 std::string fixedText(double value, int decimals);
 

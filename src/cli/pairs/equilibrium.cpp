@@ -73,14 +73,7 @@ std::optional<ExchangeColumn> exchangeColumnOf(const std::vector<OutputColumn>& 
 }
 
 double exchangeCoefficient(const ExchangeColumn& exchange, const std::string& shown) {
-  if (shown.empty()) {
-    return std::numeric_limits<double>::quiet_NaN();
-  }
-  char* end = nullptr;
-  const double value = std::strtod(shown.c_str(), &end);
-  if (end != shown.c_str() + shown.size()) {
-    return std::numeric_limits<double>::quiet_NaN();  // a value too wide for its field
-  }
+  const double value = shownNumber(shown);
   return exchange.logarithm ? std::exp(value) : value;
 }
 

@@ -30,16 +30,6 @@ int refuse(const std::string& message) {
   return 2;
 }
 
-// A shown value as a number; NaN when empty or not a number.
-double shownNumber(const std::string& shown) {
-  if (shown.empty()) {
-    return notDefined;
-  }
-  char* end = nullptr;
-  const double value = std::strtod(shown.c_str(), &end);
-  return end == shown.c_str() + shown.size() ? value : notDefined;
-}
-
 // What the analyses of a pair go through on one worker's thread: a
 // method's calculation, or the P–T solution of the chosen calibrations.
 class PairSolver {
@@ -68,7 +58,7 @@ class PairKind {
  public:
   virtual ~PairKind() = default;
   virtual const Calculation& calculation() const = 0;
-  // The results' start after the pairs' own columns, and their end.
+  // What comes before the first pair after the pairs' own column names.
   virtual void begin(const BatchHeader& carried,
                      TableDialect dialect,
                      BatchFormat format,
@@ -311,8 +301,7 @@ class alignas(64) PairRows : public BatchRowFunction {
 };
 
 void PairRows::fill(const PairAnalyses& at) {
-  rows_.clear(row_);
-  row_.carried.clear();
+  rows_.clear(row_);  // the conditions' header carries nothing: no cells yet
   for (std::size_t t = 0; t < run_.tables.size(); ++t) {
     const TableAnalysis& given = run_.tables[t].analyses[at[t]];
     MineralAnalysis& analysis = row_.input.analyses[run_.mineralOf[t]];
