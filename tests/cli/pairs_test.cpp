@@ -410,6 +410,8 @@ TEST(Pairs, TablesThatCannotBePairedAreRefusedWithNothingWritten) {
   dir.write("sampled.csv",
             "id,sample," + opxColumns + "\no1,A," + opxValues("0.3", "0", "1.6") + "\n");
   dir.write("empty.csv", "id," + opxColumns + "\n");
+  dir.write("melt.csv",
+            "id,H2O_melt," + opxColumns + "\no1,2," + opxValues("0.3", "0", "1.6") + "\n");
   struct Case {
     std::vector<std::string> tables;
     std::string message;
@@ -421,6 +423,8 @@ TEST(Pairs, TablesThatCannotBePairedAreRefusedWithNothingWritten) {
       {{"--cpx", "cpx.csv", "--opx", "sampled.csv"}, "cpx.csv: line 1: no sample column"},
       {{"--cpx", "cpx.csv", "--opx", "empty.csv"}, "empty.csv: line 2: no analyses"},
       {{"--cpx", "cpx.csv"}, "give --opx FILE"},
+      {{"--cpx", "cpx.csv", "--opx", "melt.csv"},
+       "melt.csv: line 1: 'H2O_melt': a table of analyses holds no conditions"},
       {{"--cpx", "cpx.csv", "--opx", "opx.csv", "--max-pairs", "1"},
        "the tables make 2 pairs, more than 1; give --max-pairs 2"},
       {{"--cpx", "cpx.csv", "--opx", "opx.csv", "--kd", "1.3:1.2"}, "--kd takes MIN:MAX"},

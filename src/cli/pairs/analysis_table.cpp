@@ -6,6 +6,7 @@
 
 #include "cli/batch/batch_rows.hpp"
 #include "cli/batch/table_reader.hpp"
+#include "cli/conditions.hpp"
 #include "cli/parse.hpp"
 #include "platform/cp437.hpp"
 
@@ -24,6 +25,15 @@ std::optional<MineralCode> codeOfColumn(std::string_view name) {
                                               : mineralFromCode(name.substr(0, underscore));
 }
 
+bool isConditionColumn(const std::string& lowered) {
+  for (std::size_t k = 0; k < conditionCount; ++k) {
+    if (lowered == korvane::lowered(conditionInfo(static_cast<Condition>(k)).column)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Columns that would be read wrongly in a table of one mineral: another
 // mineral's of the pairs (a table given for the wrong mineral, or one
 // joined with another), a condition, a second sample column.
@@ -34,10 +44,10 @@ bool checkColumns(const std::vector<std::string>& names,
   bool sample = false;
   for (const std::string& field : names) {
     const std::string name = lowered(trimmedBlanks(field));
-    if (name == "t_c" || name == "p_kbar" || name == "chl") {
+    if (isConditionColumn(name)) {
       error = quotedText(field) +
-              ": a table of analyses holds no conditions; --T, --P and --chl give them for every "
-              "pair";
+              ": a table of analyses holds no conditions; --T, --P, --chl and --H2O give them "
+              "for every pair";
       return false;
     }
     if (name == "sample" && sample) {
