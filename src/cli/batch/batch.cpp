@@ -119,6 +119,35 @@ void noteCarried(const Calculation& c, const BatchHeader& header, bool deviation
 
 }  // namespace
 
+int splitHeaderLine(std::string_view line,
+                    const char* command,
+                    const std::string& inputName,
+                    const std::string& place,
+                    bool fromFile,
+                    RecordReader& reader,
+                    std::vector<std::string>& fields,
+                    TableDialect& dialect) {
+  if (const char* form = fromFile ? wideUnicodeForm(line) : nullptr) {
+    std::fprintf(stderr, "korvane %s: %s is %s text; save it as UTF-8 to read it\n", command,
+                 inputName.c_str(), form);
+    return 2;
+  }
+  line = withoutByteOrderMark(line);
+  dialect.separator = detectSeparator(line);
+  reader.setSeparator(dialect.separator);
+  if (!splitCsvLine(line, fields, dialect.separator)) {
+    std::fprintf(stderr, "korvane %s: %s: a quoted field is not closed\n", command, place.c_str());
+    return 2;
+  }
+  if (std::any_of(fields.begin(), fields.end(),
+                  [](const std::string& name) { return tooLongCell(name); })) {
+    std::fprintf(stderr, "korvane %s: %s: a column name is longer than %zu bytes\n", command,
+                 place.c_str(), maxCsvCellBytes);
+    return 2;
+  }
+  return 0;
+}
+
 int readBatchHeader(RecordReader& reader,
                     const std::string& inputName,
                     const Calculation& c,
@@ -134,24 +163,9 @@ int readBatchHeader(RecordReader& reader,
     std::fprintf(stderr, "korvane batch: %s is empty: it needs a header line\n", inputName.c_str());
     return 2;
   }
-  if (const char* form = wideUnicodeForm(line)) {
-    std::fprintf(stderr, "korvane batch: %s is %s text; save it as UTF-8 to read it\n",
-                 inputName.c_str(), form);
-    return 2;
-  }
-  line = withoutByteOrderMark(line);
-  dialect.separator = detectSeparator(line);
-  reader.setSeparator(dialect.separator);
-  if (!splitCsvLine(line, fields, dialect.separator)) {
-    std::fprintf(stderr, "korvane batch: %s: line 1: a quoted field is not closed\n",
-                 inputName.c_str());
-    return 2;
-  }
-  if (std::any_of(fields.begin(), fields.end(),
-                  [](const std::string& name) { return tooLongCell(name); })) {
-    std::fprintf(stderr, "korvane batch: %s: line 1: a column name is longer than %zu bytes\n",
-                 inputName.c_str(), maxCsvCellBytes);
-    return 2;
+  if (const int status = splitHeaderLine(line, "batch", inputName, inputName + ": line 1", true,
+                                         reader, fields, dialect)) {
+    return status;
   }
   std::string error;
   if (!mapBatchHeader(c, fields, fixed, header, error)) {
@@ -442,23 +456,9 @@ int Batch::readHeader() {
   }
   const std::string place = given ? std::string("--columns")
                                   : inputName_ + ": line " + std::to_string(reader_.lineNumber());
-  if (const char* form = given ? nullptr : wideUnicodeForm(line)) {
-    std::fprintf(stderr, "korvane batch: %s is %s text; save it as UTF-8 to read it\n",
-                 inputName_.c_str(), form);
-    return 2;
-  }
-  line = withoutByteOrderMark(line);
-  dialect_.separator = detectSeparator(line);
-  reader_.setSeparator(dialect_.separator);
-  if (!splitCsvLine(line, fields_, dialect_.separator)) {
-    std::fprintf(stderr, "korvane batch: %s: a quoted field is not closed\n", place.c_str());
-    return 2;
-  }
-  if (std::any_of(fields_.begin(), fields_.end(),
-                  [](const std::string& name) { return tooLongCell(name); })) {
-    std::fprintf(stderr, "korvane batch: %s: a column name is longer than %zu bytes\n",
-                 place.c_str(), maxCsvCellBytes);
-    return 2;
+  if (const int status =
+          splitHeaderLine(line, "batch", inputName_, place, !given, reader_, fields_, dialect_)) {
+    return status;
   }
   std::string error;
   if (!mapBatchHeader(c_, fields_, options_.conditions, header_, error)) {

@@ -19,6 +19,20 @@
 
 namespace korvane {
 
+// A header line (`place` names it in messages: "in.csv: line 1",
+// "--columns"): a UTF-16 or UTF-32 table refused when the line comes from
+// the file, the byte-order mark skipped, the separator told and set on
+// `reader`, the names split, none longer than maxCsvCellBytes. Returns 0,
+// or 2 after a message from `command`.
+int splitHeaderLine(std::string_view line,
+                    const char* command,
+                    const std::string& inputName,
+                    const std::string& place,
+                    bool fromFile,
+                    RecordReader& reader,
+                    std::vector<std::string>& fields,
+                    TableDialect& dialect);
+
 // Reads and maps the header for `c` (`fixed`: the conditions given for
 // every row, as BatchOptions holds them), telling the dialect's separator.
 // Returns 0, or 2 after a message on standard error.

@@ -121,21 +121,9 @@ int TableReading::readHeader(const std::vector<MineralCode>& others) {
                  name_.c_str());
     return 2;
   }
-  if (const char* form = wideUnicodeForm(line)) {
-    std::fprintf(stderr, "korvane pairs: %s is %s text; save it as UTF-8 to read it\n",
-                 name_.c_str(), form);
-    return 2;
-  }
-  line = withoutByteOrderMark(line);
-  table_.dialect.separator = detectSeparator(line);
-  reader_.setSeparator(table_.dialect.separator);
-  if (!splitCsvLine(line, fields_, table_.dialect.separator)) {
-    return refuse(name_, 1, "a quoted field is not closed");
-  }
-  if (std::any_of(fields_.begin(), fields_.end(),
-                  [](const std::string& field) { return tooLongCell(field); })) {
-    return refuse(name_, 1,
-                  "a column name is longer than " + std::to_string(maxCsvCellBytes) + " bytes");
+  if (const int status = splitHeaderLine(line, "pairs", name_, name_ + ": line 1", true, reader_,
+                                         fields_, table_.dialect)) {
+    return status;
   }
   std::string error;
   const MineralCode mineral = view_.minerals.front().mineral;
