@@ -80,16 +80,49 @@ void BatchWriter::end(std::string& out) const {
   }
 }
 
+void appendRowStart(BatchFormat format,
+                    char separator,
+                    const BatchHeader& header,
+                    const BatchRow& row,
+                    long lineNumber,
+                    bool first,
+                    std::string_view jsonLead,
+                    std::string& out) {
+  if (format == BatchFormat::csv) {
+    if (header.idColumn != BatchHeader::npos) {
+      appendCsvField(out, row.id, separator);
+      out += separator;
+    }
+    for (std::string_view cell : row.carried) {
+      appendCsvField(out, cell, separator);
+      out += separator;
+    }
+    return;
+  }
+  if (format == BatchFormat::json) {
+    out += first ? "\n" : ",\n";
+  }
+  if (jsonLead.empty()) {
+    out += "{\"line\": " + std::to_string(lineNumber);
+  } else {
+    out += '{';
+    out += jsonLead;
+  }
+  if (header.idColumn != BatchHeader::npos) {
+    out += ", \"id\": " + jsonString(row.id);
+  }
+  if (!header.carried.empty()) {
+    out += ", \"carried\": {";
+    for (std::size_t k = 0; k < header.carried.size(); ++k) {
+      out += (k ? ", " : "") + jsonString(header.columns[header.carried[k]].name) + ": " +
+             jsonString(row.carried[k]);
+    }
+    out += "}";
+  }
+}
+
 void BatchWriter::csvStart(const BatchRow& row, std::string& out) const {
-  const char separator = dialect_.separator;
-  if (header_.idColumn != BatchHeader::npos) {
-    appendCsvField(out, row.id, separator);
-    out += separator;
-  }
-  for (std::string_view cell : row.carried) {
-    appendCsvField(out, cell, separator);
-    out += separator;
-  }
+  appendRowStart(format_, dialect_.separator, header_, row, 0, false, {}, out);
   forEachFormula([&](std::size_t m) { appendFormulaCells(out, row.formulas[m], dialect_); });
 }
 
@@ -99,27 +132,8 @@ void BatchWriter::jsonRow(const BatchRow& row,
                           const std::string& error,
                           std::string& out,
                           const uncertainty::RowSummary* summary) {
-  if (format_ == BatchFormat::json) {
-    out += firstRow_ ? "\n" : ",\n";
-  }
+  appendRowStart(format_, dialect_.separator, header_, row, lineNumber, firstRow_, jsonLead_, out);
   firstRow_ = false;
-  if (jsonLead_.empty()) {
-    out += "{\"line\": " + std::to_string(lineNumber);
-  } else {
-    out += '{';
-    out += jsonLead_;
-  }
-  if (header_.idColumn != BatchHeader::npos) {
-    out += ", \"id\": " + jsonString(row.id);
-  }
-  if (!header_.carried.empty()) {
-    out += ", \"carried\": {";
-    for (std::size_t k = 0; k < header_.carried.size(); ++k) {
-      out += (k ? ", " : "") + jsonString(header_.columns[header_.carried[k]].name) + ": " +
-             jsonString(row.carried[k]);
-    }
-    out += "}";
-  }
   if (header_.withFormula && header_.anyOxides) {
     out += ", \"formula\": {";
     bool first = true;

@@ -97,6 +97,19 @@ class BatchWriter {
   const MonteCarloOptions* monteCarlo_ = nullptr;
 };
 
+// How every result row of a table starts, whatever it goes on with: the
+// id and carried cells (CSV, each followed by the separator), or (JSON,
+// after the comma of a row that is not the first in an array) the object
+// opened with "line" (or `jsonLead` when not empty), "id" and "carried".
+void appendRowStart(BatchFormat format,
+                    char separator,
+                    const BatchHeader& header,
+                    const BatchRow& row,
+                    long lineNumber,
+                    bool first,
+                    std::string_view jsonLead,
+                    std::string& out);
+
 // The error column of a row: what stopped it, or its warnings and notes.
 std::string rowMessage(const ComputationResult& result, const std::string& notes);
 

@@ -97,47 +97,6 @@ PtRowSolver::PtRowSolver(const PtTable& table) : table_(table), inputs_(table.se
   }
 }
 
-// The id and carried cells, as CSV cells or as the start of a JSON object.
-void PtRowSolver::start(const BatchRow& row,
-                        long lineNumber,
-                        bool first,
-                        std::string_view jsonLead,
-                        std::string& out) const {
-  const BatchHeader& header = table_.header;
-  if (table_.format == BatchFormat::csv) {
-    const char separator = table_.outDialect.separator;
-    if (header.idColumn != BatchHeader::npos) {
-      appendCsvField(out, row.id, separator);
-      out += separator;
-    }
-    for (std::string_view cell : row.carried) {
-      appendCsvField(out, cell, separator);
-      out += separator;
-    }
-    return;
-  }
-  if (table_.format == BatchFormat::json) {
-    out += first ? "\n" : ",\n";
-  }
-  if (jsonLead.empty()) {
-    out += "{\"line\": " + std::to_string(lineNumber);
-  } else {
-    out += '{';
-    out += jsonLead;
-  }
-  if (header.idColumn != BatchHeader::npos) {
-    out += ", \"id\": " + jsonString(row.id);
-  }
-  if (!header.carried.empty()) {
-    out += ", \"carried\": {";
-    for (std::size_t k = 0; k < header.carried.size(); ++k) {
-      out += k ? ", " : "";
-      out += jsonString(header.columns[header.carried[k]].name) + ": " + jsonString(row.carried[k]);
-    }
-    out += "}";
-  }
-}
-
 void PtRowSolver::takeAnalyses(const MethodInput& input) {
   const PtSelection& selection = table_.selection;
   for (std::size_t k = 0; k < selection.methods.size(); ++k) {
@@ -180,7 +139,8 @@ bool PtRowSolver::writeSolved(const BatchRow& row,
       error += pairMessage(pair);
     }
   }
-  start(row, lineNumber, first, jsonLead, out);
+  appendRowStart(table_.format, table_.outDialect.separator, table_.header, row, lineNumber, first,
+                 jsonLead, out);
   if (table_.format == BatchFormat::csv) {
     const TableDialect dialect = table_.outDialect;
     for (const PtPair& pair : solved_) {
@@ -217,7 +177,8 @@ void PtRowSolver::writeFailed(const BatchRow& row,
                               bool first,
                               std::string_view jsonLead,
                               std::string& out) const {
-  start(row, lineNumber, first, jsonLead, out);
+  appendRowStart(table_.format, table_.outDialect.separator, table_.header, row, lineNumber, first,
+                 jsonLead, out);
   if (table_.format == BatchFormat::csv) {
     out.append(3 * table_.pairs.size(), table_.outDialect.separator);
     appendCsvField(out, row.error, table_.outDialect.separator);

@@ -88,11 +88,6 @@ class PtRowSolver {
                    std::string& out) const;
 
  private:
-  void start(const BatchRow& row,
-             long lineNumber,
-             bool first,
-             std::string_view jsonLead,
-             std::string& out) const;
   void takeAnalyses(const MethodInput& input);
 
   const PtTable& table_;
