@@ -38,6 +38,17 @@ BatchWriter::BatchWriter(BatchFormat format,
                          const std::vector<OutputColumn>& columns)
     : format_(format), dialect_(dialect), header_(header), columns_(columns) {}
 
+void appendHeaderStart(const BatchHeader& header, char separator, std::string& out) {
+  if (header.idColumn != BatchHeader::npos) {
+    out += "id";
+    out += separator;
+  }
+  for (std::size_t i : header.carried) {
+    appendCsvField(out, header.columns[i].name, separator);
+    out += separator;
+  }
+}
+
 void BatchWriter::begin(std::string& out) const {
   if (format_ == BatchFormat::json) {
     out += "[";
@@ -47,14 +58,7 @@ void BatchWriter::begin(std::string& out) const {
     return;
   }
   const char separator = dialect_.separator;
-  if (header_.idColumn != BatchHeader::npos) {
-    out += "id";
-    out += separator;
-  }
-  for (std::size_t i : header_.carried) {
-    appendCsvField(out, header_.columns[i].name, separator);
-    out += separator;
-  }
+  appendHeaderStart(header_, separator, out);
   forEachFormula([&](std::size_t m) {
     for (const std::string& name : formulaColumnNames(header_.mineralCodes[m])) {
       appendCsvField(out, name, separator);

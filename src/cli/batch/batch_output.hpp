@@ -97,6 +97,10 @@ class BatchWriter {
   const MonteCarloOptions* monteCarlo_ = nullptr;
 };
 
+// How the CSV header of every table's results starts: "id" when the table
+// has one, then the carried columns' names, each followed by the separator.
+void appendHeaderStart(const BatchHeader& header, char separator, std::string& out);
+
 // How every result row of a table starts, whatever it goes on with: the
 // id and carried cells (CSV, each followed by the separator), or (JSON,
 // after the comma of a row that is not the first in an array) the object

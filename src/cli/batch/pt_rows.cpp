@@ -69,12 +69,7 @@ void beginPtResults(const PtTable& table, std::string& out) {
     appendCsvField(out, name, separator);
     out += separator;
   };
-  if (table.header.idColumn != BatchHeader::npos) {
-    column("id");
-  }
-  for (std::size_t i : table.header.carried) {
-    column(table.header.columns[i].name);
-  }
+  appendHeaderStart(table.header, separator, out);
   for (const CalibrationPair& pair : table.pairs) {
     column(calibrationPairTitle(pair, "T [°C]"));
     column(calibrationPairTitle(pair, "P [kbar]"));
