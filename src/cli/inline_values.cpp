@@ -9,6 +9,19 @@
 
 namespace korvane {
 
+std::optional<MineralCode> mineralOption(std::string_view arg) {
+  return arg.size() > 2 && arg.substr(0, 2) == "--" ? mineralFromCode(arg.substr(2)) : std::nullopt;
+}
+
+std::optional<MineralCode> oxidesMineral(std::string_view arg) {
+  constexpr std::string_view suffix = "-oxides";
+  if (arg.size() <= 2 + suffix.size() || arg.substr(0, 2) != "--" ||
+      arg.substr(arg.size() - suffix.size()) != suffix) {
+    return std::nullopt;
+  }
+  return mineralFromCode(arg.substr(2, arg.size() - 2 - suffix.size()));
+}
+
 const MineralBlock* blockOf(const std::vector<MineralBlock>& minerals, MineralCode mineral) {
   const auto found = std::find_if(minerals.begin(), minerals.end(),
                                   [&](const MineralBlock& b) { return b.mineral == mineral; });

@@ -1,8 +1,9 @@
-// A mineral given on the command line, as `calc` and `pt` take it: its
-// form's values inline (--cpx 1.9,0.15,...) or a library slot
-// (--point CPX=3).
+// A mineral named on the command line: the options that name one (--cpx,
+// --cpx-oxides), and as calc and pt take it, its form's values inline
+// (--cpx 1.9,0.15,...) or a library slot (--point CPX=3).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,11 @@
 #include "core/methods/method_input.hpp"
 
 namespace korvane {
+
+// "--cpx" (any case): the mineral an option names.
+std::optional<MineralCode> mineralOption(std::string_view arg);
+// "--cpx-oxides": the mineral whose oxides the option gives.
+std::optional<MineralCode> oxidesMineral(std::string_view arg);
 
 // The block of `mineral` among `minerals`; null when it is not there.
 const MineralBlock* blockOf(const std::vector<MineralBlock>& minerals, MineralCode mineral);

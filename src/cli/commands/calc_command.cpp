@@ -119,16 +119,6 @@ bool parseCondition(const Calculation& c,
   return true;
 }
 
-// "--cpx-oxides": the mineral whose oxides the option gives.
-std::optional<MineralCode> oxidesMineral(std::string_view arg) {
-  constexpr std::string_view suffix = "-oxides";
-  if (arg.size() <= 2 + suffix.size() || arg.substr(0, 2) != "--" ||
-      arg.substr(arg.size() - suffix.size()) != suffix) {
-    return std::nullopt;
-  }
-  return mineralFromCode(arg.substr(2, arg.size() - 2 - suffix.size()));
-}
-
 // A mineral given by one option only: --point, --CODE or --CODE-oxides.
 bool givenOnce(MineralCode mineral,
                const std::string& arg,
@@ -208,7 +198,7 @@ bool parseOption(const Calculation& c,
   if (oxidesMineral(arg)) {
     return parseOxides(c, arg, value, options, fault);
   }
-  const auto mineral = mineralFromCode(arg.substr(2));
+  const auto mineral = mineralOption(arg);
   if (!takesMineral(c, *mineral, fault) || !givenOnce(*mineral, arg, options, fault)) {
     return false;
   }
@@ -223,9 +213,7 @@ bool parseOption(const Calculation& c,
 
 bool knownOption(std::string_view arg) {
   return arg == "--point" || arg == "--format" || arg == "--T" || arg == "--P" || arg == "--chl" ||
-         isMonteCarloOption(arg) || arg == "--H2O" ||
-         (arg.size() > 2 && arg.substr(0, 2) == "--" && mineralFromCode(arg.substr(2))) ||
-         oxidesMineral(arg);
+         isMonteCarloOption(arg) || arg == "--H2O" || mineralOption(arg) || oxidesMineral(arg);
 }
 
 // Every mineral and every condition the calculation takes is given.

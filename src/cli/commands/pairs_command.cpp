@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -18,6 +17,7 @@
 #include "cli/commands/commands.hpp"
 #include "cli/conditions.hpp"
 #include "cli/csv.hpp"
+#include "cli/inline_values.hpp"
 #include "cli/pairs/pairs.hpp"
 #include "cli/parse.hpp"
 #include "cli/pt/selection.hpp"
@@ -73,17 +73,6 @@ bool toStandardOutput(const PairsArguments& args) {
   return !args.output || std::string_view(args.output) == "-";
 }
 
-// --cpx FILE and the like: the mineral of a table.
-std::optional<MineralCode> tableOption(std::string_view arg) {
-  if (arg.size() < 3 || arg.substr(0, 2) != "--") {
-    return std::nullopt;
-  }
-  std::string code(arg.substr(2));
-  std::transform(code.begin(), code.end(), code.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return mineralFromCode(code);
-}
-
 int parseValueOption(std::string_view arg, const char* value, PairsArguments& args) {
   PairsOptions& options = args.options;
   long long count = 0;
@@ -111,7 +100,7 @@ int parseValueOption(std::string_view arg, const char* value, PairsArguments& ar
       return usageError("pairs", error);
     }
     options.kd = window;
-  } else if (const auto mineral = tableOption(arg)) {
+  } else if (const auto mineral = mineralOption(arg)) {
     const bool twice = std::any_of(args.tables.begin(), args.tables.end(),
                                    [&](const auto& table) { return table.first == *mineral; });
     if (twice) {
@@ -126,7 +115,7 @@ int parseValueOption(std::string_view arg, const char* value, PairsArguments& ar
 
 bool takesValue(std::string_view arg, PairsOptions& options) {
   return arg == "--output" || arg == "-o" || arg == "--format" || arg == "--jobs" ||
-         arg == "--max-pairs" || arg == "--kd" || tableOption(arg) ||
+         arg == "--max-pairs" || arg == "--kd" || mineralOption(arg) ||
          conditionOption(arg, options.conditions);
 }
 

@@ -15,20 +15,6 @@
 namespace korvane {
 namespace {
 
-bool isMineralOption(std::string_view arg) {
-  return arg.size() > 2 && arg.substr(0, 2) == "--" && mineralFromCode(arg.substr(2));
-}
-
-// "--cpx-oxides": the mineral whose oxides the option gives.
-std::optional<MineralCode> oxidesMineral(std::string_view arg) {
-  constexpr std::string_view suffix = "-oxides";
-  if (arg.size() <= 2 + suffix.size() || arg.substr(0, 2) != "--" ||
-      arg.substr(arg.size() - suffix.size()) != suffix) {
-    return std::nullopt;
-  }
-  return mineralFromCode(arg.substr(2, arg.size() - 2 - suffix.size()));
-}
-
 std::string mineralCodes(const std::vector<MineralBlock>& minerals) {
   std::string codes;
   for (const MineralBlock& block : minerals) {
@@ -204,7 +190,7 @@ bool takePtOption(int argc,
     return true;
   }
   const bool known = arg == "--thermometer" || arg == "--barometer" ||
-                     (points && (arg == "--point" || isMineralOption(arg) || oxidesMineral(arg)));
+                     (points && (arg == "--point" || mineralOption(arg) || oxidesMineral(arg)));
   if (!known) {
     return false;
   }
